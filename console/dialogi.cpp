@@ -1,0 +1,112 @@
+// The encryption, decryption and cryptanalysis dialogues and the prompts they
+// share: the text, the language (asked until its file exists) and the key.
+#include "dialogi.h"
+
+#include "jezyk.h"
+#include "kryptoanaliza.h"
+#include "szyfr.h"
+#include "wejscie.h"
+#include "wyjscie.h"
+
+namespace {
+
+constexpr const char *PYTANIEOTEKST = "\nPODAJ TEKST: ";
+constexpr const char *PYTANIEOJEZYKSZYFRU = "\nPODAJ JEZYK W JAKIM ZAPISALES TEKST: ";
+constexpr const char *PYTANIEOJEZYKTEKSTU = "\nPODAJ JEZYK W JAKIM JEST ZAPISANY TEKST: ";
+constexpr const char *BRAKJEZYKA = "\nDANE NA TEMAT PODANEGO JEZYKA NIE ISTNIEJA!\n";
+constexpr const char *PYTANIEOKLUCZ = "\nPODAJ KLUCZ: ";
+
+// A language is a file directly in dane/: a name that could lead elsewhere,
+// or that a C path would cut short, has no file.
+bool nazwabezpieczna(const std::string &nazwa)
+{
+    for (char znak : nazwa)
+        if (znak == '/' || znak == '\0'
+#ifdef _WIN32
+            || znak == '\\' || znak == ':'
+#endif
+        )
+            return false;
+    return true;
+}
+
+// Asks for the language until a file exists for the name; sciezka then
+// holds the file's path.
+bool podajjezyk(const char *pytanie, std::string &sciezka)
+{
+    for (;;) {
+        wypisz(pytanie);
+        if (!wczytajwiersz(sciezka))
+            return false;
+        if (nazwabezpieczna(sciezka)) {
+            sciezka = "dane/" + sciezka + ".txt";
+            if (fileExists(sciezka.c_str()))
+                return true;
+        }
+        wypisz(BRAKJEZYKA);
+    }
+}
+
+// Asks for the key until a line holds a number.
+bool podajklucz(std::int32_t &klucz)
+{
+    for (;;) {
+        wypisz(PYTANIEOKLUCZ);
+        switch (wczytajliczbe(klucz)) {
+        case LICZBA:
+            return true;
+        case KONIECDANYCH:
+            return false;
+        case NIELICZBA:
+            break;
+        }
+    }
+}
+
+using przeksztalcenie = std::string (*)(std::string, std::int32_t);
+
+bool dialogzkluczem(const char *pytanieojezyk, przeksztalcenie przeksztalc,
+                    const char *zapowiedz, std::string &tekst, std::string &sciezka,
+                    std::int32_t &klucz)
+{
+    wypisz(PYTANIEOTEKST);
+    if (!wczytajwiersz(tekst) || !podajjezyk(pytanieojezyk, sciezka) || !podajklucz(klucz))
+        return false;
+    wczytajjezyk(sciezka);
+    tekst = przeksztalc(std::move(tekst), klucz);
+    wypisz(zapowiedz);
+    wypisz(tekst);
+    wypisz("\n\n");
+    return true;
+}
+
+} // namespace
+
+bool dialogszyfrowania(std::string &tekst, std::string &sciezka, std::int32_t &klucz)
+{
+    return dialogzkluczem(PYTANIEOJEZYKSZYFRU, szyfruj, "\nZASZYFROWANY TEKST BRZMI: ", tekst,
+                          sciezka, klucz);
+}
+
+bool dialogodszyfrowania(std::string &tekst, std::string &sciezka, std::int32_t &klucz)
+{
+    return dialogzkluczem(PYTANIEOJEZYKTEKSTU, odszyfruj, "\nODSZYFROWANY TEKS BRZMI: ", tekst,
+                          sciezka, klucz);
+}
+
+bool dialogkryptoanalizy(std::string &tekst, std::string &sciezka, std::int32_t &klucz)
+{
+    wypisz(PYTANIEOTEKST);
+    if (!wczytajwiersz(tekst) || !podajjezyk(PYTANIEOJEZYKTEKSTU, sciezka))
+        return false;
+    wczytajjezyk(sciezka);
+    klucz = znajdzklucz(tekst);
+    tekst = odszyfruj(std::move(tekst), klucz);
+    wypisz("\nTEKST ODSZYFROWANY PRAWDOPODOBNIE BRZMI: ");
+    wypisz(tekst);
+    wypisz("\n");
+    wypisz("\nUZYTY KLUCZ: ");
+    wypiszliczbe(klucz);
+    wypisz(".\n\n");
+    return true;
+}

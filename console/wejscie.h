@@ -1,0 +1,20 @@
+// Reading the keyboard: whole lines and numbers from standard input, through
+// one buffer that is refilled only when the program must wait.
+#pragma once
+
+#include "liczba.h"
+
+#include <cstdint>
+#include <string>
+
+// The next line without its LF and one CR right before it. False when the
+// input has ended; a last line without a line end is still a line.
+bool wczytajwiersz(std::string &wiersz);
+
+// A number as the menu and the key prompt take it: whitespace and empty lines
+// skipped, then an optional sign and digits, then the rest of that line
+// discarded, whether or not it held a number.
+wynikliczby wczytajliczbe(std::int32_t &liczba);
+
+// Forgets what is buffered and reads from the descriptor from now on.
+void ustawwejscie(int deskryptor);

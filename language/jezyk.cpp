@@ -1,0 +1,4 @@
+// The global alphabet table. The program starts with an empty alphabet.
+#include "jezyk.h"
+
+alfabet jezyk = {};
