@@ -1,0 +1,23 @@
+// Test helpers: setting jezyk to a given alphabet without a file.
+#include "alfabet_testowy.h"
+
+#include "jezyk.h"
+
+void ustawalfabet(const std::string &male, const std::string &duze,
+                  const std::vector<std::int32_t> &punkty)
+{
+    jezyk = {};
+    jezyk.ile = static_cast<std::int32_t>(male.size());
+    for (std::size_t i = 0; i < male.size(); ++i) {
+        jezyk.male[i] = static_cast<unsigned char>(male[i]);
+        jezyk.duze[i] = static_cast<unsigned char>(duze[i]);
+        jezyk.punkty[i] = i < punkty.size() ? punkty[i] : 0;
+    }
+}
+
+void ustawangielski()
+{
+    ustawalfabet("abcdefghijklmnopqrstuvwxyz", "ABCDEFGHIJKLMNOPQRSTUVWXYZ",
+                 {817, 149, 278, 425, 1270, 223, 201, 609, 697, 15, 77, 403, 241,
+                  675, 751, 193, 9, 599, 633, 906, 276, 98, 236, 15, 197, 7});
+}

@@ -1,0 +1,156 @@
+// The shift cipher: the worked examples, keys at and past the ends of their
+// range, and the byte tables against a plain scan of the columns on alphabets
+// with repeated bytes.
+#include "alfabet_testowy.h"
+#include "jezyk.h"
+#include "szyfr.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+
+namespace {
+
+// Encryption and decryption written as the column scans they stand for, on the
+// key already in 0..N-1.
+std::string szyfrujskanem(const std::string &tekst, int k)
+{
+    const int n = jezyk.ile;
+    std::string wynik = tekst;
+    for (std::size_t p = 0; p < tekst.size(); ++p) {
+        const auto b = static_cast<unsigned char>(tekst[p]);
+        int j = 0;
+        while (j < n && jezyk.male[j] != b)
+            ++j;
+        if (j < n) {
+            wynik[p] = static_cast<char>(jezyk.male[(k + j) % n]);
+            continue;
+        }
+        for (j = 0; j < n; ++j)
+            if (jezyk.duze[j] == b)
+                wynik[p] = static_cast<char>(jezyk.duze[(k + j) % n]);
+    }
+    return wynik;
+}
+
+std::string odszyfrujskanem(const std::string &tekst, int k)
+{
+    const int n = jezyk.ile;
+    std::string wynik = tekst;
+    for (std::size_t p = 0; p < tekst.size(); ++p) {
+        const auto b = static_cast<unsigned char>(tekst[p]);
+        int j = 0;
+        while (j < n && jezyk.male[j] != b)
+            ++j;
+        if (j < n) {
+            wynik[p] = static_cast<char>(jezyk.male[(j + n - k) % n]);
+            continue;
+        }
+        j = 0;
+        while (j < n && jezyk.duze[j] != b)
+            ++j;
+        if (j < n)
+            wynik[p] = static_cast<char>(jezyk.duze[(j + n - k) % n]);
+    }
+    return wynik;
+}
+
+struct przyklad {
+    const char *tekst;
+    std::int32_t klucz;
+    const char *szyfr;
+};
+
+class Angielski : public testing::TestWithParam<przyklad> {
+  protected:
+    void SetUp() override { ustawangielski(); }
+};
+
+TEST_P(Angielski, SzyfrujeIOdszyfrowuje)
+{
+    const przyklad &p = GetParam();
+    EXPECT_EQ(szyfruj(p.tekst, p.klucz), p.szyfr);
+    EXPECT_EQ(odszyfruj(p.szyfr, p.klucz), p.tekst);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Przyklady, Angielski,
+    testing::Values(przyklad{"Ala ma kota", 3, "Dod pd nrwd"},
+                    przyklad{"Zebra, 1984: xyz!", 3, "Cheud, 1984: abc!"},
+                    przyklad{"Ala ma kota", 0, "Ala ma kota"},
+                    przyklad{"Ala ma kota", 26, "Ala ma kota"},
+                    przyklad{"Ala ma kota", 52, "Ala ma kota"},
+                    przyklad{"", 5, ""},
+                    // Bytes outside the alphabet, NUL and CR included, pass.
+                    przyklad{"\xb9\xea \t\r-09", 7, "\xb9\xea \t\r-09"},
+                    // Keys past the ranges shift like their remainder mod N.
+                    przyklad{"abc XYZ", -1, "zab WXY"},
+                    przyklad{"abc XYZ", 27, "bcd YZA"},
+                    przyklad{"abc", INT32_MAX, "xyz"},     // 2^31-1 = 23 mod 26
+                    przyklad{"abc", INT32_MIN, "cde"}));   // -2^31 = 2 mod 26
+
+TEST(Szyfr, OdszyfrowanieKluczemUjemnymToSzyfrowanie)
+{
+    ustawangielski();
+    EXPECT_EQ(odszyfruj("Ala ma kota", -3), szyfruj("Ala ma kota", 3));
+    EXPECT_EQ(odszyfruj("Dod pd nrwd", 26), "Dod pd nrwd");
+}
+
+TEST(Szyfr, BezAlfabetuTekstSieNieZmienia)
+{
+    ustawalfabet("", "");
+    EXPECT_EQ(szyfruj("Ala ma kota", 3), "Ala ma kota");
+    EXPECT_EQ(odszyfruj("Ala ma kota", INT32_MIN), "Ala ma kota");
+}
+
+TEST(Szyfr, PowtorzonyBajtWDuzych)
+{
+    // X stands only in duze, at 2 and 7: encryption shifts it from 7,
+    // decryption from 2.
+    ustawalfabet("abcdefghij", "ABXDEFGXIJ");
+    EXPECT_EQ(szyfruj("X", 1), "I");
+    EXPECT_EQ(odszyfruj("X", 1), "B");
+}
+
+TEST(Szyfr, BajtWObuKolumnachToMalaLitera)
+{
+    // 'q' is lowercase letter 0 and uppercase letter 1.
+    ustawalfabet("qrs", "AqC");
+    EXPECT_EQ(szyfruj("q", 1), "r");
+    EXPECT_EQ(odszyfruj("q", 1), "s");
+}
+
+TEST(Szyfr, TabliceDajaToSamoCoSkanKolumn)
+{
+    std::mt19937 los(20261222);
+    // A small pool of bytes makes repeats within and across the columns common.
+    const std::string pula = "abcAB\x80\xff";
+    for (int proba = 0; proba < 2000; ++proba) {
+        const auto n = static_cast<std::size_t>(los() % 12);
+        std::string male, duze, tekst;
+        for (std::size_t i = 0; i < n; ++i) {
+            male += pula[los() % pula.size()];
+            duze += pula[los() % pula.size()];
+        }
+        for (int i = 0; i < 20; ++i)
+            tekst += pula[los() % pula.size()];
+        ustawalfabet(male, duze);
+
+        const auto klucz = static_cast<std::int32_t>(los());
+        const int k = n == 0 ? 0 : static_cast<int>(((klucz % static_cast<int>(n)) + static_cast<int>(n)) % static_cast<int>(n));
+        SCOPED_TRACE("male=" + male + " duze=" + duze + " klucz=" + std::to_string(klucz));
+        EXPECT_EQ(szyfruj(tekst, klucz), szyfrujskanem(tekst, k));
+        EXPECT_EQ(odszyfruj(tekst, klucz), odszyfrujskanem(tekst, k));
+    }
+}
+
+TEST(Szyfr, OdszyfrowanieOdwracaSzyfrowanieBezPowtorzen)
+{
+    ustawalfabet("abcdefg\xb9", "ABCDEFG\xa5");
+    const std::string tekst = "gab \xb9\xa5 DEF";
+    for (std::int32_t k = 0; k <= jezyk.ile; ++k)
+        EXPECT_EQ(odszyfruj(szyfruj(tekst, k), k), tekst) << "k=" << k;
+}
+
+} // namespace

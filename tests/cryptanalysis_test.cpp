@@ -1,0 +1,180 @@
+// The key search: letter counting against a plain scan, scaling to basis
+// points, and the agreement table and key for typical and degenerate texts.
+#include "alfabet_testowy.h"
+#include "jezyk.h"
+#include "kryptoanaliza.h"
+#include "szyfr.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The table printed by a search, and the key it returned.
+std::string tabela(const std::string &tekst, std::int32_t &klucz)
+{
+    std::fflush(stdout);
+    testing::internal::CaptureStdout();
+    klucz = znajdzklucz(tekst);
+    std::fflush(stdout);
+    return testing::internal::GetCapturedStdout();
+}
+
+std::vector<std::int64_t> profiltekstu(const std::string &tekst)
+{
+    std::vector<std::int64_t> profil(static_cast<std::size_t>(jezyk.ile), -1);
+    zerujtablice(profil.data());
+    liczlitery(tekst, profil.data());
+    return profil;
+}
+
+TEST(Liczenie, ZgadzaSieZeSkanemKolumn)
+{
+    std::mt19937 los(7);
+    const std::string pula = "xyXY\x90";
+    for (int proba = 0; proba < 1000; ++proba) {
+        const auto n = 1 + los() % 8;
+        std::string male, duze, tekst;
+        for (std::size_t i = 0; i < n; ++i) {
+            male += pula[los() % pula.size()];
+            duze += pula[los() % pula.size()];
+        }
+        for (int i = 0; i < 30; ++i)
+            tekst += pula[los() % pula.size()];
+        ustawalfabet(male, duze);
+
+        std::vector<std::int64_t> oczekiwany(n, 0);
+        for (std::size_t i = 0; i < n; ++i)
+            for (char b : tekst)
+                if (b == male[i] || b == duze[i])
+                    ++oczekiwany[i];
+        SCOPED_TRACE("male=" + male + " duze=" + duze + " tekst=" + tekst);
+        EXPECT_EQ(profiltekstu(tekst), oczekiwany);
+    }
+}
+
+TEST(Liczenie, DodajeDoTegoCoJuzJest)
+{
+    ustawalfabet("ab", "AB");
+    std::vector<std::int64_t> profil = {5, 7};
+    liczlitery("aAb!", profil.data());
+    EXPECT_EQ(profil, (std::vector<std::int64_t>{7, 8}));
+}
+
+TEST(PunktyBazowe, SkalujeZObcieciem)
+{
+    ustawalfabet("abc", "ABC");
+    std::vector<std::int64_t> profil = {1, 1, 1};
+    napunktybazowe(profil.data());
+    EXPECT_EQ(profil, (std::vector<std::int64_t>{3333, 3333, 3333}));
+
+    // Counts far past what 32 bits could scale.
+    profil = {3'000'000'000, 1'000'000'000, 0};
+    napunktybazowe(profil.data());
+    EXPECT_EQ(profil, (std::vector<std::int64_t>{7500, 2500, 0}));
+
+    profil = {0, 0, 0};
+    napunktybazowe(profil.data());
+    EXPECT_EQ(profil, (std::vector<std::int64_t>{0, 0, 0}));
+}
+
+TEST(Klucz, ZnajdujeKluczAngielskiegoZdania)
+{
+    ustawangielski();
+    const std::string jawny =
+        "It was the best of times, it was the worst of times, it was the age of wisdom";
+    std::int32_t klucz = -1;
+    const std::string wynik = tabela(szyfruj(jawny, 3), klucz);
+    EXPECT_EQ(klucz, 3);
+
+    // Header, then one row per key in order; key 3 has the highest agreement.
+    ASSERT_EQ(wynik.rfind("\nKLUCZ\tZGODNOSC\n", 0), 0u);
+    std::vector<int> zgodnosc;
+    std::size_t poz = std::string("\nKLUCZ\tZGODNOSC\n").size();
+    for (int k = 0; k < 26; ++k) {
+        const std::string poczatek = std::to_string(k) + "\t";
+        ASSERT_EQ(wynik.compare(poz, poczatek.size(), poczatek), 0) << wynik;
+        const std::size_t koniec = wynik.find("%\n", poz);
+        zgodnosc.push_back(std::stoi(wynik.substr(poz + poczatek.size(), koniec)));
+        poz = koniec + 2;
+    }
+    EXPECT_EQ(poz, wynik.size());
+    for (int k = 0; k < 26; ++k) {
+        if (k == 3)
+            continue;
+        EXPECT_GT(zgodnosc[3], zgodnosc[static_cast<std::size_t>(k)]) << "k=" << k;
+    }
+}
+
+TEST(Klucz, ProfilRownyWagomDaje100)
+{
+    ustawalfabet("abcd", "ABCD", {5000, 2500, 1250, 1250});
+    std::int32_t klucz = -1;
+    // Plain text aaaa bb c d, encrypted with key 1.
+    const std::string wynik = tabela("bbbb cc d a", klucz);
+    EXPECT_EQ(klucz, 1);
+    EXPECT_EQ(wynik, "\nKLUCZ\tZGODNOSC\n0\t63%\n1\t100%\n2\t63%\n3\t50%\n");
+}
+
+TEST(Klucz, WielkoscLiterINieliteryNieZmieniajaTabeli)
+{
+    ustawangielski();
+    std::int32_t k1 = -1, k2 = -1, k3 = -1;
+    // "the quick brown fox jumps over the lazy dog" with key 3.
+    const std::string male = tabela("wkh txlfn eurzq ira mxpsv ryhu wkh odcb grj", k1);
+    EXPECT_EQ(tabela("WKH txLFN eURZq IRA MXPSV rYHu Wkh ODCB grJ", k2), male);
+    EXPECT_EQ(tabela("wkh, 42 txlfn -- eurzq\t ira!! mxpsv (ryhu) wkh odcb grj.", k3), male);
+    EXPECT_EQ(k1, 3);
+    EXPECT_EQ(k2, 3);
+    EXPECT_EQ(k3, 3);
+}
+
+TEST(Klucz, RemisWygrywaNajnizszyKlucz)
+{
+    ustawalfabet("ab", "AB", {5000, 5000});
+    std::int32_t klucz = -1;
+    EXPECT_EQ(tabela("ab", klucz), "\nKLUCZ\tZGODNOSC\n0\t100%\n1\t100%\n");
+    EXPECT_EQ(klucz, 0);
+}
+
+TEST(Klucz, TekstBezLiterPorownujeZerowyProfil)
+{
+    // Nothing to divide: the distance is the sum of the absolute weights, the
+    // same for every key, and no key beats the starting 20000.
+    ustawalfabet("abc", "ABC", {6000, -3000, 1000});
+    std::int32_t klucz = -1;
+    EXPECT_EQ(tabela("123 !?", klucz), "\nKLUCZ\tZGODNOSC\n0\t50%\n1\t50%\n2\t50%\n");
+    EXPECT_EQ(klucz, 0);
+
+    ustawalfabet("abc", "ABC", {20000, 2000, 0});
+    EXPECT_EQ(tabela("", klucz), "\nKLUCZ\tZGODNOSC\n0\t-10%\n1\t-10%\n2\t-10%\n");
+    EXPECT_EQ(klucz, 0);
+}
+
+TEST(Klucz, ZgodnoscPonizejZera)
+{
+    ustawalfabet("ab", "AB", {30000, 0});
+    std::int32_t klucz = -1;
+    // Key 0: profile {10000, 0}, distance 20000; key 1: {0, 10000}, 40000.
+    EXPECT_EQ(tabela("a", klucz), "\nKLUCZ\tZGODNOSC\n0\t0%\n1\t-100%\n");
+    EXPECT_EQ(klucz, 0);
+
+    // Weights past 32 bits when summed.
+    ustawalfabet("ab", "AB", {INT32_MAX, INT32_MIN});
+    EXPECT_EQ(tabela("a", klucz),
+              "\nKLUCZ\tZGODNOSC\n0\t-21474686%\n1\t-21474786%\n");
+}
+
+TEST(Klucz, BezAlfabetuSamNaglowek)
+{
+    ustawalfabet("", "");
+    std::int32_t klucz = -1;
+    EXPECT_EQ(tabela("Ala ma kota", klucz), "\nKLUCZ\tZGODNOSC\n");
+    EXPECT_EQ(klucz, 0);
+}
+
+} // namespace
