@@ -7,9 +7,10 @@ ASAN_BUILD ?= build-asan
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
 .PHONY: run test test-asan bench clean
+MAKEFLAGS += --no-print-directory
 
 run:
-	@cmake -S . -B $(BUILD) >&2
+	@cmake -S . -B $(BUILD) --log-level=WARNING >&2
 	@cmake --build $(BUILD) --target cezar -j $(JOBS) >&2
 	@./$(BUILD)/console/cezar
 
@@ -24,7 +25,7 @@ test-asan:
 	@ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS)
 
 bench:
-	@cmake -S . -B $(BUILD) >&2
+	@cmake -S . -B $(BUILD) --log-level=WARNING >&2
 	@cmake --build $(BUILD) --target cezar -j $(JOBS) >&2
 	@bench/dlugiwiersz.sh $(BUILD)/console/cezar
 
