@@ -6,7 +6,7 @@ BUILD ?= build
 ASAN_BUILD ?= build-asan
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: run test test-asan bench clean
+.PHONY: run test test-asan bench jezyki trafnosc clean
 MAKEFLAGS += --no-print-directory
 
 run:
@@ -28,6 +28,18 @@ bench:
 	@cmake -S . -B $(BUILD) --log-level=WARNING >&2
 	@cmake --build $(BUILD) --target cezar -j $(JOBS) >&2
 	@bench/dlugiwiersz.sh $(BUILD)/console/cezar
+
+# Rebuilds dane/ from the corpora (installs their Debian packages first).
+jezyki:
+	apt-get install -y $$(python3 tools/jezyki.py --pakiety)
+	python3 tools/jezyki.py
+
+# The key-recovery table of the README, on the held-out halves of the corpora.
+trafnosc:
+	@cmake -S . -B $(BUILD) --log-level=WARNING >&2
+	@cmake --build $(BUILD) --target cezar -j $(JOBS) >&2
+	@python3 tools/jezyki.py --dane $(BUILD)/jezyki --wstrzymane $(BUILD)/wstrzymane 2>/dev/null
+	@python3 bench/trafnosc.py $(BUILD)/console/cezar $(BUILD)/wstrzymane --wyrocznia
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD)

@@ -1,0 +1,276 @@
+#!/usr/bin/env python3
+"""Rebuilds the language files in dane/ from text corpora installed from Debian
+packages, and dane/README.md with what each file was counted on.
+
+    apt-get install -y $(python3 tools/jezyki.py --pakiety)
+    python3 tools/jezyki.py                 # writes dane/*.txt and dane/README.md
+    python3 tools/jezyki.py --wstrzymane DIR  # also writes the held-out halves
+
+Every corpus is cut into items (one fortune cookie, one paragraph), in file
+order; the even-numbered items are counted, the odd-numbered ones are held out
+for the accuracy benchmark. Weights are basis points rounded by largest
+remainder so that every file sums to exactly 10000."""
+
+import argparse
+import html.parser
+import os
+import re
+import subprocess
+import sys
+import unicodedata
+
+KORZEN = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+FORTUNES = "/usr/share/games/fortunes/"
+
+ASCII = "abcdefghijklmnopqrstuvwxyz"
+POLSKI = "aąbcćdeęfghijklłmnńoópqrsśtuvwxyzźż"
+ROSYJSKI = "абвгдеёжзийклмнопрстуфхцчшщъыьэюя"
+
+# Letters that Unicode decomposition does not take to a base letter.
+ZLOZENIA = str.maketrans({"ł": "l", "Ł": "L", "ß": "ss", "ẞ": "SS", "æ": "ae", "Æ": "AE",
+                          "œ": "oe", "Œ": "OE", "ø": "o", "Ø": "O", "đ": "d", "Đ": "D",
+                          "ð": "d", "Ð": "D", "þ": "th", "Þ": "TH", "ı": "i", "ŀ": "l"})
+ZNAKIDIAKRYTYCZNE = re.compile(r"[\u0300-\u036f]")
+
+
+def zloz(tekst):
+    """Letters with diacritics to their base letters: ą->a, ł->l, ß->ss, é->e."""
+    tekst = tekst.translate(ZLOZENIA)
+    return ZNAKIDIAKRYTYCZNE.sub("", unicodedata.normalize("NFD", tekst))
+
+
+# --- corpora ---------------------------------------------------------------
+
+def pliki_pakietu(pakiet):
+    for nazwa in (pakiet, pakiet + ":amd64"):
+        sciezka = "/var/lib/dpkg/info/%s.list" % nazwa
+        if os.path.exists(sciezka):
+            with open(sciezka) as f:
+                return [w.rstrip("\n") for w in f]
+    sys.exit("%s is not installed: apt-get install -y %s" % (pakiet, pakiet))
+
+
+def wersja_pakietu(pakiet):
+    return subprocess.run(["dpkg-query", "-W", "-f=${Version}", pakiet],
+                          capture_output=True, text=True, check=True).stdout
+
+
+def pliki_fortunek(pakiet, pomin=()):
+    """The fortune files of a package: each file once, however many links name
+    it, without the index files."""
+    widziane, wynik = set(), []
+    for sciezka in sorted(pliki_pakietu(pakiet)):
+        if not sciezka.startswith(FORTUNES) or sciezka.endswith(".dat"):
+            continue
+        # Offensive fortunes are stored rot13-encoded: they are ciphertext.
+        if "/off/" in sciezka or any(p in sciezka for p in pomin):
+            continue
+        prawdziwa = os.path.realpath(sciezka)
+        if prawdziwa in widziane or not os.path.isfile(prawdziwa) or os.path.getsize(prawdziwa) == 0:
+            continue
+        widziane.add(prawdziwa)
+        wynik.append(prawdziwa)
+    return wynik
+
+
+def fortunki(pliki):
+    for sciezka in pliki:
+        with open(sciezka, encoding="utf-8", errors="replace") as f:
+            for kawalek in re.split(r"^%\s*$", f.read(), flags=re.M):
+                if kawalek.strip():
+                    yield kawalek
+
+
+class Akapity(html.parser.HTMLParser):
+    """The running text of an HTML page, one item per paragraph, without code."""
+    BLOKI = {"p", "li", "dd", "dt", "td", "th", "h1", "h2", "h3", "h4", "h5", "h6", "div", "br", "tr"}
+    KOD = {"pre", "code", "tt", "kbd", "samp", "script", "style", "var"}
+
+    def __init__(self):
+        super().__init__(convert_charrefs=True)
+        self.akapity, self.biezacy, self.wkodzie = [], [], 0
+
+    def zamknij(self):
+        tekst = " ".join("".join(self.biezacy).split())
+        if tekst:
+            self.akapity.append(tekst)
+        self.biezacy = []
+
+    def handle_starttag(self, tag, attrs):
+        if tag in self.KOD:
+            self.wkodzie += 1
+        elif tag in self.BLOKI:
+            self.zamknij()
+
+    def handle_endtag(self, tag):
+        if tag in self.KOD:
+            self.wkodzie = max(0, self.wkodzie - 1)
+        elif tag in self.BLOKI:
+            self.zamknij()
+
+    def handle_data(self, data):
+        if not self.wkodzie:
+            self.biezacy.append(data)
+
+
+def strony(pakiety, wzor):
+    for pakiet in pakiety:
+        for sciezka in sorted(pliki_pakietu(pakiet)):
+            if re.search(wzor, sciezka) and os.path.isfile(sciezka):
+                parser = Akapity()
+                with open(sciezka, encoding="utf-8", errors="replace") as f:
+                    parser.feed(f.read())
+                parser.close()
+                parser.zamknij()
+                yield from parser.akapity
+
+
+# Each corpus: the packages it comes from, what its items are, how to read it.
+KORPUSY = {
+    "en": (["fortunes"], "fortune cookies",
+           lambda: fortunki(pliki_fortunek("fortunes", pomin=("ascii-art",)))),
+    "pl": (["fortunes-pl"], "fortune cookies", lambda: fortunki(pliki_fortunek("fortunes-pl"))),
+    "de": (["fortunes-de"], "fortune cookies", lambda: fortunki(pliki_fortunek("fortunes-de"))),
+    "es": (["fortunes-es"], "fortune cookies", lambda: fortunki(pliki_fortunek("fortunes-es"))),
+    "it": (["fortunes-it"], "fortune cookies", lambda: fortunki(pliki_fortunek("fortunes-it"))),
+    "pt": (["fortunes-br"], "fortune cookies", lambda: fortunki(pliki_fortunek("fortunes-br"))),
+    "cs": (["fortunes-cs"], "fortune cookies, without the Slovak file",
+           lambda: fortunki(pliki_fortunek("fortunes-cs", pomin=("klasik-sk", "/sk/")))),
+    "ru": (["fortunes-ru"], "fortune cookies", lambda: fortunki(pliki_fortunek("fortunes-ru"))),
+    "fr": (["debian-reference-fr", "debian-faq-fr", "developers-reference-fr", "maint-guide-fr"],
+           "paragraphs of the HTML manuals, without code",
+           lambda: strony(["debian-reference-fr", "debian-faq-fr", "developers-reference-fr",
+                           "maint-guide-fr"], r"fr/.*\.html$|\.fr\.html$")),
+}
+
+# The shipped files: name, alphabet, code page, corpus, folded or not, what for.
+JEZYKI = [
+    ("polski", ASCII, "ascii", "pl", True, "Polish typed without diacritics, any terminal"),
+    ("angielski", ASCII, "ascii", "en", True, "English, any terminal"),
+    ("niemiecki", ASCII, "ascii", "de", True, "German typed without umlauts, any terminal"),
+    ("francuski", ASCII, "ascii", "fr", True, "French typed without accents, any terminal"),
+    ("hiszpanski", ASCII, "ascii", "es", True, "Spanish typed without accents, any terminal"),
+    ("wloski", ASCII, "ascii", "it", True, "Italian typed without accents, any terminal"),
+    ("portugalski", ASCII, "ascii", "pt", True, "Portuguese typed without accents, any terminal"),
+    ("czeski", ASCII, "ascii", "cs", True, "Czech typed without diacritics, any terminal"),
+    ("polski-cp1250", POLSKI, "cp1250", "pl", False,
+     "Polish with all 35 letters, for Windows consoles and files in code page 1250"),
+    ("polski-iso88592", POLSKI, "iso8859_2", "pl", False,
+     "Polish with all 35 letters, for terminals and files in ISO 8859-2"),
+    ("rosyjski-cp1251", ROSYJSKI, "cp1251", "ru", False,
+     "Russian, 33 letters, for Windows consoles and files in code page 1251"),
+]
+
+
+def polowy(korpus):
+    """The counted half and the held-out half of a corpus's items."""
+    elementy = list(KORPUSY[korpus][2]())
+    return elementy[0::2], elementy[1::2]
+
+
+def uzyteczne(elementy, alfabet, skladany):
+    """The items a file is counted on. A file with letters beyond ASCII is
+    counted only on items written with them: an item with none of them was
+    typed without diacritics and would understate those letters."""
+    if skladany:
+        return [zloz(e) for e in elementy]
+    poza = set(c for c in alfabet if not c.isascii())
+    return [e for e in elementy if any(c in poza for c in e.lower())]
+
+
+def policz(elementy, alfabet):
+    licznik = dict.fromkeys(alfabet, 0)
+    for e in elementy:
+        for c in e.lower():
+            if c in licznik:
+                licznik[c] += 1
+    return [licznik[c] for c in alfabet]
+
+
+def zaokraglij(liczby, razem=10000):
+    """Basis points summing to exactly `razem`, by largest remainder; ties go
+    to the letter earlier in the alphabet."""
+    suma = sum(liczby)
+    dokladne = [n * razem / suma for n in liczby]
+    wynik = [int(d) for d in dokladne]
+    kolejnosc = sorted(range(len(liczby)), key=lambda i: (-(dokladne[i] - wynik[i]), i))
+    for i in kolejnosc[: razem - sum(wynik)]:
+        wynik[i] += 1
+    return wynik
+
+
+def plik_jezyka(alfabet, kodowanie, wagi):
+    wiersze = []
+    for litera, waga in zip(alfabet, wagi):
+        wiersze.append(litera.encode(kodowanie) + b" " + litera.upper().encode(kodowanie) +
+                       b" %d\n" % waga)
+    return b"".join(wiersze)
+
+
+def readme(wiersze):
+    tabela = "\n".join(
+        "| `%s.txt` | %d | %s | %s | %s | %s | %s |" % w for w in wiersze)
+    return """# Language files
+
+Each file here is one language for cezar: its letters in alphabet order, each
+as `lowercase uppercase weight`, the weight in basis points of all letters of
+a text in that language. All of them were made by `tools/jezyki.py` from text
+corpora installed from Debian packages (bookworm):
+
+    apt-get install -y $(python3 tools/jezyki.py --pakiety)
+    python3 tools/jezyki.py
+
+A corpus is cut into items (one fortune cookie, one paragraph) in file order.
+The even-numbered items are counted; the odd-numbered ones are held out for the
+accuracy benchmark (`bench/trafnosc.py`) and never counted. The ASCII files fold
+letters with diacritics to their base letters before counting (ą->a, ł->l,
+é->e, ß->ss, ...), because their users type without diacritics. The files in a
+code page count their alphabet as it stands, on the items that use at least
+one of its letters beyond ASCII. Weights are rounded by largest remainder to
+sum to exactly 10000.
+
+| file | letters | encoding | corpus (Debian package and version) | items | letters counted | folding |
+|---|---|---|---|---|---|---|
+%s
+""" % tabela
+
+
+def main():
+    argumenty = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
+    argumenty.add_argument("--pakiety", action="store_true", help="print the packages needed and stop")
+    argumenty.add_argument("--wstrzymane", metavar="DIR", help="also write the held-out halves to DIR")
+    argumenty.add_argument("--dane", default=os.path.join(KORZEN, "dane"), help="where to write")
+    opcje = argumenty.parse_args()
+
+    if opcje.pakiety:
+        print(" ".join(sorted({p for pakiety, _, _ in KORPUSY.values() for p in pakiety})))
+        return
+
+    os.makedirs(opcje.dane, exist_ok=True)
+    polowki = {}
+    wiersze = []
+    for nazwa, alfabet, kodowanie, korpus, skladany, _ in JEZYKI:
+        if korpus not in polowki:
+            polowki[korpus] = polowy(korpus)
+        liczone, wstrzymane = polowki[korpus]
+        elementy = uzyteczne(liczone, alfabet, skladany)
+        liczby = policz(elementy, alfabet)
+        with open(os.path.join(opcje.dane, nazwa + ".txt"), "wb") as f:
+            f.write(plik_jezyka(alfabet, kodowanie, zaokraglij(liczby)))
+        pakiety, opis, _ = KORPUSY[korpus]
+        zrodlo = ", ".join("%s %s" % (p, wersja_pakietu(p)) for p in pakiety) + " (" + opis + ")"
+        wiersze.append((nazwa, len(alfabet), kodowanie.replace("_", "-").upper(), zrodlo,
+                        "{:,}".format(len(elementy)), "{:,}".format(sum(liczby)),
+                        "to base letters" if skladany else "none"))
+        if opcje.wstrzymane:
+            os.makedirs(opcje.wstrzymane, exist_ok=True)
+            with open(os.path.join(opcje.wstrzymane, nazwa + ".txt"), "w", encoding="utf-8") as f:
+                for e in uzyteczne(wstrzymane, alfabet, skladany):
+                    f.write(" ".join(e.split()) + "\n")
+        print("%-18s %9s letters" % (nazwa, "{:,}".format(sum(liczby))), file=sys.stderr)
+    with open(os.path.join(opcje.dane, "README.md"), "w", encoding="utf-8") as f:
+        f.write(readme(wiersze))
+
+
+if __name__ == "__main__":
+    main()
