@@ -4,9 +4,10 @@
 
 BUILD ?= build
 ASAN_BUILD ?= build-asan
+MINGW_BUILD ?= build-mingw
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: run test test-asan bench jezyki trafnosc clean
+.PHONY: run test test-asan bench fuzz windows jezyki trafnosc clean
 MAKEFLAGS += --no-print-directory
 
 run:
@@ -24,10 +25,30 @@ test-asan:
 	@cmake --build $(ASAN_BUILD) -j $(JOBS)
 	@ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS)
 
+# Throughput of the cipher and the key search (Google Benchmark), then the
+# whole program on one 16 MiB line next to tr. BENCH_ARGS go to the first.
 bench:
-	@cmake -S . -B $(BUILD) --log-level=WARNING >&2
-	@cmake --build $(BUILD) --target cezar -j $(JOBS) >&2
+	@cmake -S . -B $(BUILD) -DCEZAR_BENCH=ON --log-level=WARNING >&2
+	@cmake --build $(BUILD) --target cezar cezar_bench -j $(JOBS) >&2
+	@$(BUILD)/bench/cezar_bench --benchmark_color=false $(BENCH_ARGS) 2>&1 >/dev/null
+	@echo
 	@bench/dlugiwiersz.sh $(BUILD)/console/cezar
+
+# The libFuzzer targets, each run for FUZZ_SECONDS twice (fixed seed, random).
+FUZZ_SECONDS ?= 30
+fuzz:
+	@fuzz/uruchom.sh $(FUZZ_SECONDS)
+
+# cezar.exe for 64-bit Windows with MinGW-w64; with wine, the transcripts too.
+WINE ?= $(firstword $(wildcard /usr/lib/wine/wine64) $(shell command -v wine64 2>/dev/null))
+# One prefix of the build's own, made before the tests so that they do not
+# race to create it.
+WINDOWS_ENV = WINEPREFIX=$(abspath $(MINGW_BUILD))/wine WINEDEBUG=-all
+windows:
+	@cmake -S . -B $(MINGW_BUILD) -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake \
+	  -DBUILD_TESTING=ON $(if $(WINE),-DCMAKE_CROSSCOMPILING_EMULATOR=$(WINE)) --log-level=WARNING
+	@cmake --build $(MINGW_BUILD) -j $(JOBS)
+	@$(if $(WINE),$(WINDOWS_ENV) $(WINE) wineboot -i >/dev/null 2>&1 && $(WINDOWS_ENV) ctest --test-dir $(MINGW_BUILD) --output-on-failure -j $(JOBS),echo "no wine: cezar.exe built, not run")
 
 # Rebuilds dane/ from the corpora (installs their Debian packages first).
 jezyki:
@@ -42,4 +63,4 @@ trafnosc:
 	@python3 bench/trafnosc.py $(BUILD)/console/cezar $(BUILD)/wstrzymane --wyrocznia
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(MINGW_BUILD) build-fuzz

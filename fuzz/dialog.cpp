@@ -1,0 +1,66 @@
+// Fuzzes the whole dialogue: the input is standard input to the menu loop,
+// run in a folder whose dane/ holds a few small languages. The loop must
+// return when the input ends.
+#include "menu.h"
+#include "wejscie.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+std::string wejscie;
+
+void zapisz(const char *sciezka, const char *tresc)
+{
+    std::FILE *plik = std::fopen(sciezka, "wb");
+    if (plik == nullptr)
+        std::abort();
+    std::fputs(tresc, plik);
+    std::fclose(plik);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int *, char ***)
+{
+    if (std::freopen("/dev/null", "w", stdout) == nullptr)
+        std::abort();
+    char wzor[] = "/tmp/cezar-fuzz-XXXXXX";
+    if (mkdtemp(wzor) == nullptr || chdir(wzor) != 0 || mkdir("dane", 0755) != 0 ||
+        mkdir("dane/katalog.txt", 0755) != 0)
+        std::abort();
+    zapisz("dane/abc.txt", "a A 5000\nb B 3000\nc C 2000\n");
+    zapisz("dane/powtorzenia.txt", "a A 10\nb a 20\nA b 30\nB B 40\n");
+    zapisz("dane/urwany.txt", "a A 5000\nb B x\nc C 1\n");
+    zapisz("dane/pusty.txt", "");
+    zapisz("dane/angielski.txt",
+           "a A 791\nb B 170\nc C 276\nd D 360\ne E 1202\nf F 212\ng G 222\nh H 495\n"
+           "i I 714\nj J 22\nk K 98\nl L 443\nm M 266\nn N 702\no O 805\np P 192\n"
+           "q Q 11\nr R 609\ns S 635\nt T 890\nu U 306\nv V 107\nw W 212\nx X 23\n"
+           "y Y 226\nz Z 11\n");
+    wejscie = std::string(wzor) + "/wejscie";
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *dane, std::size_t ile)
+{
+    std::FILE *plik = std::fopen(wejscie.c_str(), "wb");
+    if (plik == nullptr)
+        std::abort();
+    std::fwrite(dane, 1, ile, plik);
+    std::fclose(plik);
+
+    std::FILE *czytany = std::fopen(wejscie.c_str(), "rb");
+    if (czytany == nullptr)
+        std::abort();
+    ustawwejscie(fileno(czytany));
+    if (prowadzmenu() != 0)
+        std::abort();
+    std::fclose(czytany);
+    return 0;
+}

@@ -1,0 +1,95 @@
+// Fuzzes the loader: the input, cut in two, becomes two language files. The
+// second is loaded once on a clean table and once after the first, and the
+// letters it gives must be the same; then the cipher and the key search run
+// over its alphabet.
+#include "jezyk.h"
+#include "kryptoanaliza.h"
+#include "szyfr.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+namespace {
+
+std::string katalog;
+
+void zapisz(const std::string &sciezka, const std::uint8_t *dane, std::size_t ile)
+{
+    std::FILE *plik = std::fopen(sciezka.c_str(), "wb");
+    if (plik == nullptr)
+        std::abort();
+    std::fwrite(dane, 1, ile, plik);
+    std::fclose(plik);
+}
+
+bool bezpowtorzen()
+{
+    bool byl[256] = {};
+    for (int i = 0; i < jezyk.ile; ++i)
+        for (unsigned char b : {jezyk.male[i], jezyk.duze[i]}) {
+            if (byl[b])
+                return false;
+            byl[b] = true;
+        }
+    return true;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int *, char ***)
+{
+    // The key search prints its table; nobody reads it here.
+    if (std::freopen("/dev/null", "w", stdout) == nullptr)
+        std::abort();
+    char wzor[] = "/tmp/cezar-fuzz-XXXXXX";
+    if (mkdtemp(wzor) == nullptr)
+        std::abort();
+    katalog = wzor;
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *dane, std::size_t ile)
+{
+    if (ile == 0)
+        return 0;
+    const std::size_t podzial = dane[0] * (ile - 1) / 255;
+    const std::string pierwszy = katalog + "/pierwszy.txt", drugi = katalog + "/drugi.txt";
+    zapisz(pierwszy, dane + 1, podzial);
+    zapisz(drugi, dane + 1 + podzial, ile - 1 - podzial);
+
+    jezyk = {};
+    wczytajjezyk(drugi);
+    const alfabet czysty = jezyk;
+
+    std::memset(&jezyk, 0xa5, sizeof jezyk);
+    wczytajjezyk(pierwszy);
+    wczytajjezyk(drugi);
+    const auto n = static_cast<std::size_t>(czysty.ile);
+    if (jezyk.ile != czysty.ile || n > MAKSLITER ||
+        std::memcmp(jezyk.male, czysty.male, n) != 0 ||
+        std::memcmp(jezyk.duze, czysty.duze, n) != 0 ||
+        std::memcmp(jezyk.punkty, czysty.punkty, n * sizeof jezyk.punkty[0]) != 0)
+        std::abort();
+
+    // A short text of the alphabet's own bytes and a few of the input's.
+    std::string tekst(reinterpret_cast<const char *>(jezyk.male), n);
+    tekst.append(reinterpret_cast<const char *>(jezyk.duze), n);
+    tekst.append(reinterpret_cast<const char *>(dane), ile < 16 ? ile : 16);
+    std::int32_t klucz = 0;
+    std::memcpy(&klucz, dane, ile < sizeof klucz ? ile : sizeof klucz);
+
+    const std::string szyfr = szyfruj(tekst, klucz);
+    const std::string jawny = odszyfruj(szyfr, klucz);
+    if (szyfr.size() != tekst.size() || jawny.size() != tekst.size())
+        std::abort();
+    if (bezpowtorzen() && jawny != tekst)
+        std::abort();
+    const std::int32_t znaleziony = znajdzklucz(szyfr);
+    if (znaleziony < 0 || (jezyk.ile > 0 && znaleziony >= jezyk.ile) ||
+        (jezyk.ile == 0 && znaleziony != 0))
+        std::abort();
+    return 0;
+}
