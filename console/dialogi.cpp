@@ -4,6 +4,7 @@
 
 #include "jezyk.h"
 #include "kryptoanaliza.h"
+#include "sciezka.h"
 #include "szyfr.h"
 #include "wejscie.h"
 #include "wyjscie.h"
@@ -16,33 +17,17 @@ constexpr const char *PYTANIEOJEZYKTEKSTU = "\nPODAJ JEZYK W JAKIM JEST ZAPISANY
 constexpr const char *BRAKJEZYKA = "\nDANE NA TEMAT PODANEGO JEZYKA NIE ISTNIEJA!\n";
 constexpr const char *PYTANIEOKLUCZ = "\nPODAJ KLUCZ: ";
 
-// A language is a file directly in dane/: a name that could lead elsewhere,
-// or that a C path would cut short, has no file.
-bool nazwabezpieczna(const std::string &nazwa)
-{
-    for (char znak : nazwa)
-        if (znak == '/' || znak == '\0'
-#ifdef _WIN32
-            || znak == '\\' || znak == ':'
-#endif
-        )
-            return false;
-    return true;
-}
-
 // Asks for the language until a file exists for the name; sciezka then
 // holds the file's path.
 bool podajjezyk(const char *pytanie, std::string &sciezka)
 {
+    std::string nazwa;
     for (;;) {
         wypisz(pytanie);
-        if (!wczytajwiersz(sciezka))
+        if (!wczytajwiersz(nazwa))
             return false;
-        if (nazwabezpieczna(sciezka)) {
-            sciezka = "dane/" + sciezka + ".txt";
-            if (fileExists(sciezka.c_str()))
-                return true;
-        }
+        if (zbudujsciezke(nazwa, sciezka) && fileExists(sciezka.c_str()))
+            return true;
         wypisz(BRAKJEZYKA);
     }
 }

@@ -11,8 +11,11 @@
 int main()
 {
 #ifdef _WIN32
-    // Bytes in and out exactly as typed and as computed: no CR LF translation.
-    _setmode(_fileno(stdin), _O_BINARY);
+    // Piped bytes in and all bytes out exactly as they are: no CR LF
+    // translation, and no end of input at a ^Z byte. A console keeps its
+    // text mode, where ^Z at the start of a line ends the input.
+    if (!_isatty(_fileno(stdin)))
+        _setmode(_fileno(stdin), _O_BINARY);
     _setmode(_fileno(stdout), _O_BINARY);
 #endif
     int status = prowadzmenu();
