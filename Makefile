@@ -30,7 +30,7 @@ test-asan:
 bench:
 	@cmake -S . -B $(BUILD) -DCEZAR_BENCH=ON --log-level=WARNING >&2
 	@cmake --build $(BUILD) --target cezar cezar_bench -j $(JOBS) >&2
-	@$(BUILD)/bench/cezar_bench --benchmark_color=false $(BENCH_ARGS) 2>&1 >/dev/null
+	@$(BUILD)/bench/cezar_bench $(BENCH_ARGS) 2>&1 >/dev/null
 	@echo
 	@bench/dlugiwiersz.sh $(BUILD)/console/cezar
 

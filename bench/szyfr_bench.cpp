@@ -81,7 +81,7 @@ BENCHMARK(szukanieklucza)->Apply(rozmiary);
 int main(int argc, char **argv)
 {
     benchmark::Initialize(&argc, argv);
-    benchmark::ConsoleReporter raport;
+    benchmark::ConsoleReporter raport(benchmark::ConsoleReporter::OO_Tabular);
     raport.SetOutputStream(&std::cerr);
     raport.SetErrorStream(&std::cerr);
     benchmark::RunSpecifiedBenchmarks(&raport);
