@@ -11,19 +11,28 @@ constexpr bool jestbiale(int znak)
 
 enum wynikliczby { LICZBA, NIELICZBA, KONIECDANYCH };
 
-// Skips whitespace, then reads an optional sign and decimal digits into wynik.
-// podejrzyj() returns the next byte (0..255) or -1 at the end, pomin() consumes
-// it. KONIECDANYCH: the source ended before anything but whitespace; NIELICZBA:
-// no digit after the sign, or a value outside the signed 32-bit range, with as
-// much consumed as an ordinary read would have taken.
+// Skips whitespace; returns the next byte after it, or -1 at the end.
+// podejrzyj() returns the next byte (0..255) or -1 at the end, pomin()
+// consumes it.
 template <typename Podglad, typename Pominiecie>
-wynikliczby czytajliczbe(Podglad podejrzyj, Pominiecie pomin, std::int32_t &wynik)
+int pominbiale(Podglad podejrzyj, Pominiecie pomin)
 {
     int znak = podejrzyj();
     while (znak >= 0 && jestbiale(znak)) {
         pomin();
         znak = podejrzyj();
     }
+    return znak;
+}
+
+// Skips whitespace, then reads an optional sign and decimal digits into wynik.
+// KONIECDANYCH: the source ended before anything but whitespace; NIELICZBA:
+// no digit after the sign, or a value outside the signed 32-bit range, with as
+// much consumed as an ordinary read would have taken.
+template <typename Podglad, typename Pominiecie>
+wynikliczby czytajliczbe(Podglad podejrzyj, Pominiecie pomin, std::int32_t &wynik)
+{
+    int znak = pominbiale(podejrzyj, pomin);
     if (znak < 0)
         return KONIECDANYCH;
 

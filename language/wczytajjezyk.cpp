@@ -25,11 +25,7 @@ void wczytajjezyk(std::string sciezka)
     };
     auto pomin = [&] { ++poz; };
     auto czytajznak = [&](unsigned char &znak) {
-        int z = podejrzyj();
-        while (z >= 0 && jestbiale(z)) {
-            pomin();
-            z = podejrzyj();
-        }
+        const int z = pominbiale(podejrzyj, pomin);
         if (z < 0)
             return false;
         pomin();

@@ -3,6 +3,7 @@
 // with repeated bytes.
 #include "alfabet_testowy.h"
 #include "jezyk.h"
+#include "skany.h"
 #include "szyfr.h"
 
 #include <gtest/gtest.h>
@@ -11,50 +12,6 @@
 #include <string>
 
 namespace {
-
-// Encryption and decryption written as the column scans they stand for, on the
-// key already in 0..N-1.
-std::string szyfrujskanem(const std::string &tekst, int k)
-{
-    const int n = jezyk.ile;
-    std::string wynik = tekst;
-    for (std::size_t p = 0; p < tekst.size(); ++p) {
-        const auto b = static_cast<unsigned char>(tekst[p]);
-        int j = 0;
-        while (j < n && jezyk.male[j] != b)
-            ++j;
-        if (j < n) {
-            wynik[p] = static_cast<char>(jezyk.male[(k + j) % n]);
-            continue;
-        }
-        for (j = 0; j < n; ++j)
-            if (jezyk.duze[j] == b)
-                wynik[p] = static_cast<char>(jezyk.duze[(k + j) % n]);
-    }
-    return wynik;
-}
-
-std::string odszyfrujskanem(const std::string &tekst, int k)
-{
-    const int n = jezyk.ile;
-    std::string wynik = tekst;
-    for (std::size_t p = 0; p < tekst.size(); ++p) {
-        const auto b = static_cast<unsigned char>(tekst[p]);
-        int j = 0;
-        while (j < n && jezyk.male[j] != b)
-            ++j;
-        if (j < n) {
-            wynik[p] = static_cast<char>(jezyk.male[(j + n - k) % n]);
-            continue;
-        }
-        j = 0;
-        while (j < n && jezyk.duze[j] != b)
-            ++j;
-        if (j < n)
-            wynik[p] = static_cast<char>(jezyk.duze[(j + n - k) % n]);
-    }
-    return wynik;
-}
 
 struct przyklad {
     const char *tekst;
@@ -138,10 +95,9 @@ TEST(Szyfr, TabliceDajaToSamoCoSkanKolumn)
         ustawalfabet(male, duze);
 
         const auto klucz = static_cast<std::int32_t>(los());
-        const int k = n == 0 ? 0 : static_cast<int>(((klucz % static_cast<int>(n)) + static_cast<int>(n)) % static_cast<int>(n));
         SCOPED_TRACE("male=" + male + " duze=" + duze + " klucz=" + std::to_string(klucz));
-        EXPECT_EQ(szyfruj(tekst, klucz), szyfrujskanem(tekst, k));
-        EXPECT_EQ(odszyfruj(tekst, klucz), odszyfrujskanem(tekst, k));
+        EXPECT_EQ(szyfruj(tekst, klucz), szyfrujskanem(tekst, klucz));
+        EXPECT_EQ(odszyfruj(tekst, klucz), odszyfrujskanem(tekst, klucz));
     }
 }
 

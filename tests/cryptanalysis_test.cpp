@@ -3,6 +3,7 @@
 #include "alfabet_testowy.h"
 #include "jezyk.h"
 #include "kryptoanaliza.h"
+#include "skany.h"
 #include "szyfr.h"
 
 #include <gtest/gtest.h>
@@ -46,14 +47,8 @@ TEST(Liczenie, ZgadzaSieZeSkanemKolumn)
         for (int i = 0; i < 30; ++i)
             tekst += pula[los() % pula.size()];
         ustawalfabet(male, duze);
-
-        std::vector<std::int64_t> oczekiwany(n, 0);
-        for (std::size_t i = 0; i < n; ++i)
-            for (char b : tekst)
-                if (b == male[i] || b == duze[i])
-                    ++oczekiwany[i];
         SCOPED_TRACE("male=" + male + " duze=" + duze + " tekst=" + tekst);
-        EXPECT_EQ(profiltekstu(tekst), oczekiwany);
+        EXPECT_EQ(profiltekstu(tekst), policzskanem(tekst));
     }
 }
 
