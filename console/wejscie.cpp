@@ -86,6 +86,11 @@ bool wczytajwiersz(std::string &wiersz)
         const std::size_t dostepne = koniec - poz;
         const void *lf = std::memchr(od, '\n', dostepne);
         if (lf == nullptr) {
+            // A long line grows by four times rather than the usual two:
+            // each growth copies the line into fresh pages, whose first
+            // touch costs more than the copy.
+            if (wiersz.capacity() < wiersz.size() + dostepne)
+                wiersz.reserve(4 * (wiersz.size() + dostepne));
             wiersz.append(od, dostepne);
             poz = koniec;
             continue;
