@@ -220,8 +220,9 @@ corpora installed from Debian packages (bookworm):
     apt-get install -y $(python3 tools/jezyki.py --pakiety)
     python3 tools/jezyki.py
 
-A corpus is cut into items (one fortune cookie, one paragraph) in file order.
-The even-numbered items are counted; the odd-numbered ones are held out for the
+A corpus is cut into items (one fortune cookie, one paragraph) in file order;
+the offensive fortune files are left out, as fortune stores them
+rot13-encoded, which is ciphertext. The even-numbered items are counted; the odd-numbered ones are held out for the
 accuracy benchmark (`bench/trafnosc.py`) and never counted. The ASCII files fold
 letters with diacritics to their base letters before counting (ą->a, ł->l,
 é->e, ß->ss, ...), because their users type without diacritics. The files in a
