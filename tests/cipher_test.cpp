@@ -81,21 +81,12 @@ TEST(Szyfr, BajtWObuKolumnachToMalaLitera)
 TEST(Szyfr, TabliceDajaToSamoCoSkanKolumn)
 {
     std::mt19937 los(20261222);
-    // A small pool of bytes makes repeats within and across the columns common.
     const std::string pula = "abcAB\x80\xff";
     for (int proba = 0; proba < 2000; ++proba) {
-        const auto n = static_cast<std::size_t>(los() % 12);
-        std::string male, duze, tekst;
-        for (std::size_t i = 0; i < n; ++i) {
-            male += pula[los() % pula.size()];
-            duze += pula[los() % pula.size()];
-        }
-        for (int i = 0; i < 20; ++i)
-            tekst += pula[los() % pula.size()];
-        ustawalfabet(male, duze);
-
+        ustawlosowyalfabet(los, pula, los() % 12);
+        const std::string tekst = losowetekst(los, pula, 20);
         const auto klucz = static_cast<std::int32_t>(los());
-        SCOPED_TRACE("male=" + male + " duze=" + duze + " klucz=" + std::to_string(klucz));
+        SCOPED_TRACE(opisalfabetu() + " klucz=" + std::to_string(klucz));
         EXPECT_EQ(szyfruj(tekst, klucz), szyfrujskanem(tekst, klucz));
         EXPECT_EQ(odszyfruj(tekst, klucz), odszyfrujskanem(tekst, klucz));
     }

@@ -38,16 +38,9 @@ TEST(Liczenie, ZgadzaSieZeSkanemKolumn)
     std::mt19937 los(7);
     const std::string pula = "xyXY\x90";
     for (int proba = 0; proba < 1000; ++proba) {
-        const auto n = 1 + los() % 8;
-        std::string male, duze, tekst;
-        for (std::size_t i = 0; i < n; ++i) {
-            male += pula[los() % pula.size()];
-            duze += pula[los() % pula.size()];
-        }
-        for (int i = 0; i < 30; ++i)
-            tekst += pula[los() % pula.size()];
-        ustawalfabet(male, duze);
-        SCOPED_TRACE("male=" + male + " duze=" + duze + " tekst=" + tekst);
+        ustawlosowyalfabet(los, pula, 1 + los() % 8);
+        const std::string tekst = losowetekst(los, pula, 30);
+        SCOPED_TRACE(opisalfabetu() + " tekst=" + tekst);
         EXPECT_EQ(profiltekstu(tekst), policzskanem(tekst));
     }
 }
