@@ -7,13 +7,14 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 
-std::string wejscie;
+std::string katalog, wejscie;
 
 void zapisz(const char *sciezka, const char *tresc)
 {
@@ -43,7 +44,9 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
            "i I 714\nj J 22\nk K 98\nl L 443\nm M 266\nn N 702\no O 805\np P 192\n"
            "q Q 11\nr R 609\ns S 635\nt T 890\nu U 306\nv V 107\nw W 212\nx X 23\n"
            "y Y 226\nz Z 11\n");
-    wejscie = std::string(wzor) + "/wejscie";
+    katalog = wzor;
+    wejscie = katalog + "/wejscie";
+    std::atexit([] { std::filesystem::remove_all(katalog); });
     return 0;
 }
 

@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string>
 
 namespace {
@@ -48,6 +49,7 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
     if (mkdtemp(wzor) == nullptr)
         std::abort();
     katalog = wzor;
+    std::atexit([] { std::filesystem::remove_all(katalog); });
     return 0;
 }
 
