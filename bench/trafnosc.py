@@ -24,7 +24,7 @@ import jezyki  # noqa: E402
 DLUGOSCI = [5, 10, 15, 20, 30, 50, 100]
 
 
-def tekst_pliku(sciezka, alfabet, kodowanie):
+def tekst_pliku(sciezka, kodowanie):
     """The held-out text as the file's bytes: characters the code page lacks
     dropped, everything on one line."""
     with open(sciezka, encoding="utf-8") as f:
@@ -49,8 +49,7 @@ def wycinki(tekst, litery, dlugosc, ile, los):
 
 def szyfruj(tekst, male, duze, klucz):
     n = len(male)
-    obraz = bytes(range(256))
-    obraz = bytearray(obraz)
+    obraz = bytearray(range(256))
     for j in range(n):
         obraz[male[j]] = male[(j + klucz) % n]
         obraz[duze[j]] = duze[(j + klucz) % n]
@@ -79,7 +78,7 @@ def main():
         male = alfabet.encode(kodowanie)
         duze = alfabet.upper().encode(kodowanie)
         litery = set(male) | set(duze)
-        tekst = tekst_pliku(os.path.join(opcje.wstrzymane, nazwa + ".txt"), alfabet, kodowanie)
+        tekst = tekst_pliku(os.path.join(opcje.wstrzymane, nazwa + ".txt"), kodowanie)
         wejscie, klucze = [], []
         for dlugosc in DLUGOSCI:
             for w in wycinki(tekst, litery, dlugosc, opcje.proby, los):
