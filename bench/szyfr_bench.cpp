@@ -2,9 +2,9 @@
 // 16 MiB, with alphabets of 26 and of 99 letters. The key search's cost is
 // N trial decryptions, so its rate is also given per byte and per key.
 // The table it prints goes to standard output; the results go to stderr.
-#include "jezyk.h"
-#include "kryptoanaliza.h"
-#include "szyfr.h"
+#include "language/jezyk.h"
+#include "cryptanalysis/kryptoanaliza.h"
+#include "cipher/szyfr.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,14 +1,14 @@
-// Encryption and decryption through a 256-entry byte table built from jezyk,
-// so that a text costs one pass whatever the size of the alphabet.
-#include "szyfr.h"
+// Encryption and decryption through a table built from jezyk once per call:
+// 256 bytes for a single-byte alphabet, the image of each letter form for a
+// UTF-8 one, so that a text costs one pass whatever the size of the alphabet.
+#include "cipher/szyfr.h"
 
-#include "jezyk.h"
+#include "cipher/przeklad.h"
+#include "language/jezyk.h"
 
-#include <array>
+#include <cstring>
 
 namespace {
-
-using tablica = std::array<unsigned char, 256>;
 
 // Keys of any size shift like their non-negative remainder modulo N, which
 // keeps every index inside the alphabet.
@@ -17,51 +17,148 @@ int zredukuj(std::int32_t klucz, int n)
     return static_cast<int>(((std::int64_t{klucz} % n) + n) % n);
 }
 
-// Each byte's image under a shift by `przesuniecie` positions forward. A byte
-// found in `male` is shifted from its first index there, whatever `duze`
-// holds; a byte only in `duze` from its first index when `pierwszewduze`, else
-// from its last. Writing the winning index last makes it the one that stays.
-tablica zbudujtablice(int przesuniecie, bool pierwszewduze)
+obrazjednostki obrazformy(std::uint32_t forma)
 {
-    tablica obraz;
-    for (int b = 0; b < 256; ++b)
-        obraz[static_cast<std::size_t>(b)] = static_cast<unsigned char>(b);
-
-    const int n = jezyk.ile;
-    auto przesun = [&](const unsigned char *kolumna, int j) {
-        obraz[kolumna[j]] = kolumna[(j + przesuniecie) % n];
-    };
-    if (pierwszewduze)
-        for (int j = n - 1; j >= 0; --j)
-            przesun(jezyk.duze, j);
-    else
-        for (int j = 0; j < n; ++j)
-            przesun(jezyk.duze, j);
-    for (int j = n - 1; j >= 0; --j)
-        przesun(jezyk.male, j);
+    obrazjednostki obraz{};
+    if (jezyk.utf8) {
+        const std::string bajty = zakodujznak(forma);
+        std::memcpy(obraz.bajty, bajty.data(), bajty.size());
+        obraz.dlugosc = static_cast<std::uint8_t>(bajty.size());
+    } else {
+        obraz.bajty[0] = static_cast<char>(forma);
+        obraz.dlugosc = 1;
+    }
     return obraz;
 }
 
-std::string przeloz(std::string tekst, const tablica &obraz)
+} // namespace
+
+przeklad zbudujprzeklad(std::int32_t klucz, bool wstecz)
 {
-    for (char &znak : tekst)
-        znak = static_cast<char>(obraz[static_cast<unsigned char>(znak)]);
-    return tekst;
+    przeklad tablica;
+    tablica.zbior = zbierzlitery();
+    const int n = jezyk.ile;
+    const std::size_t ileform = tablica.zbior.formy.size();
+
+    // Each form's image under a shift by `przesuniecie` positions forward. A
+    // form found in male is shifted from its first index there, whatever duze
+    // holds; a form only in duze from its first index in decryption, from its
+    // last in encryption. Writing the winning index last makes it the one
+    // that stays.
+    std::vector<std::uint32_t> cel(tablica.zbior.formy);
+    if (n > 0) {
+        const int k = zredukuj(klucz, n);
+        const int przesuniecie = wstecz ? (n - k) % n : k;
+        auto przesun = [&](const std::uint32_t *kolumna, int j) {
+            cel[static_cast<std::size_t>(numerformy(tablica.zbior, kolumna[j]))] =
+                kolumna[(j + przesuniecie) % n];
+        };
+        if (wstecz)
+            for (int j = n - 1; j >= 0; --j)
+                przesun(jezyk.duze, j);
+        else
+            for (int j = 0; j < n; ++j)
+                przesun(jezyk.duze, j);
+        for (int j = n - 1; j >= 0; --j)
+            przesun(jezyk.male, j);
+    }
+
+    for (int b = 0; b < 256; ++b)
+        tablica.bajty[static_cast<std::size_t>(b)] = static_cast<unsigned char>(b);
+    for (std::size_t f = 0; f < ileform; ++f)
+        if (!jezyk.utf8)
+            tablica.bajty[tablica.zbior.formy[f]] = static_cast<unsigned char>(cel[f]);
+    if (jezyk.utf8) {
+        for (std::size_t f = 0; f < ileform; ++f)
+            tablica.obrazy.push_back(obrazformy(cel[f]));
+        for (std::uint32_t b = 0; b < 128; ++b) {
+            const int f = tablica.zbior.bajty[b];
+            tablica.ascii[b] = f < 0 ? obrazformy(b) : tablica.obrazy[static_cast<std::size_t>(f)];
+        }
+    }
+    return tablica;
 }
 
-} // namespace
+std::size_t przeloz(const przeklad &tablica, const char *tekst, std::size_t n, bool ostatni,
+                    std::string &wynik)
+{
+    const auto *p = reinterpret_cast<const unsigned char *>(tekst);
+    std::size_t poz = wynik.size();
+    if (!jezyk.utf8) {
+        wynik.resize(poz + n);
+        char *do_ = &wynik[0] + poz;
+        for (std::size_t i = 0; i < n; ++i)
+            do_[i] = static_cast<char>(tablica.bajty[p[i]]);
+        return n;
+    }
+
+    // A unit grows to at most four bytes; the string is sized for that a
+    // block at a time, so that its untouched end costs no memory, and cut
+    // back to what was written.
+    constexpr std::size_t BLOK = 1 << 14;
+    std::size_t uzyte = 0;
+    while (uzyte < n) {
+        const std::size_t kawalek = n - uzyte < BLOK ? n - uzyte : BLOK;
+        const bool koniec = uzyte + kawalek == n;
+        if (wynik.size() < poz + 4 * kawalek + 4)
+            wynik.resize(poz + 4 * kawalek + 4);
+        char *do_ = &wynik[0];
+        const std::size_t wziete = przejdzjednostki(
+            tablica.zbior, p + uzyte, kawalek, koniec ? ostatni : false,
+            [&](int forma, std::size_t od, std::size_t dlugosc) {
+                const unsigned char b = p[uzyte + od];
+                if (b < 0x80) {
+                    const obrazjednostki &o = tablica.ascii[b];
+                    std::memcpy(do_ + poz, o.bajty, 4);
+                    poz += o.dlugosc;
+                } else if (forma >= 0) {
+                    const obrazjednostki &o = tablica.obrazy[static_cast<std::size_t>(forma)];
+                    std::memcpy(do_ + poz, o.bajty, 4);
+                    poz += o.dlugosc;
+                } else {
+                    std::memcpy(do_ + poz, p + uzyte + od, dlugosc);
+                    poz += dlugosc;
+                }
+            });
+        uzyte += wziete;
+        // A character cut at the end of a block is taken whole with the next
+        // one; cut at the end of the input, it waits for the next call.
+        if (koniec && wziete < kawalek)
+            break;
+    }
+    wynik.resize(poz);
+    return uzyte;
+}
 
 std::string szyfruj(std::string tekst, std::int32_t klucz)
 {
     if (jezyk.ile <= 0)
         return tekst;
-    return przeloz(std::move(tekst), zbudujtablice(zredukuj(klucz, jezyk.ile), false));
+    const przeklad tablica = zbudujprzeklad(klucz, false);
+    if (!jezyk.utf8) {
+        // The text's own bytes are replaced where they lie.
+        for (char &znak : tekst)
+            znak = static_cast<char>(tablica.bajty[static_cast<unsigned char>(znak)]);
+        return tekst;
+    }
+    std::string wynik;
+    wynik.reserve(tekst.size() + tekst.size() / 2 + 16);
+    przeloz(tablica, tekst.data(), tekst.size(), true, wynik);
+    return wynik;
 }
 
 std::string odszyfruj(std::string tekst, std::int32_t klucz)
 {
     if (jezyk.ile <= 0)
         return tekst;
-    const int n = jezyk.ile;
-    return przeloz(std::move(tekst), zbudujtablice((n - zredukuj(klucz, n)) % n, true));
+    const przeklad tablica = zbudujprzeklad(klucz, true);
+    if (!jezyk.utf8) {
+        for (char &znak : tekst)
+            znak = static_cast<char>(tablica.bajty[static_cast<unsigned char>(znak)]);
+        return tekst;
+    }
+    std::string wynik;
+    wynik.reserve(tekst.size() + tekst.size() / 2 + 16);
+    przeloz(tablica, tekst.data(), tekst.size(), true, wynik);
+    return wynik;
 }

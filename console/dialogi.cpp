@@ -1,13 +1,13 @@
 // The encryption, decryption and cryptanalysis dialogues and the prompts they
 // share: the text, the language (asked until its file exists) and the key.
-#include "dialogi.h"
+#include "console/dialogi.h"
 
-#include "jezyk.h"
-#include "kryptoanaliza.h"
-#include "sciezka.h"
-#include "szyfr.h"
-#include "wejscie.h"
-#include "wyjscie.h"
+#include "language/jezyk.h"
+#include "cryptanalysis/kryptoanaliza.h"
+#include "console/sciezka.h"
+#include "cipher/szyfr.h"
+#include "console/wejscie.h"
+#include "console/wyjscie.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // cezar: encrypts, decrypts and breaks shift ciphers from a Polish menu.
-#include "menu.h"
+#include "console/menu.h"
 
 #include <cstdio>
 

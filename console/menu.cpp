@@ -1,10 +1,10 @@
 // The menu loop: it owns the run's text, language path and key, and turns each
 // choice into its dialogue until the user chooses 0 or the input ends.
-#include "menu.h"
+#include "console/menu.h"
 
-#include "dialogi.h"
-#include "wejscie.h"
-#include "wyjscie.h"
+#include "console/dialogi.h"
+#include "console/wejscie.h"
+#include "console/wyjscie.h"
 
 int prowadzmenu()
 {

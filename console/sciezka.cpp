@@ -1,6 +1,6 @@
 // The path of a language's file: the typed name between "dane/" and ".txt",
 // as typed, blanks included, as long as it stays a file of dane/.
-#include "sciezka.h"
+#include "console/sciezka.h"
 
 #include <cctype>
 

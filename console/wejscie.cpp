@@ -1,7 +1,7 @@
 // Standard input read in large blocks with read(2), which returns what a
 // terminal has ready, so a typed line is answered at once and piped input costs
 // few calls. Output is flushed before every wait, so each prompt is visible.
-#include "wejscie.h"
+#include "console/wejscie.h"
 
 #include <cerrno>
 #include <cstdio>

@@ -2,7 +2,7 @@
 // one buffer that is refilled only when the program must wait.
 #pragma once
 
-#include "liczba.h"
+#include "language/liczba.h"
 
 #include <cstdint>
 #include <string>

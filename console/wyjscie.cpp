@@ -1,6 +1,6 @@
 // Console output through stdio's buffer, which the key search's table shares,
 // so the two stay in order; it is flushed whenever the program waits for input.
-#include "wyjscie.h"
+#include "console/wyjscie.h"
 
 #include <cinttypes>
 #include <cstdio>

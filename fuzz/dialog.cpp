@@ -1,8 +1,8 @@
 // Fuzzes the whole dialogue: the input is standard input to the menu loop,
 // run in a folder whose dane/ holds a few small languages. The loop must
 // return when the input ends.
-#include "menu.h"
-#include "wejscie.h"
+#include "console/menu.h"
+#include "console/wejscie.h"
 
 #include <cstdint>
 #include <cstdio>

@@ -1,10 +1,10 @@
 // Fuzzes the byte tables of the cipher and of the letter count against the
 // plain column scans they stand for: any alphabet (bytes repeated within and
 // across the columns), any key, any text.
-#include "jezyk.h"
-#include "kryptoanaliza.h"
+#include "language/jezyk.h"
+#include "cryptanalysis/kryptoanaliza.h"
 #include "skany.h"
-#include "szyfr.h"
+#include "cipher/szyfr.h"
 
 #include <cstdint>
 #include <cstdlib>

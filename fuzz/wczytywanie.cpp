@@ -2,9 +2,9 @@
 // second is loaded once on a clean table and once after the first, and the
 // letters it gives must be the same; then the cipher and the key search run
 // over its alphabet.
-#include "jezyk.h"
-#include "kryptoanaliza.h"
-#include "szyfr.h"
+#include "language/jezyk.h"
+#include "cryptanalysis/kryptoanaliza.h"
+#include "cipher/szyfr.h"
 
 #include <cstdint>
 #include <cstdio>

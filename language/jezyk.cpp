@@ -1,4 +1,4 @@
 // The global alphabet table. The program starts with an empty alphabet.
-#include "jezyk.h"
+#include "language/jezyk.h"
 
 alfabet jezyk = {};

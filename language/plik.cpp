@@ -1,5 +1,5 @@
 // The existence test for language files: any entry counts, a directory too.
-#include "jezyk.h"
+#include "language/jezyk.h"
 
 #include <sys/stat.h>
 

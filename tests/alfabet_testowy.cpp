@@ -1,16 +1,32 @@
 // Test helpers: setting jezyk to a given alphabet without a file.
 #include "alfabet_testowy.h"
 
-#include "jezyk.h"
+#include "language/jezyk.h"
+#include "skany.h"
+
+namespace {
+
+std::vector<jednostkaskanu> jednostki(const std::string &tekst, bool utf8)
+{
+    const bool bylo = jezyk.utf8;
+    jezyk.utf8 = utf8;
+    std::vector<jednostkaskanu> wynik = jednostkiskanem(tekst);
+    jezyk.utf8 = bylo;
+    return wynik;
+}
+
+} // namespace
 
 void ustawalfabet(const std::string &male, const std::string &duze,
-                  const std::vector<std::int32_t> &punkty)
+                  const std::vector<std::int32_t> &punkty, bool utf8)
 {
     jezyk = {};
-    jezyk.ile = static_cast<std::int32_t>(male.size());
-    for (std::size_t i = 0; i < male.size(); ++i) {
-        jezyk.male[i] = static_cast<unsigned char>(male[i]);
-        jezyk.duze[i] = static_cast<unsigned char>(duze[i]);
+    jezyk.utf8 = utf8;
+    const std::vector<jednostkaskanu> m = jednostki(male, utf8), d = jednostki(duze, utf8);
+    jezyk.ile = static_cast<std::int32_t>(m.size());
+    for (std::size_t i = 0; i < m.size(); ++i) {
+        jezyk.male[i] = m[i].kod;
+        jezyk.duze[i] = d[i].kod;
         jezyk.punkty[i] = i < punkty.size() ? punkty[i] : 0;
     }
 }
@@ -22,23 +38,31 @@ void ustawangielski()
                   675, 751, 193, 9, 599, 633, 906, 276, 98, 236, 15, 197, 7});
 }
 
-std::string losowetekst(std::mt19937 &los, const std::string &pula, std::size_t dlugosc)
+std::string losowetekst(std::mt19937 &los, const std::string &pula, std::size_t dlugosc, bool utf8)
 {
+    const std::vector<jednostkaskanu> u = jednostki(pula, utf8);
     std::string tekst;
     for (std::size_t i = 0; i < dlugosc; ++i)
-        tekst += pula[los() % pula.size()];
+        tekst += u[los() % u.size()].bajty;
     return tekst;
 }
 
-void ustawlosowyalfabet(std::mt19937 &los, const std::string &pula, std::size_t n)
+void ustawlosowyalfabet(std::mt19937 &los, const std::string &pula, std::size_t n, bool utf8)
 {
-    const std::string male = losowetekst(los, pula, n);
-    ustawalfabet(male, losowetekst(los, pula, n));
+    const std::string male = losowetekst(los, pula, n, utf8);
+    ustawalfabet(male, losowetekst(los, pula, n, utf8), {}, utf8);
+}
+
+std::string tekstkolumny(const std::uint32_t *kolumna)
+{
+    std::string s;
+    for (int i = 0; i < jezyk.ile; ++i)
+        s += bajtyformy(kolumna[i]);
+    return s;
 }
 
 std::string opisalfabetu()
 {
-    const auto n = static_cast<std::size_t>(jezyk.ile);
-    return "male=" + std::string(reinterpret_cast<const char *>(jezyk.male), n) +
-           " duze=" + std::string(reinterpret_cast<const char *>(jezyk.duze), n);
+    return "male=" + tekstkolumny(jezyk.male) + " duze=" + tekstkolumny(jezyk.duze) +
+           (jezyk.utf8 ? " (utf8)" : "");
 }

@@ -2,9 +2,9 @@
 // range, and the byte tables against a plain scan of the columns on alphabets
 // with repeated bytes.
 #include "alfabet_testowy.h"
-#include "jezyk.h"
+#include "language/jezyk.h"
 #include "skany.h"
-#include "szyfr.h"
+#include "cipher/szyfr.h"
 
 #include <gtest/gtest.h>
 

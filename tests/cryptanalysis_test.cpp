@@ -1,10 +1,10 @@
 // The key search: letter counting against a plain scan, scaling to basis
 // points, and the agreement table and key for typical and degenerate texts.
 #include "alfabet_testowy.h"
-#include "jezyk.h"
-#include "kryptoanaliza.h"
+#include "language/jezyk.h"
+#include "cryptanalysis/kryptoanaliza.h"
 #include "skany.h"
-#include "szyfr.h"
+#include "cipher/szyfr.h"
 
 #include <gtest/gtest.h>
 

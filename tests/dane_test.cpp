@@ -1,70 +1,104 @@
-// The shipped language files: each loads with its alphabet's size, no byte
-// stands twice, the weights are non-negative and sum to 10000, and the file
-// keeps the plain layout of one entry per LF-ended line.
-#include "jezyk.h"
+// The shipped language files, one case each: every file that dane/README.md
+// lists loads with its size and encoding, no letter form stands twice, the
+// weights are non-negative and sum to 10000, and the file keeps the plain
+// layout of one entry per LF-ended line. No file goes unlisted.
+#include "language/jezyk.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <map>
+#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
-const std::map<std::string, int> ROZMIARY = {
-    {"polski", 26},        {"angielski", 26},     {"niemiecki", 26},
-    {"francuski", 26},     {"hiszpanski", 26},    {"wloski", 26},
-    {"portugalski", 26},   {"czeski", 26},        {"polski-cp1250", 35},
-    {"polski-iso88592", 35}, {"rosyjski-cp1251", 33},
+struct jezykzespisu {
+    std::string nazwa;
+    int liter;
+    bool utf8;
 };
 
-TEST(Dane, KazdyPlikJezykaJestPoprawny)
+std::string przeczytaj(const std::string &sciezka)
 {
-    std::set<std::string> znalezione;
-    for (const auto &wpis : std::filesystem::directory_iterator(CEZAR_DANE)) {
-        if (wpis.path().extension() != ".txt")
-            continue;
-        const std::string nazwa = wpis.path().stem().string();
-        SCOPED_TRACE(nazwa);
-        znalezione.insert(nazwa);
-        const auto rozmiar = ROZMIARY.find(nazwa);
-        ASSERT_NE(rozmiar, ROZMIARY.end()) << "a language without an expected size";
+    std::ifstream plik(sciezka, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(plik)), {});
+}
 
-        wczytajjezyk(wpis.path().string());
-        ASSERT_EQ(jezyk.ile, rozmiar->second);
-        std::set<unsigned char> bajty;
-        long suma = 0;
-        for (int i = 0; i < jezyk.ile; ++i) {
-            EXPECT_TRUE(bajty.insert(jezyk.male[i]).second) << "repeated byte at " << i;
-            EXPECT_TRUE(bajty.insert(jezyk.duze[i]).second) << "repeated byte at " << i;
-            EXPECT_GE(jezyk.punkty[i], 0) << "at " << i;
-            suma += jezyk.punkty[i];
-        }
-        EXPECT_EQ(suma, 10000);
+// The rows "| `NAME.txt` | N | ENCODING | ..." of the README's table.
+std::vector<jezykzespisu> spis()
+{
+    std::vector<jezykzespisu> wynik;
+    std::istringstream wiersze(przeczytaj(std::string(CEZAR_DANE) + "README.md"));
+    const std::regex wzor(R"(^\| `([^`]+)\.txt` \| (\d+) \| ([^ |]+) \|)");
+    std::string wiersz;
+    std::smatch m;
+    while (std::getline(wiersze, wiersz))
+        if (std::regex_search(wiersz, m, wzor))
+            wynik.push_back({m[1], std::stoi(m[2]), m[3] == "UTF-8"});
+    return wynik;
+}
 
-        std::ifstream plik(wpis.path(), std::ios::binary);
-        const std::string tresc((std::istreambuf_iterator<char>(plik)), {});
-        EXPECT_EQ(tresc.find('\r'), std::string::npos);
-        ASSERT_FALSE(tresc.empty());
-        EXPECT_EQ(tresc.back(), '\n');
-        std::istringstream wiersze(tresc);
-        std::string wiersz;
-        int ilewierszy = 0;
-        while (std::getline(wiersze, wiersz)) {
-            ++ilewierszy;
-            ASSERT_GE(wiersz.size(), 5u) << wiersz;
-            EXPECT_EQ(wiersz[1], ' ') << wiersz;
-            EXPECT_EQ(wiersz[3], ' ') << wiersz;
-            EXPECT_EQ(wiersz.find_first_not_of("0123456789", 4), std::string::npos) << wiersz;
-        }
-        EXPECT_EQ(ilewierszy, rozmiar->second);
+class Dane : public testing::TestWithParam<jezykzespisu> {};
+
+TEST_P(Dane, PlikJestPoprawny)
+{
+    const jezykzespisu &j = GetParam();
+    const std::string sciezka = std::string(CEZAR_DANE) + j.nazwa + ".txt";
+    ASSERT_TRUE(fileExists(sciezka.c_str()));
+    wczytajjezyk(sciezka);
+    ASSERT_EQ(jezyk.ile, j.liter);
+    EXPECT_EQ(jezyk.utf8, j.utf8);
+    std::set<std::uint32_t> formy;
+    long suma = 0;
+    for (int i = 0; i < jezyk.ile; ++i) {
+        EXPECT_TRUE(formy.insert(jezyk.male[i]).second) << "repeated form at " << i;
+        EXPECT_TRUE(formy.insert(jezyk.duze[i]).second) << "repeated form at " << i;
+        EXPECT_GE(jezyk.punkty[i], 0) << "at " << i;
+        suma += jezyk.punkty[i];
     }
-    for (const auto &[nazwa, rozmiar] : ROZMIARY)
-        EXPECT_EQ(znalezione.count(nazwa), 1u) << nazwa << " is missing from dane/";
+    EXPECT_EQ(suma, 10000);
+
+    const std::string tresc = przeczytaj(sciezka);
+    EXPECT_EQ(tresc.find('\r'), std::string::npos);
+    ASSERT_FALSE(tresc.empty());
+    EXPECT_EQ(tresc.back(), '\n');
+    std::istringstream wiersze(tresc);
+    std::string wiersz;
+    int ilewierszy = 0;
+    const std::regex wpis(j.utf8 ? "^[^ ]+ [^ ]+ [0-9]+$" : "^[^ ] [^ ] [0-9]+$");
+    while (std::getline(wiersze, wiersz)) {
+        ++ilewierszy;
+        EXPECT_TRUE(std::regex_match(wiersz, wpis)) << wiersz;
+    }
+    EXPECT_EQ(ilewierszy, j.liter);
+}
+
+INSTANTIATE_TEST_SUITE_P(Spis, Dane, testing::ValuesIn(spis()),
+                         [](const testing::TestParamInfo<jezykzespisu> &p) {
+                             std::string nazwa = p.param.nazwa;
+                             for (char &c : nazwa)
+                                 if (c == '-')
+                                     c = '_';
+                             return nazwa;
+                         });
+
+TEST(Dane, KazdyPlikJestWSpisie)
+{
+    std::set<std::string> wspisie;
+    for (const jezykzespisu &j : spis())
+        wspisie.insert(j.nazwa);
+    EXPECT_FALSE(wspisie.empty());
+    for (const auto &wpis : std::filesystem::directory_iterator(CEZAR_DANE)) {
+        if (wpis.path().extension() == ".txt") {
+            EXPECT_EQ(wspisie.count(wpis.path().stem().string()), 1u)
+                << wpis.path() << " is not in dane/README.md";
+        }
+    }
 }
 
 } // namespace

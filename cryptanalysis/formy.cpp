@@ -1,0 +1,48 @@
+// Counting the letter forms of a text in one pass.
+#include "cryptanalysis/formy.h"
+
+#include <cstring>
+
+std::vector<std::int64_t> policzformy(const std::string &tekst, const zbiorliter &zbior)
+{
+    std::vector<std::int64_t> ile(zbior.formy.size(), 0);
+    const auto *p = reinterpret_cast<const unsigned char *>(tekst.data());
+    const std::size_t dlugosc = tekst.size();
+    if (jezyk.utf8) {
+        przejdzjednostki(zbior, p, dlugosc, true, [&](int forma, std::size_t, std::size_t) {
+            if (forma >= 0)
+                ++ile[static_cast<std::size_t>(forma)];
+        });
+        return ile;
+    }
+    // A byte histogram first; four lanes keep a run of one byte from waiting
+    // on a single counter.
+    std::uint64_t pasy[4][256];
+    std::memset(pasy, 0, sizeof pasy);
+    std::size_t k = 0;
+    for (; k + 4 <= dlugosc; k += 4) {
+        ++pasy[0][p[k]];
+        ++pasy[1][p[k + 1]];
+        ++pasy[2][p[k + 2]];
+        ++pasy[3][p[k + 3]];
+    }
+    for (; k < dlugosc; ++k)
+        ++pasy[0][p[k]];
+    for (std::size_t b = 0; b < 256; ++b)
+        if (zbior.bajty[b] >= 0)
+            ile[static_cast<std::size_t>(zbior.bajty[b])] +=
+                static_cast<std::int64_t>(pasy[0][b] + pasy[1][b] + pasy[2][b] + pasy[3][b]);
+    return ile;
+}
+
+void dodajdoprofilu(const std::vector<std::int64_t> &ile, const zbiorliter &zbior,
+                    std::int64_t *profil)
+{
+    // A unit counts once for a letter whose two forms are equal, and once at
+    // every letter where it stands.
+    for (int i = 0; i < jezyk.ile; ++i) {
+        profil[i] += ile[static_cast<std::size_t>(numerformy(zbior, jezyk.male[i]))];
+        if (jezyk.duze[i] != jezyk.male[i])
+            profil[i] += ile[static_cast<std::size_t>(numerformy(zbior, jezyk.duze[i]))];
+    }
+}

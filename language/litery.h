@@ -1,0 +1,68 @@
+// The distinct letter forms of jezyk (both columns), numbered, and a lookup
+// from a unit of a text to its number that does not search the alphabet:
+// the tables that the cipher and the letter count build once per call.
+#pragma once
+
+#include "language/jezyk.h"
+#include "language/utf8.h"
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+struct zbiorliter {
+    std::vector<std::uint32_t> formy;           // form number -> byte or code point
+    std::array<std::int16_t, 256> bajty;        // byte (single-byte), or ASCII byte -> number, -1
+    std::vector<std::uint32_t> kody;            // open addressing for the other code points
+    std::vector<std::int16_t> numery;           //   of a UTF-8 alphabet: code, its number
+    std::uint32_t maska;
+};
+
+// The forms of the letters 0..N-1 of jezyk, each numbered once.
+zbiorliter zbierzlitery();
+
+// The number of a form, or -1 when no letter has it.
+inline int numerformy(const zbiorliter &zbior, std::uint32_t kod)
+{
+    if (kod < 256 && (kod < 128 || !jezyk.utf8))
+        return zbior.bajty[kod];
+    for (std::uint32_t i = (kod * 2654435761u) >> 16 & zbior.maska;; i = (i + 1) & zbior.maska) {
+        if (zbior.numery[i] < 0 || zbior.kody[i] == kod)
+            return zbior.numery[i];
+    }
+}
+
+// Calls f(numer, poczatek, dlugosc) for each unit of the bytes [p, p+n): its
+// form number (-1 for a unit that is no letter) and where its bytes lie. In a
+// UTF-8 alphabet a character cut by the end is left for the next call unless
+// `ostatni`; returns the bytes used.
+template <typename F>
+std::size_t przejdzjednostki(const zbiorliter &zbior, const unsigned char *p, std::size_t n,
+                             bool ostatni, F f)
+{
+    if (!jezyk.utf8) {
+        for (std::size_t i = 0; i < n; ++i)
+            f(zbior.bajty[p[i]], i, std::size_t{1});
+        return n;
+    }
+    std::size_t i = 0;
+    while (i < n) {
+        if (p[i] < 0x80) {
+            f(zbior.bajty[p[i]], i, std::size_t{1});
+            ++i;
+            continue;
+        }
+        std::uint32_t kod;
+        const int dlugosc = dekodujznak(p + i, n - i, kod);
+        if (dlugosc == 0) {
+            if (!ostatni && urwanyznak(p + i, n - i))
+                break;
+            f(-1, i, std::size_t{1});
+            ++i;
+            continue;
+        }
+        f(numerformy(zbior, kod), i, static_cast<std::size_t>(dlugosc));
+        i += static_cast<std::size_t>(dlugosc);
+    }
+    return i;
+}
