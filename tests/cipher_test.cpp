@@ -4,6 +4,7 @@
 #include "alfabet_testowy.h"
 #include "language/jezyk.h"
 #include "skany.h"
+#include "cipher/przeklad.h"
 #include "cipher/szyfr.h"
 
 #include <gtest/gtest.h>
@@ -89,6 +90,64 @@ TEST(Szyfr, TabliceDajaToSamoCoSkanKolumn)
         SCOPED_TRACE(opisalfabetu() + " klucz=" + std::to_string(klucz));
         EXPECT_EQ(szyfruj(tekst, klucz), szyfrujskanem(tekst, klucz));
         EXPECT_EQ(odszyfruj(tekst, klucz), odszyfrujskanem(tekst, klucz));
+    }
+}
+
+constexpr const char *POLSKIEMALE = "aąbcćdeęfghijklłmnńoópqrsśtuvwxyzźż";
+constexpr const char *POLSKIEDUZE = "AĄBCĆDEĘFGHIJKLŁMNŃOÓPQRSŚTUVWXYZŹŻ";
+
+// UTF-8 alphabets: a letter is a character, what is no letter passes, bytes
+// that begin no character included, and a letter may change its length.
+TEST(SzyfrUtf8, Przyklady)
+{
+    struct {
+        const char *male, *duze, *tekst;
+        std::int32_t klucz;
+        const char *szyfr;
+    } przyklady[] = {
+        {POLSKIEMALE, POLSKIEDUZE, "Zażółć gęślą jaźń", 3, "Acbrńę jhvnć łcąp"},
+        {POLSKIEMALE, POLSKIEDUZE, "Źdźbło, 1984!", -1, "Zćząlń, 1984!"},
+        {POLSKIEMALE, POLSKIEDUZE, "\xff\xc4 ą\xc4\x84\x85\xed\xa0\x80", 1, "\xff\xc4 bB\x85\xed\xa0\x80"},
+        {"sßt", "SẞT", "Straße", 1, "ẞsrate"},
+        {"𝔞𝔟", "𝔄𝔅", "𝔞𝔅 a", 1, "𝔟𝔄 a"},
+    };
+    for (const auto &p : przyklady) {
+        SCOPED_TRACE(p.tekst);
+        ustawalfabet(p.male, p.duze, {}, true);
+        EXPECT_EQ(szyfruj(p.tekst, p.klucz), p.szyfr);
+        EXPECT_EQ(odszyfruj(p.szyfr, p.klucz), p.tekst);
+    }
+}
+
+TEST(SzyfrUtf8, TabliceDajaToSamoCoSkanKolumn)
+{
+    // Letters of one to four bytes, a letter in both columns, and bytes that
+    // begin no character (a lone lead byte, a lone continuation byte).
+    std::mt19937 los(7);
+    const std::string litery = "aAąĄßẞ𝔞𝔄";
+    const std::string tekst = litery + "\xc4\x85\xff\xf0 ";
+    for (int proba = 0; proba < 2000; ++proba) {
+        ustawlosowyalfabet(los, litery, los() % 10, true);
+        const std::string t = losowetekst(los, tekst, 20, true);
+        const auto klucz = static_cast<std::int32_t>(los());
+        SCOPED_TRACE(opisalfabetu() + " klucz=" + std::to_string(klucz));
+        EXPECT_EQ(szyfruj(t, klucz), szyfrujskanem(t, klucz));
+        EXPECT_EQ(odszyfruj(t, klucz), odszyfrujskanem(t, klucz));
+    }
+}
+
+TEST(SzyfrUtf8, ZnakPrzecietyKoncemKawalkaCzekaNaResztę)
+{
+    ustawalfabet(POLSKIEMALE, POLSKIEDUZE, {}, true);
+    const std::string tekst = "żółw ąę\xc4";
+    const przeklad tablica = zbudujprzeklad(1, false);
+    // Every cut, the text given in two pieces, gives the whole text's image.
+    for (std::size_t ciecie = 0; ciecie <= tekst.size(); ++ciecie) {
+        std::string wynik;
+        const std::size_t wziete = przeloz(tablica, tekst.data(), ciecie, false, wynik);
+        const std::string reszta = tekst.substr(wziete);
+        przeloz(tablica, reszta.data(), reszta.size(), true, wynik);
+        EXPECT_EQ(wynik, szyfruj(tekst, 1)) << "cut at " << ciecie;
     }
 }
 

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <random>
 #include <string>
 #include <vector>
@@ -155,6 +156,55 @@ TEST(Klucz, ZgodnoscPonizejZera)
     ustawalfabet("ab", "AB", {INT32_MAX, INT32_MIN});
     EXPECT_EQ(tabela("a", klucz),
               "\nKLUCZ\tZGODNOSC\n0\t-21474686%\n1\t-21474786%\n");
+}
+
+// Every key's distance as decrypting anew and counting would give it.
+std::vector<std::int64_t> odleglosciskanem(const std::string &tekst)
+{
+    std::vector<std::int64_t> wynik;
+    for (std::int32_t k = 0; k < jezyk.ile; ++k) {
+        std::vector<std::int64_t> profil = policzskanem(odszyfrujskanem(tekst, k));
+        napunktybazowe(profil.data());
+        std::int64_t d = 0;
+        for (int i = 0; i < jezyk.ile; ++i)
+            d += std::abs(jezyk.punkty[i] - profil[static_cast<std::size_t>(i)]);
+        wynik.push_back(d);
+    }
+    return wynik;
+}
+
+TEST(Klucz, JednoLiczenieDajeToSamoCoOdszyfrowanieDlaKazdegoKlucza)
+{
+    std::mt19937 los(11);
+    struct {
+        std::string pula;
+        bool utf8;
+    } rodzaje[] = {{"xyXY\x90 ", false}, {"aAąĄßẞ𝔞\xc4\xff ", true}};
+    for (const auto &r : rodzaje)
+        for (int proba = 0; proba < 500; ++proba) {
+            ustawlosowyalfabet(los, r.pula, 1 + los() % 8, r.utf8);
+            for (int i = 0; i < jezyk.ile; ++i)
+                jezyk.punkty[i] = static_cast<std::int32_t>(los() % 5000);
+            const std::string tekst = losowetekst(los, r.pula, los() % 40, r.utf8);
+            SCOPED_TRACE(opisalfabetu() + " tekst=" + tekst);
+            EXPECT_EQ(policzodleglosci(tekst), odleglosciskanem(tekst));
+            EXPECT_EQ(profiltekstu(tekst), policzskanem(tekst));
+        }
+}
+
+TEST(Klucz, ZnajdujeKluczPolskiegoZdaniaWUtf8)
+{
+    // The weights of the letters of the sentence itself: its own key wins.
+    const std::string male = "aąbcćdeęfghijklłmnńoópqrsśtuvwxyzźż";
+    ustawalfabet(male, "AĄBCĆDEĘFGHIJKLŁMNŃOÓPQRSŚTUVWXYZŹŻ", {}, true);
+    const std::string jawny = "Pchnąć w tę łódź jeża lub ośm skrzyń fig";
+    std::vector<std::int64_t> profil = policzskanem(jawny);
+    napunktybazowe(profil.data());
+    for (int i = 0; i < jezyk.ile; ++i)
+        jezyk.punkty[i] = static_cast<std::int32_t>(profil[static_cast<std::size_t>(i)]);
+    std::int32_t klucz = -1;
+    tabela(szyfruj(jawny, 30), klucz);
+    EXPECT_EQ(klucz, 30);
 }
 
 TEST(Klucz, BezAlfabetuSamNaglowek)

@@ -1,6 +1,7 @@
 """A second, deliberately plain implementation of cezar's behaviour: column
-scans instead of byte tables, one byte at a time, for comparing against the
-program on random sessions. run(input_bytes, root) returns (stdout, status)."""
+scans instead of tables, one unit at a time (a byte, or a UTF-8 character
+found by Python's own strict decoder), for comparing against the program on
+random sessions. run(input_bytes, root) returns (stdout, status)."""
 
 import os
 
@@ -38,12 +39,62 @@ def parse_number(data, pos):
     return value, pos
 
 
+SAMPLE = 64 * 1024
+BOM = b"\xef\xbb\xbf"
+
+
 class Alphabet:
     def __init__(self):
         self.male = [0] * MAKS
         self.duze = [0] * MAKS
         self.punkty = [0] * MAKS
         self.ile = 0
+        self.utf8 = False
+
+
+def char_at(data, pos):
+    """The well-formed UTF-8 character at pos as (code point, length), or None."""
+    for length in range(1, 5):
+        try:
+            c = data[pos:pos + length].decode("utf-8")
+        except UnicodeDecodeError:
+            continue
+        if len(c) == 1 and pos + length <= len(data):
+            return ord(c), length
+    return None
+
+
+def is_utf8(data):
+    if data.startswith(BOM):
+        return True
+    sample = data[:SAMPLE]
+    if not any(b >= 128 for b in sample):
+        return False
+    try:
+        sample.decode("utf-8")
+        return True
+    except UnicodeDecodeError as e:
+        # A character cut by the end of the sample, where the file goes on.
+        return len(data) > SAMPLE and e.reason == "unexpected end of data"
+
+
+def units(jezyk, text):
+    """(value, bytes) per unit; value None for a byte that begins no character."""
+    out = []
+    pos = 0
+    while pos < len(text):
+        found = char_at(text, pos) if jezyk.utf8 else (text[pos], 1)
+        if found is None:
+            out.append((None, text[pos:pos + 1]))
+            pos += 1
+        else:
+            out.append((found[0], text[pos:pos + found[1]]))
+            pos += found[1]
+    return out
+
+
+def form_bytes(jezyk, value):
+    return chr(value).encode("utf-8") if jezyk.utf8 else bytes([value])
 
 
 def load(jezyk, path):
@@ -52,7 +103,8 @@ def load(jezyk, path):
             data = f.read()
     except OSError:
         data = b""
-    pos = 0
+    utf8 = is_utf8(data)
+    pos = 3 if data.startswith(BOM) else 0
     i = 0
 
     def letter(pos):
@@ -60,7 +112,12 @@ def load(jezyk, path):
             pos += 1
         if pos >= len(data):
             return None, pos
-        return data[pos], pos + 1
+        if not utf8:
+            return data[pos], pos + 1
+        found = char_at(data, pos)
+        if found is None:
+            return None, pos
+        return found[0], pos + found[1]
 
     while i < MAKS:
         m, pos = letter(pos)
@@ -84,6 +141,7 @@ def load(jezyk, path):
         if not ok:
             break
     jezyk.ile = i
+    jezyk.utf8 = utf8
 
 
 def encrypt(jezyk, text, key):
@@ -91,20 +149,18 @@ def encrypt(jezyk, text, key):
     if n == 0:
         return text
     k = key % n
-    out = bytearray(text)
-    for p, b in enumerate(text):
-        hit = False
-        for j in range(n):
-            if jezyk.male[j] == b:
-                out[p] = jezyk.male[(k + j) % n]
-                hit = True
-                break
-        if hit:
-            continue
-        for j in range(n):
-            if jezyk.duze[j] == b:
-                out[p] = jezyk.duze[(k + j) % n]
-    return bytes(out)
+    out = []
+    for b, raw in units(jezyk, text):
+        image = raw
+        j = next((j for j in range(n) if b is not None and jezyk.male[j] == b), None)
+        if j is not None:
+            image = form_bytes(jezyk, jezyk.male[(k + j) % n])
+        else:
+            for j in range(n):
+                if b is not None and jezyk.duze[j] == b:
+                    image = form_bytes(jezyk, jezyk.duze[(k + j) % n])
+        out.append(image)
+    return b"".join(out)
 
 
 def decrypt(jezyk, text, key):
@@ -112,14 +168,16 @@ def decrypt(jezyk, text, key):
     if n == 0:
         return text
     k = key % n
-    out = bytearray(text)
-    for p, b in enumerate(text):
+    out = []
+    for b, raw in units(jezyk, text):
+        image = raw
         for col in (jezyk.male, jezyk.duze):
-            j = next((j for j in range(n) if col[j] == b), None)
+            j = next((j for j in range(n) if b is not None and col[j] == b), None)
             if j is not None:
-                out[p] = col[(j + n - k) % n]
+                image = form_bytes(jezyk, col[(j + n - k) % n])
                 break
-    return bytes(out)
+        out.append(image)
+    return b"".join(out)
 
 
 def find_key(jezyk, text, out):
@@ -127,11 +185,11 @@ def find_key(jezyk, text, out):
     n = jezyk.ile
     best_d, best_k = 20000, 0
     for k in range(n):
-        plain = decrypt(jezyk, text, k)
+        plain = units(jezyk, decrypt(jezyk, text, k))
         prof = [0] * n
         for i in range(n):
-            for b in plain:
-                if b == jezyk.male[i] or b == jezyk.duze[i]:
+            for b, _ in plain:
+                if b is not None and (b == jezyk.male[i] or b == jezyk.duze[i]):
                     prof[i] += 1
         total = sum(prof)
         if total:

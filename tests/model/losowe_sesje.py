@@ -13,7 +13,13 @@ import tempfile
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import cezar_model  # noqa: E402
 
-LANGS = ["abc", "angielski", "powt", "wysokie", "pusty", "urwany", "duzo", "crlf", "zla", "katalog"]
+LANGS = ["abc", "angielski", "powt", "wysokie", "pusty", "urwany", "duzo", "crlf", "zla", "katalog",
+         "polski8", "znaki8", "bom8", "dlugi8"]
+
+# Letters of one to four bytes, two forms of different lengths, and a letter
+# that is its own uppercase.
+CHARS = ["a", "A", "ą", "Ą", "ß", "ẞ", "ж", "Ж", "€", "𝔞", "𝔄", "1"]
+POLSKI = "aąbcćdeęfghijklłmnńoópqrsśtuvwxyzźż"
 
 
 def weight(rng):
@@ -47,12 +53,39 @@ def language_files(rng):
     files["duzo"] = b"".join(bytes([33 + i % 200, 32, 33 + (i * 7) % 200, 32]) + b"%d\n" % i for i in range(rng.randint(95, 130)))
     files["crlf"] = files["abc"].replace(b"\n", b"\r\n")
     files["zla"] = b"\n".join(ent)
+    files["polski8"] = "".join("%s %s %d\n" % (c, c.upper(), rng.randint(0, 800))
+                               for c in POLSKI).encode()
+    files["znaki8"] = "".join("%s %s %d\n" % (rng.choice(CHARS), rng.choice(CHARS), rng.randint(0, 3000))
+                              for _ in range(rng.randint(1, 8))).encode()
+    # A byte-order mark keeps the file UTF-8 with bytes that begin no
+    # character in it: such a field is missing.
+    bad = [b"\xff", b"\xc4", b"\x85", b"\xed\xa0\x80", b"\xf4\x90\x80\x80"]
+    files["bom8"] = b"\xef\xbb\xbf" + b"".join(
+        (rng.choice(CHARS).encode() if rng.random() < 0.85 else rng.choice(bad)) + b" " +
+        (rng.choice(CHARS).encode() if rng.random() < 0.85 else rng.choice(bad)) + b" %d\n" % rng.randint(0, 3000)
+        for _ in range(rng.randint(1, 6)))
+    # Decided on its first 64 KiB: a character cut by the mark, the file
+    # going on or not, a bad byte before or after it.
+    if rng.random() < 0.1:
+        head = "ą Ą 500\nb B 400\n".encode()
+        cut = 65536 - 1 - len(head) + rng.choice([0, 0, -1, 1])
+        tail = rng.choice([b"\xc5\x82 \xc5\x81 300\n", b"\xc5", b"\xff a A 1\n"])
+        files["dlugi8"] = head + (b"\xff" if rng.random() < 0.2 else b" ") + b" " * cut + tail
+    else:
+        files["dlugi8"] = "ł Ł 10\n".encode()
     return files
 
 
 def text(rng):
     r = rng.random()
-    if r < 0.4:
+    if r < 0.2:
+        words = ["Zażółć", "gęślą", "jaźń", "Straße", "STRAẞE", "жук", "€", "𝔞𝔄", "ąĄ", "Łódź"]
+        bad = [b"\xff", b"\xc4", b"\x85", b"\xed\xa0\x80", b"\xf0\x9d", b"\xef\xbb\xbf"]
+        return b" ".join(rng.choice(words).encode() if rng.random() < 0.8 else rng.choice(bad)
+                         for _ in range(rng.randint(0, 10)))
+    if r < 0.3:
+        return "".join(rng.choice(CHARS + [" ", "x"]) for _ in range(rng.randint(0, 20))).encode()
+    if r < 0.5:
         words = ["the", "quick", "brown", "fox", "jumps", "over", "lazy", "dog", "Ala", "ma", "kota", "abc", "CAB"]
         return " ".join(rng.choice(words) for _ in range(rng.randint(0, 12))).encode()
     alphabet = bytes(b for b in range(256) if b != 10)
