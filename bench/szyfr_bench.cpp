@@ -1,10 +1,12 @@
 // Throughput of the cipher and of the key search on texts from 1 KiB to
-// 16 MiB, with alphabets of 26 and of 99 letters. The key search's cost is
-// N trial decryptions, so its rate is also given per byte and per key.
-// The table it prints goes to standard output; the results go to stderr.
+// 16 MiB, with alphabets of 26 and of 99 single-byte letters and the 35
+// Polish letters in UTF-8. The key search counts the text once, so its rate
+// should not fall with N. The table it prints goes to standard output; the
+// results go to stderr.
 #include "language/jezyk.h"
 #include "cryptanalysis/kryptoanaliza.h"
 #include "cipher/szyfr.h"
+#include "language/utf8.h"
 
 #include <benchmark/benchmark.h>
 
@@ -14,25 +16,37 @@
 
 namespace {
 
-// N letters with distinct bytes in both columns and equal weights, and a text
-// of those letters with one blank in six.
+constexpr char32_t POLSKIE[] = U"aąbcćdeęfghijklłmnńoópqrsśtuvwxyzźż";
+constexpr char32_t POLSKIEDUZE[] = U"AĄBCĆDEĘFGHIJKLŁMNŃOÓPQRSŚTUVWXYZŹŻ";
+
+// N letters with distinct forms in both columns and equal weights: N = 26
+// and 99 single-byte, N = 35 the Polish letters in UTF-8. The text has those
+// letters, one in ten uppercase, and one blank in six units, cut to its size.
 std::string przygotuj(int n, std::size_t dlugosc)
 {
     jezyk = {};
     jezyk.ile = n;
+    jezyk.utf8 = n == 35;
     for (int i = 0; i < n; ++i) {
-        jezyk.male[i] = static_cast<unsigned char>(n == 26 ? 'a' + i : 0x21 + i);
-        jezyk.duze[i] = static_cast<unsigned char>(n == 26 ? 'A' + i : 0x21 + 99 + i);
+        const auto u = static_cast<std::uint32_t>(i);
+        jezyk.male[i] = jezyk.utf8 ? POLSKIE[i] : n == 26 ? 'a' + u : 0x21 + u;
+        jezyk.duze[i] = jezyk.utf8 ? POLSKIEDUZE[i] : n == 26 ? 'A' + u : 0x21 + 99 + u;
         jezyk.punkty[i] = 10000 / n;
     }
     std::mt19937 los(1);
-    std::string tekst(dlugosc, ' ');
-    for (char &znak : tekst) {
+    std::string tekst;
+    while (tekst.size() < dlugosc) {
         const auto r = los() % 12;
-        if (r < 10)
-            znak = static_cast<char>(r < 9 ? jezyk.male[los() % static_cast<unsigned>(n)]
-                                           : jezyk.duze[los() % static_cast<unsigned>(n)]);
+        const std::uint32_t forma = r >= 10  ? ' '
+                                    : r < 9 ? jezyk.male[los() % static_cast<unsigned>(n)]
+                                            : jezyk.duze[los() % static_cast<unsigned>(n)];
+        if (jezyk.utf8)
+            tekst += zakodujznak(forma);
+        else
+            tekst += static_cast<char>(forma);
     }
+    while (tekst.size() > dlugosc)
+        tekst.pop_back();
     return tekst;
 }
 
@@ -58,15 +72,11 @@ void szukanieklucza(benchmark::State &stan)
     for (auto _ : stan)
         benchmark::DoNotOptimize(znajdzklucz(tekst));
     stan.SetBytesProcessed(stan.iterations() * stan.range(1));
-    // Bytes times keys: constant when the cost is linear in N x length.
-    stan.counters["bajtyxN/s"] = benchmark::Counter(
-        static_cast<double>(stan.iterations() * stan.range(1) * stan.range(0)),
-        benchmark::Counter::kIsRate);
 }
 
 void rozmiary(benchmark::internal::Benchmark *b)
 {
-    for (int n : {26, 99})
+    for (int n : {26, 99, 35})
         for (long dlugosc : {1L << 10, 1L << 16, 1L << 20, 1L << 24})
             b->Args({n, dlugosc});
     b->ArgNames({"N", "bajty"})->Unit(benchmark::kMicrosecond);

@@ -25,16 +25,16 @@ DLUGOSCI = [5, 10, 15, 20, 30, 50, 100]
 
 
 def tekst_pliku(sciezka, kodowanie):
-    """The held-out text as the file's bytes: characters the code page lacks
-    dropped, everything on one line."""
+    """The held-out text, characters that the file's encoding lacks dropped,
+    everything on one line."""
     with open(sciezka, encoding="utf-8") as f:
         tekst = " ".join(f.read().split())
-    return tekst.encode(kodowanie, errors="ignore")
+    return tekst.encode(kodowanie, errors="ignore").decode(kodowanie)
 
 
 def wycinki(tekst, litery, dlugosc, ile, los):
     """Snippets that start at a word and hold exactly `dlugosc` letters."""
-    poczatki = [m.start() for m in re.finditer(rb"(?<![^ ])[^ ]", tekst)]
+    poczatki = [m.start() for m in re.finditer(r"(?<![^ ])[^ ]", tekst)]
     wynik = []
     while len(wynik) < ile:
         p = los.choice(poczatki)
@@ -49,11 +49,12 @@ def wycinki(tekst, litery, dlugosc, ile, los):
 
 def szyfruj(tekst, male, duze, klucz):
     n = len(male)
-    obraz = bytearray(range(256))
+    obraz = {}
     for j in range(n):
-        obraz[male[j]] = male[(j + klucz) % n]
-        obraz[duze[j]] = duze[(j + klucz) % n]
-    return tekst.translate(bytes(obraz))
+        obraz[ord(duze[j])] = duze[(j + klucz) % n]
+    for j in range(n):
+        obraz[ord(male[j])] = male[(j + klucz) % n]
+    return tekst.translate(obraz)
 
 
 def main():
@@ -75,8 +76,8 @@ def main():
     print("|---|---|" + "---|" * len(DLUGOSCI))
     for nazwa, alfabet, kodowanie, _, _, _ in jezyki.JEZYKI:
         los = random.Random("%s-%d" % (nazwa, opcje.ziarno))
-        male = alfabet.encode(kodowanie)
-        duze = alfabet.upper().encode(kodowanie)
+        male = alfabet
+        duze = "".join(jezyki.wielka(c) for c in alfabet)
         litery = set(male) | set(duze)
         tekst = tekst_pliku(os.path.join(opcje.wstrzymane, nazwa + ".txt"), kodowanie)
         wejscie, klucze = [], []
@@ -84,14 +85,15 @@ def main():
             for w in wycinki(tekst, litery, dlugosc, opcje.proby, los):
                 klucz = los.randint(1, len(male) - 1)
                 klucze.append(klucz)
-                wejscie.append(b"3\n" + szyfruj(w, male, duze, klucz) + b"\n" + nazwa.encode() + b"\n")
+                wejscie.append(b"3\n" + szyfruj(w, male, duze, klucz).encode(kodowanie) + b"\n" +
+                               nazwa.encode() + b"\n")
         wejscie.append(b"0\n")
         wejscie = b"".join(wejscie)
         print("| `%s` | %d |" % (nazwa, len(male)) + trafnosc(cezar, KORZEN, wejscie, klucze, opcje.proby))
         if opcje.wyrocznia:
             with open(os.path.join(wyrocznia.name, "dane", nazwa + ".txt"), "wb") as f:
                 f.write(jezyki.plik_jezyka(alfabet, kodowanie, jezyki.zaokraglij(
-                    jezyki.policz([tekst.decode(kodowanie)], alfabet))))
+                    jezyki.policz([tekst], alfabet))))
             print("| (its held-out text's own weights) | |" +
                   trafnosc(cezar, wyrocznia.name, wejscie, klucze, opcje.proby))
 

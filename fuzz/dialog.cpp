@@ -39,6 +39,8 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
     zapisz("dane/powtorzenia.txt", "a A 10\nb a 20\nA b 30\nB B 40\n");
     zapisz("dane/urwany.txt", "a A 5000\nb B x\nc C 1\n");
     zapisz("dane/pusty.txt", "");
+    zapisz("dane/polski8.txt", "a A 900\n\xc4\x85 \xc4\x84 100\nb B 200\n\xc5\xbc \xc5\xbb 50\n");
+    zapisz("dane/znaki8.txt", "\xef\xbb\xbf\xc3\x9f \xe1\xba\x9e 10\n\xf0\x9d\x94\x9e \xf0\x9d\x94\x84 20\nz \xff 3\n");
     zapisz("dane/angielski.txt",
            "a A 791\nb B 170\nc C 276\nd D 360\ne E 1202\nf F 212\ng G 222\nh H 495\n"
            "i I 714\nj J 22\nk K 98\nl L 443\nm M 266\nn N 702\no O 805\np P 192\n"

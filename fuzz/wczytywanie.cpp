@@ -3,6 +3,7 @@
 // letters it gives must be the same; then the cipher and the key search run
 // over its alphabet.
 #include "language/jezyk.h"
+#include "language/utf8.h"
 #include "cryptanalysis/kryptoanaliza.h"
 #include "cipher/szyfr.h"
 
@@ -11,6 +12,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <set>
 #include <string>
 
 namespace {
@@ -28,14 +30,18 @@ void zapisz(const std::string &sciezka, const std::uint8_t *dane, std::size_t il
 
 bool bezpowtorzen()
 {
-    bool byl[256] = {};
+    std::set<std::uint32_t> byly;
     for (int i = 0; i < jezyk.ile; ++i)
-        for (unsigned char b : {jezyk.male[i], jezyk.duze[i]}) {
-            if (byl[b])
+        for (std::uint32_t forma : {jezyk.male[i], jezyk.duze[i]})
+            if (!byly.insert(forma).second)
                 return false;
-            byl[b] = true;
-        }
     return true;
+}
+
+// A form as the text's bytes: a UTF-8 character, or the byte.
+std::string bajty(std::uint32_t forma)
+{
+    return jezyk.utf8 ? zakodujznak(forma) : std::string(1, static_cast<char>(forma));
 }
 
 } // namespace
@@ -70,22 +76,28 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *dane, std::size_t ile)
     wczytajjezyk(pierwszy);
     wczytajjezyk(drugi);
     const auto n = static_cast<std::size_t>(czysty.ile);
-    if (jezyk.ile != czysty.ile || n > MAKSLITER ||
-        std::memcmp(jezyk.male, czysty.male, n) != 0 ||
-        std::memcmp(jezyk.duze, czysty.duze, n) != 0 ||
+    if (jezyk.ile != czysty.ile || n > MAKSLITER || jezyk.utf8 != czysty.utf8 ||
+        std::memcmp(jezyk.male, czysty.male, n * sizeof jezyk.male[0]) != 0 ||
+        std::memcmp(jezyk.duze, czysty.duze, n * sizeof jezyk.duze[0]) != 0 ||
         std::memcmp(jezyk.punkty, czysty.punkty, n * sizeof jezyk.punkty[0]) != 0)
         std::abort();
 
     // A short text of the alphabet's own bytes and a few of the input's.
-    std::string tekst(reinterpret_cast<const char *>(jezyk.male), n);
-    tekst.append(reinterpret_cast<const char *>(jezyk.duze), n);
+    // Every letter read is a form the cipher can write back.
+    std::string tekst;
+    for (std::size_t i = 0; i < n; ++i) {
+        if (jezyk.male[i] > (jezyk.utf8 ? 0x10FFFFu : 0xFFu) || jezyk.duze[i] > (jezyk.utf8 ? 0x10FFFFu : 0xFFu) ||
+            (jezyk.male[i] >= 0xD800 && jezyk.male[i] <= 0xDFFF))
+            std::abort();
+        tekst += bajty(jezyk.male[i]) + bajty(jezyk.duze[i]);
+    }
     tekst.append(reinterpret_cast<const char *>(dane), ile < 16 ? ile : 16);
     std::int32_t klucz = 0;
     std::memcpy(&klucz, dane, ile < sizeof klucz ? ile : sizeof klucz);
 
     const std::string szyfr = szyfruj(tekst, klucz);
     const std::string jawny = odszyfruj(szyfr, klucz);
-    if (szyfr.size() != tekst.size() || jawny.size() != tekst.size())
+    if (!jezyk.utf8 && (szyfr.size() != tekst.size() || jawny.size() != tekst.size()))
         std::abort();
     if (bezpowtorzen() && jawny != tekst)
         std::abort();

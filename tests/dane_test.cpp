@@ -1,5 +1,5 @@
 // The shipped language files, one case each: every file that dane/README.md
-// lists loads with its size and encoding, no letter form stands twice, the
+// lists loads with its size and encoding, no letter form stands at two letters, the
 // weights are non-negative and sum to 10000, and the file keeps the plain
 // layout of one entry per LF-ended line. No file goes unlisted.
 #include "language/jezyk.h"
@@ -57,7 +57,10 @@ TEST_P(Dane, PlikJestPoprawny)
     long suma = 0;
     for (int i = 0; i < jezyk.ile; ++i) {
         EXPECT_TRUE(formy.insert(jezyk.male[i]).second) << "repeated form at " << i;
-        EXPECT_TRUE(formy.insert(jezyk.duze[i]).second) << "repeated form at " << i;
+        // A letter may be its own uppercase (Greek final sigma).
+        if (jezyk.duze[i] != jezyk.male[i]) {
+            EXPECT_TRUE(formy.insert(jezyk.duze[i]).second) << "repeated form at " << i;
+        }
         EXPECT_GE(jezyk.punkty[i], 0) << "at " << i;
         suma += jezyk.punkty[i];
     }

@@ -25,6 +25,31 @@ FORTUNES = "/usr/share/games/fortunes/"
 ASCII = "abcdefghijklmnopqrstuvwxyz"
 POLSKI = "aąbcćdeęfghijklłmnńoópqrsśtuvwxyzźż"
 ROSYJSKI = "абвгдеёжзийклмнопрстуфхцчшщъыьэюя"
+# The full alphabets of the UTF-8 files, in each language's own order. Czech
+# ch is a digraph, two units of a text, so it cannot be one letter: c and h
+# stay letters of their own. German adds ä ö ü ß after a, o, u and s, as its
+# dictionaries sort them. Spanish has 27 letters (ñ after n); its marked
+# vowels á é í ó ú ü are the same letters to the language but stand in every
+# sentence, and a letter that passes unchanged shows through the ciphertext,
+# so they are letters here, each right after its base letter.
+CZESKI = "aábcčdďeéěfghiíjklmnňoópqrřsštťuúůvwxyýzž"
+NIEMIECKI = "aäbcdefghijklmnoöpqrsßtuüvwxyz"
+HISZPANSKI = "aábcdeéfghiíjklmnñoópqrstuúüvwxyz"
+UKRAINSKI = "абвгґдеєжзиіїйклмнопрстуфхцчшщьюя"
+# Greek: the 24 letters; final sigma is a form of sigma that only ends a
+# word, and the vowels with tonos or dialytika are the same letters marked,
+# so they are letters after their base letter for the same reason as Spanish.
+# Final sigma has no uppercase of its own (Σ is sigma's), so its two forms
+# are the one letter ς; ΐ and ΰ, whose uppercase is two characters, are left
+# out (they are rare).
+GRECKI = "αάβγδεέζηήθιίϊκλμνξοόπρσςτυύϋφχψωώ"
+
+# Uppercase forms that str.upper() does not give as one new letter.
+WIELKIE = {"ß": "ẞ", "ς": "ς"}
+
+
+def wielka(litera):
+    return WIELKIE.get(litera, litera.upper())
 
 # Letters that Unicode decomposition does not take to a base letter.
 ZLOZENIA = str.maketrans({"ł": "l", "Ł": "L", "ß": "ss", "ẞ": "SS", "æ": "ae", "Æ": "AE",
@@ -42,12 +67,11 @@ def zloz(tekst):
 # --- corpora ---------------------------------------------------------------
 
 def pliki_pakietu(pakiet):
-    for nazwa in (pakiet, pakiet + ":amd64"):
-        sciezka = "/var/lib/dpkg/info/%s.list" % nazwa
-        if os.path.exists(sciezka):
-            with open(sciezka) as f:
-                return [w.rstrip("\n") for w in f]
-    sys.exit("%s is not installed: apt-get install -y %s" % (pakiet, pakiet))
+    wynik = subprocess.run(["dpkg-query", "-L", pakiet], capture_output=True, text=True)
+    if wynik.returncode != 0:
+        sys.exit("tools/jezyki.py: corpus package %s is not installed: apt-get install -y %s"
+                 % (pakiet, pakiet))
+    return wynik.stdout.splitlines()
 
 
 def wersja_pakietu(pakiet):
@@ -137,6 +161,10 @@ KORPUSY = {
     "cs": (["fortunes-cs"], "fortune cookies, without the Slovak file",
            lambda: fortunki(pliki_fortunek("fortunes-cs", pomin=("klasik-sk", "/sk/")))),
     "ru": (["fortunes-ru"], "fortune cookies", lambda: fortunki(pliki_fortunek("fortunes-ru"))),
+    "uk": (["doublecmd-help-uk"], "paragraphs of the HTML help, without code",
+           lambda: strony(["doublecmd-help-uk"], r"/doc/uk/.*\.html$")),
+    "el": (["libreoffice-help-el"], "paragraphs of the HTML help, without code",
+           lambda: strony(["libreoffice-help-el"], r"/help/el/.*\.html$")),
     "fr": (["debian-reference-fr", "debian-faq-fr", "developers-reference-fr", "maint-guide-fr"],
            "paragraphs of the HTML manuals, without code",
            lambda: strony(["debian-reference-fr", "debian-faq-fr", "developers-reference-fr",
@@ -159,6 +187,13 @@ JEZYKI = [
      "Polish with all 35 letters, for terminals and files in ISO 8859-2"),
     ("rosyjski-cp1251", ROSYJSKI, "cp1251", "ru", False,
      "Russian, 33 letters, for Windows consoles and files in code page 1251"),
+    ("polski-utf8", POLSKI, "utf-8", "pl", False, "Polish with all 35 letters, UTF-8"),
+    ("rosyjski-utf8", ROSYJSKI, "utf-8", "ru", False, "Russian, 33 letters, UTF-8"),
+    ("czeski-utf8", CZESKI, "utf-8", "cs", False, "Czech with all 41 single letters, UTF-8"),
+    ("niemiecki-utf8", NIEMIECKI, "utf-8", "de", False, "German with umlauts and sharp s, UTF-8"),
+    ("hiszpanski-utf8", HISZPANSKI, "utf-8", "es", False, "Spanish with ñ and marked vowels, UTF-8"),
+    ("ukrainski-utf8", UKRAINSKI, "utf-8", "uk", False, "Ukrainian, 33 letters, UTF-8"),
+    ("grecki-utf8", GRECKI, "utf-8", "el", False, "Greek with marked vowels and final sigma, UTF-8"),
 ]
 
 
@@ -202,7 +237,7 @@ def zaokraglij(liczby, razem=10000):
 def plik_jezyka(alfabet, kodowanie, wagi):
     wiersze = []
     for litera, waga in zip(alfabet, wagi):
-        wiersze.append(litera.encode(kodowanie) + b" " + litera.upper().encode(kodowanie) +
+        wiersze.append(litera.encode(kodowanie) + b" " + wielka(litera).encode(kodowanie) +
                        b" %d\n" % waga)
     return b"".join(wiersze)
 
@@ -226,9 +261,17 @@ rot13-encoded, which is ciphertext. The even-numbered items are counted; the odd
 accuracy benchmark (`bench/trafnosc.py`) and never counted. The ASCII files fold
 letters with diacritics to their base letters before counting (ą->a, ł->l,
 é->e, ß->ss, ...), because their users type without diacritics. The files in a
-code page count their alphabet as it stands, on the items that use at least
-one of its letters beyond ASCII. Weights are rounded by largest remainder to
-sum to exactly 10000.
+code page or in UTF-8 count their alphabet as it stands, on the items that use
+at least one of its letters beyond ASCII. Weights are rounded by largest
+remainder to sum to exactly 10000.
+
+The `-utf8` files are UTF-8, without a byte-order mark: cezar reads their
+letters, and the texts typed with them, as UTF-8 characters. Their alphabets
+are each language's full one, in its own order; `tools/jezyki.py` says at the
+top why each letter is there (Czech ch is a digraph, two characters, so c and
+h stay letters; Spanish and Greek marked vowels are letters after their base
+letter, so that no letter of a text passes unchanged). Greek final sigma is
+one letter whose two forms are both ς.
 
 | file | letters | encoding | corpus (Debian package and version) | items | letters counted | folding |
 |---|---|---|---|---|---|---|
