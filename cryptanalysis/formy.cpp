@@ -8,27 +8,41 @@ std::vector<std::int64_t> policzformy(const std::string &tekst, const zbiorliter
     std::vector<std::int64_t> ile(zbior.formy.size(), 0);
     const auto *p = reinterpret_cast<const unsigned char *>(tekst.data());
     const std::size_t dlugosc = tekst.size();
-    if (jezyk.utf8) {
-        przejdzjednostki(zbior, p, dlugosc, true, [&](int forma, std::size_t, std::size_t) {
-            if (forma >= 0)
-                ++ile[static_cast<std::size_t>(forma)];
-        });
-        return ile;
-    }
     // A byte histogram first; four lanes keep a run of one byte from waiting
-    // on a single counter.
+    // on a single counter. In UTF-8 it counts the ASCII bytes, and each
+    // character beyond ASCII is looked up on its own.
     std::uint64_t pasy[4][256];
     std::memset(pasy, 0, sizeof pasy);
     std::size_t k = 0;
-    for (; k + 4 <= dlugosc; k += 4) {
-        ++pasy[0][p[k]];
-        ++pasy[1][p[k + 1]];
-        ++pasy[2][p[k + 2]];
-        ++pasy[3][p[k + 3]];
+    if (jezyk.utf8) {
+        while (k < dlugosc) {
+            if (p[k] < 0x80) {
+                ++pasy[k & 3][p[k]];
+                ++k;
+                continue;
+            }
+            std::uint32_t kod;
+            const int d = dekodujznak(p + k, dlugosc - k, kod);
+            if (d == 0) {
+                ++k;
+                continue;
+            }
+            const int forma = numerformy(zbior, kod);
+            if (forma >= 0)
+                ++ile[static_cast<std::size_t>(forma)];
+            k += static_cast<std::size_t>(d);
+        }
+    } else {
+        for (; k + 4 <= dlugosc; k += 4) {
+            ++pasy[0][p[k]];
+            ++pasy[1][p[k + 1]];
+            ++pasy[2][p[k + 2]];
+            ++pasy[3][p[k + 3]];
+        }
+        for (; k < dlugosc; ++k)
+            ++pasy[0][p[k]];
     }
-    for (; k < dlugosc; ++k)
-        ++pasy[0][p[k]];
-    for (std::size_t b = 0; b < 256; ++b)
+    for (std::size_t b = 0; b < (jezyk.utf8 ? 128u : 256u); ++b)
         if (zbior.bajty[b] >= 0)
             ile[static_cast<std::size_t>(zbior.bajty[b])] +=
                 static_cast<std::int64_t>(pasy[0][b] + pasy[1][b] + pasy[2][b] + pasy[3][b]);
