@@ -16,12 +16,12 @@ run:
 	@./$(BUILD)/console/cezar
 
 test:
-	@cmake -S . -B $(BUILD) -DBUILD_TESTING=ON
+	@cmake -S . -B $(BUILD) -DBUILD_TESTING=ON -DCEZAR_WERROR=ON
 	@cmake --build $(BUILD) -j $(JOBS)
 	@ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
 test-asan:
-	@cmake -S . -B $(ASAN_BUILD) -DBUILD_TESTING=ON -DCEZAR_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
+	@cmake -S . -B $(ASAN_BUILD) -DBUILD_TESTING=ON -DCEZAR_WERROR=ON -DCEZAR_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
 	@cmake --build $(ASAN_BUILD) -j $(JOBS)
 	@ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS)
 
@@ -46,7 +46,7 @@ WINE ?= $(firstword $(wildcard /usr/lib/wine/wine64) $(shell command -v wine64 2
 WINDOWS_ENV = WINEPREFIX=$(abspath $(MINGW_BUILD))/wine WINEDEBUG=-all
 windows:
 	@cmake -S . -B $(MINGW_BUILD) -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake \
-	  -DBUILD_TESTING=ON $(if $(WINE),-DCMAKE_CROSSCOMPILING_EMULATOR=$(WINE)) --log-level=WARNING
+	  -DBUILD_TESTING=ON -DCEZAR_WERROR=ON $(if $(WINE),-DCMAKE_CROSSCOMPILING_EMULATOR=$(WINE)) --log-level=WARNING
 	@cmake --build $(MINGW_BUILD) -j $(JOBS)
 	@$(if $(WINE),$(WINDOWS_ENV) $(WINE) wineboot -i >/dev/null 2>&1 && $(WINDOWS_ENV) ctest --test-dir $(MINGW_BUILD) --output-on-failure -j $(JOBS),echo "no wine: cezar.exe built, not run")
 

@@ -4,10 +4,12 @@
 
 #include "language/jezyk.h"
 #include "cryptanalysis/kryptoanaliza.h"
-#include "console/sciezka.h"
+#include "console/katalogi.h"
 #include "cipher/szyfr.h"
+#include "console/terminal.h"
 #include "console/wejscie.h"
 #include "console/wyjscie.h"
+#include "console/zadania.h"
 
 namespace {
 
@@ -26,9 +28,15 @@ bool podajjezyk(const char *pytanie, std::string &sciezka)
         wypisz(pytanie);
         if (!wczytajwiersz(nazwa))
             return false;
-        if (zbudujsciezke(nazwa, sciezka) && fileExists(sciezka.c_str()))
+        if (znajdzjezyk(nazwa, sciezka))
             return true;
         wypisz(BRAKJEZYKA);
+        if (wejscieterminalem()) {
+            const std::string nazwy = nazwyjezykow();
+            podpowiedz(nazwy.empty() ? brakjezykow()
+                                     : "dostepne jezyki: " + nazwy);
+            podpowiedz("nazwe wpisuje sie bez .txt; wielkosc liter i spacje maja znaczenie");
+        }
     }
 }
 
@@ -43,6 +51,9 @@ bool podajklucz(std::int32_t &klucz)
         case KONIECDANYCH:
             return false;
         case NIELICZBA:
+            if (wejscieterminalem())
+                podpowiedz("klucz to liczba calkowita, np. 3 albo -3: o tyle miejsc w alfabecie "
+                           "przesuwa sie kazda litera");
             break;
         }
     }

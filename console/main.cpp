@@ -1,14 +1,18 @@
-// cezar: encrypts, decrypts and breaks shift ciphers from a Polish menu.
-#include "console/menu.h"
+// cezar: encrypts, decrypts and breaks shift ciphers, from a Polish menu or,
+// given arguments, as a filter on the command line.
+#include "console/polecenia.h"
+#include "console/zadania.h"
 
 #include <cstdio>
+#include <string>
+#include <vector>
 
 #ifdef _WIN32
 #include <fcntl.h>
 #include <io.h>
 #endif
 
-int main()
+int main(int argc, char **argv)
 {
 #ifdef _WIN32
     // Piped bytes in and all bytes out exactly as they are: no CR LF
@@ -18,7 +22,12 @@ int main()
         _setmode(_fileno(stdin), _O_BINARY);
     _setmode(_fileno(stdout), _O_BINARY);
 #endif
-    int status = prowadzmenu();
-    std::fflush(stdout);
-    return status;
+    const std::vector<std::string> argumenty(argv + (argc > 0 ? 1 : 0), argv + argc);
+    polecenie p;
+    const std::string blad = rozpoznajpolecenie(argumenty, p);
+    if (!blad.empty()) {
+        std::fprintf(stderr, "cezar: %s\ncezar: zob. cezar --help\n", blad.c_str());
+        return 2;
+    }
+    return wykonajpolecenie(p);
 }

@@ -1,7 +1,11 @@
 // Standard input read in large blocks with read(2), which returns what a
 // terminal has ready, so a typed line is answered at once and piped input costs
-// few calls. Output is flushed before every wait, so each prompt is visible.
+// few calls; or, in a terminal, a line at a time with line editing. Output is
+// flushed before every wait, so each prompt is visible.
 #include "console/wejscie.h"
+
+#include "console/terminal.h"
+#include "console/wyjscie.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -16,27 +20,47 @@
 namespace {
 
 int zrodlo = 0;
-char bufor[1 << 16];
+char blok[1 << 16];
+std::string edytowany; // a line typed in the terminal, with its line end
+char *bufor = blok;
 std::size_t poz = 0, koniec = 0;
 bool skonczone = false; // once the input has ended it is not asked again
+bool terminal = false;
+
+bool skoncz()
+{
+    skonczone = true;
+    // At a terminal, the shell's prompt then starts on a line of its own.
+    if (wejscieterminalem())
+        std::fputs("\n", stderr);
+    return false;
+}
 
 bool dolej()
 {
     if (skonczone)
         return false;
-    std::fflush(stdout);
+    sprawdzwyjscie();
+    if (terminal) {
+        if (!czytajwierszterminala(ostatniwiersz(), edytowany))
+            return skoncz();
+        edytowany += '\n';
+        bufor = &edytowany[0];
+        poz = 0;
+        koniec = edytowany.size();
+        return true;
+    }
+    bufor = blok;
     for (;;) {
 #ifdef _WIN32
-        int n = _read(zrodlo, bufor, sizeof bufor);
+        int n = _read(zrodlo, blok, sizeof blok);
 #else
-        ssize_t n = read(zrodlo, bufor, sizeof bufor);
+        ssize_t n = read(zrodlo, blok, sizeof blok);
 #endif
         if (n < 0 && errno == EINTR)
             continue;
-        if (n <= 0) {
-            skonczone = true;
-            return false;
-        }
+        if (n <= 0)
+            return skoncz();
         poz = 0;
         koniec = static_cast<std::size_t>(n);
         return true;
@@ -69,11 +93,22 @@ void pominwiersz()
 
 } // namespace
 
-void ustawwejscie(int deskryptor)
+bool wejscieterminalem()
+{
+#ifdef _WIN32
+    return _isatty(zrodlo) != 0;
+#else
+    return isatty(zrodlo) != 0;
+#endif
+}
+
+void ustawwejscie(int deskryptor, bool edycja)
 {
     zrodlo = deskryptor;
+    bufor = blok;
     poz = koniec = 0;
     skonczone = false;
+    terminal = edycja;
 }
 
 bool wczytajwiersz(std::string &wiersz)

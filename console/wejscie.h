@@ -16,5 +16,9 @@ bool wczytajwiersz(std::string &wiersz);
 // discarded, whether or not it held a number.
 wynikliczby wczytajliczbe(std::int32_t &liczba);
 
-// Forgets what is buffered and reads from the descriptor from now on.
-void ustawwejscie(int deskryptor);
+// Forgets what is buffered and reads from the descriptor from now on; with
+// `edycja`, a line at a time through the terminal's line editing.
+void ustawwejscie(int deskryptor, bool edycja = false);
+
+// True when the input is a terminal: someone there reads the hints.
+bool wejscieterminalem();

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,9 @@ inline std::int64_t zgodnosc(std::int64_t odleglosc)
 {
     return 100 - odleglosc / 200;
 }
+
+// The agreement table of the distances: a header and one row per key.
+void wypisztabele(std::FILE *strumien, const std::vector<std::int64_t> &odleglosci);
 
 // Prints the agreement table of every key to standard output and returns
 // the key that najblizszyklucz picks.

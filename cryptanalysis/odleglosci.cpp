@@ -8,11 +8,15 @@
 
 std::vector<std::int64_t> policzodleglosci(std::string tekst)
 {
+    const zbiorliter zbior = zbierzlitery();
+    return odleglosciform(zbior, policzformy(tekst, zbior));
+}
+
+std::vector<std::int64_t> odleglosciform(const zbiorliter &zbior, const std::vector<std::int64_t> &ile)
+{
     const int n = jezyk.ile;
     if (n <= 0)
         return {};
-    const zbiorliter zbior = zbierzlitery();
-    const std::vector<std::int64_t> ile = policzformy(tekst, zbior);
     const std::size_t ileform = zbior.formy.size();
 
     // Where decryption takes each form from: its first index in male, else

@@ -5,11 +5,17 @@
 #include <cinttypes>
 #include <cstdio>
 
+void wypisztabele(std::FILE *strumien, const std::vector<std::int64_t> &odleglosci)
+{
+    std::fputs("KLUCZ\tZGODNOSC\n", strumien);
+    for (std::size_t k = 0; k < odleglosci.size(); ++k)
+        std::fprintf(strumien, "%zu\t%" PRId64 "%%\n", k, zgodnosc(odleglosci[k]));
+}
+
 std::int32_t znajdzklucz(std::string tekst)
 {
-    std::fputs("\nKLUCZ\tZGODNOSC\n", stdout);
+    std::fputs("\n", stdout);
     const std::vector<std::int64_t> odleglosci = policzodleglosci(std::move(tekst));
-    for (std::size_t k = 0; k < odleglosci.size(); ++k)
-        std::printf("%zu\t%" PRId64 "%%\n", k, zgodnosc(odleglosci[k]));
+    wypisztabele(stdout, odleglosci);
     return najblizszyklucz(odleglosci);
 }

@@ -1,24 +1,54 @@
-# Runs one transcript: PROGRAM in KATALOG with WEJSCIE on standard input; its
-# standard output, saved as WYNIK, must equal OCZEKIWANE byte for byte and the
-# exit status must be 0.
+# Runs one transcript: PROGRAM in KATALOG with the arguments of ARGUMENTY (one
+# a line, when the file exists) and WEJSCIE on standard input (empty input
+# when it does not exist). Standard output must equal OCZEKIWANE byte for
+# byte; standard error BLEDY and the exit status STATUS, when those files
+# exist (else nothing is asked of standard error, and the status must be 0).
+# CEZAR_DANE is unset, so that only the folder's own languages are found.
 get_filename_component(katalogwyniku ${WYNIK} DIRECTORY)
 file(MAKE_DIRECTORY ${katalogwyniku})
+set(argumenty)
+if(EXISTS ${ARGUMENTY})
+  file(STRINGS ${ARGUMENTY} argumenty)
+endif()
+if(NOT EXISTS ${WEJSCIE})
+  set(WEJSCIE ${katalogwyniku}/pusty)
+  file(WRITE ${WEJSCIE} "")
+endif()
 execute_process(
-  COMMAND ${EMULATOR} ${PROGRAM}
+  COMMAND ${CMAKE_COMMAND} -E env --unset=CEZAR_DANE ${EMULATOR} ${PROGRAM} ${argumenty}
   WORKING_DIRECTORY ${KATALOG}
   INPUT_FILE ${WEJSCIE}
   OUTPUT_FILE ${WYNIK}
+  ERROR_FILE ${WYNIK}.err
   RESULT_VARIABLE status)
-if(NOT status STREQUAL "0")
-  message(FATAL_ERROR "exit status ${status}, expected 0")
+
+set(oczekiwany 0)
+if(EXISTS ${STATUS})
+  file(STRINGS ${STATUS} oczekiwany LIMIT_COUNT 1)
 endif()
-execute_process(
-  COMMAND ${CMAKE_COMMAND} -E compare_files ${WYNIK} ${OCZEKIWANE}
-  RESULT_VARIABLE rozne)
-if(rozne)
-  find_program(DIFF diff)
-  if(DIFF)
-    execute_process(COMMAND ${DIFF} -u --text ${OCZEKIWANE} ${WYNIK})
+set(bledy)
+if(NOT status STREQUAL oczekiwany)
+  list(APPEND bledy "exit status ${status}, expected ${oczekiwany}")
+endif()
+
+function(porownaj_plik wynik oczekiwane)
+  execute_process(
+    COMMAND ${CMAKE_COMMAND} -E compare_files ${wynik} ${oczekiwane}
+    RESULT_VARIABLE rozne)
+  if(rozne)
+    find_program(DIFF diff)
+    if(DIFF)
+      execute_process(COMMAND ${DIFF} -u --text ${oczekiwane} ${wynik})
+    endif()
+    set(bledy ${bledy} "${wynik} differs from ${oczekiwane}" PARENT_SCOPE)
   endif()
-  message(FATAL_ERROR "output differs from ${OCZEKIWANE}; it is in ${WYNIK}")
+endfunction()
+
+porownaj_plik(${WYNIK} ${OCZEKIWANE})
+if(EXISTS ${BLEDY})
+  porownaj_plik(${WYNIK}.err ${BLEDY})
+endif()
+if(bledy)
+  string(REPLACE ";" "\n" bledy "${bledy}")
+  message(FATAL_ERROR "${bledy}")
 endif()

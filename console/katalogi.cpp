@@ -1,0 +1,139 @@
+// The search for language files over the folders of the data search.
+#include "console/katalogi.h"
+
+#include "console/sciezka.h"
+#include "language/jezyk.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <system_error>
+
+#ifdef _WIN32
+#include <windows.h>
+#else
+#include <unistd.h>
+#endif
+
+namespace {
+
+bool wybrany = false;
+std::string wybranykatalog;
+
+// The installed data folder, relative to the running program: a moved
+// install, or an unpacked zip, still finds its languages.
+std::string katalogprogramu()
+{
+#ifdef _WIN32
+    char bufor[MAX_PATH + 1];
+    const DWORD dlugosc = GetModuleFileNameA(nullptr, bufor, sizeof bufor);
+    if (dlugosc == 0 || dlugosc >= sizeof bufor)
+        return {};
+    std::string program(bufor, dlugosc);
+    for (char &znak : program)
+        if (znak == '\\')
+            znak = '/';
+#else
+    std::error_code blad;
+    const std::string program = std::filesystem::read_symlink("/proc/self/exe", blad).string();
+    if (blad)
+        return {};
+#endif
+    const std::size_t ukosnik = program.rfind('/');
+    if (ukosnik == std::string::npos)
+        return {};
+    return program.substr(0, ukosnik + 1) + CEZAR_DANE_OBOK_PROGRAMU + "/";
+}
+
+bool istnieje(const std::string &katalog)
+{
+    std::error_code blad;
+    return std::filesystem::is_directory(katalog, blad);
+}
+
+} // namespace
+
+void ustawkatalog(const std::string &katalog)
+{
+    wybrany = true;
+    wybranykatalog = katalog.empty() || katalog.back() == '/' ? katalog : katalog + "/";
+}
+
+std::vector<std::string> katalogijezykow(bool wszystkie)
+{
+    std::vector<std::string> katalogi;
+    if (wybrany) {
+        katalogi.push_back(wybranykatalog);
+    } else {
+    katalogi.push_back("dane/");
+    if (const char *zmienna = std::getenv("CEZAR_DANE"); zmienna != nullptr && *zmienna != '\0') {
+        std::string katalog = zmienna;
+        if (katalog.back() != '/')
+            katalog += '/';
+        katalogi.push_back(katalog);
+    }
+    const std::string zainstalowany = katalogprogramu();
+    if (!zainstalowany.empty())
+        katalogi.push_back(zainstalowany);
+    }
+    if (!wszystkie)
+        katalogi.erase(std::remove_if(katalogi.begin(), katalogi.end(),
+                                  [](const std::string &k) { return !istnieje(k); }),
+                   katalogi.end());
+    return katalogi;
+}
+
+bool znajdzjezyk(const std::string &nazwa, std::string &sciezka)
+{
+    std::string wzgledna;
+    if (!zbudujsciezke(nazwa, wzgledna))
+        return false;
+    // wzgledna is "dane/" + nazwa + ".txt": the first folder keeps that path
+    // exactly, the others take the file name.
+    const std::string plik = wzgledna.substr(5);
+    for (const std::string &k : katalogijezykow()) {
+        const std::string kandydat = k == "dane/" ? wzgledna : k + plik;
+        if (fileExists(kandydat.c_str())) {
+            sciezka = kandydat;
+            return true;
+        }
+    }
+    return false;
+}
+
+std::vector<znalezionyjezyk> spisjezykow()
+{
+    std::vector<znalezionyjezyk> spis;
+    for (const std::string &k : katalogijezykow()) {
+        std::vector<znalezionyjezyk> tutaj;
+        std::error_code blad;
+        for (std::filesystem::directory_iterator i(k, blad), koniec; !blad && i != koniec;
+             i.increment(blad)) {
+            const std::filesystem::path &p = i->path();
+            if (p.extension() != ".txt" || !i->is_regular_file(blad))
+                continue;
+            const std::string nazwa = p.stem().string();
+            std::string sciezka;
+            if (!zbudujsciezke(nazwa, sciezka))
+                continue;
+            const bool juz = std::any_of(spis.begin(), spis.end(),
+                                         [&](const znalezionyjezyk &z) { return z.nazwa == nazwa; });
+            if (!juz)
+                tutaj.push_back({nazwa, k + nazwa + ".txt", k});
+        }
+        std::sort(tutaj.begin(), tutaj.end(),
+                  [](const znalezionyjezyk &a, const znalezionyjezyk &b) { return a.nazwa < b.nazwa; });
+        spis.insert(spis.end(), tutaj.begin(), tutaj.end());
+    }
+    std::sort(spis.begin(), spis.end(),
+              [](const znalezionyjezyk &a, const znalezionyjezyk &b) { return a.nazwa < b.nazwa; });
+    return spis;
+}
+
+std::string brakjezykow()
+{
+    std::string gdzie;
+    for (const std::string &k : katalogijezykow(true))
+        gdzie += (gdzie.empty() ? "" : ", ") + k;
+    return "nie znaleziono zadnego jezyka; szukano w: " + gdzie;
+}

@@ -1,0 +1,31 @@
+// The command line: what the arguments ask for, read without doing any of it,
+// so that the parser is tested and fuzzed apart from the jobs.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+enum class rodzajpolecenia { MENU, SZYFRUJ, ODSZYFRUJ, KRYPTOANALIZA, JEZYKI, POMOC, WERSJA };
+
+struct polecenie {
+    rodzajpolecenia rodzaj = rodzajpolecenia::MENU;
+    bool majezyk = false;
+    std::string jezyk;
+    std::int32_t klucz = 0;
+    bool tabela = false;              // kryptoanaliza: the agreement table on stderr
+    std::vector<std::string> pliki;   // none: standard input; "-" is standard input too
+    bool makatalog = false;
+    std::string katalog;              // -d: languages from this folder only
+};
+
+// Reads the arguments (without the program's name) into p. Returns an empty
+// text, or the message of a usage error (without "cezar: ").
+std::string rozpoznajpolecenie(const std::vector<std::string> &argumenty, polecenie &p);
+
+// A key as the command line takes it: an optional sign and decimal digits
+// that fit 32 bits, nothing else.
+bool czytajklucz(const std::string &tekst, std::int32_t &klucz);
+
+// The text of --help.
+extern const char *const POMOC;

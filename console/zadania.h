@@ -1,0 +1,9 @@
+// The jobs the command line asks for; each returns the exit status.
+#pragma once
+
+#include "console/polecenia.h"
+
+int wykonajpolecenie(const polecenie &p);
+
+// The names of the languages found, joined by ", " (for messages and hints).
+std::string nazwyjezykow();

@@ -1,0 +1,30 @@
+// One pass over an input of any length, read a block at a time: how often
+// each byte and each UTF-8 character beyond ASCII occurs, and whether the
+// whole input is well-formed UTF-8. Every language's letter counts derive
+// from it, so trying many languages reads the input once.
+#pragma once
+
+#include "language/litery.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+struct histogramtekstu {
+    std::array<std::int64_t, 256> bajty{};                // every byte
+    std::unordered_map<std::uint32_t, std::int64_t> znaki; // characters beyond ASCII
+    bool poprawnyutf8 = true;                              // no byte that begins no character
+    std::string urwany;                                    // a character cut by the block's end
+};
+
+// Adds a block; a character cut by its end is completed by the next block.
+void dodajdohistogramu(histogramtekstu &h, const char *blok, std::size_t n);
+
+// The input has ended: a character still cut is bytes that begin none.
+void zakonczhistogram(histogramtekstu &h);
+
+// The counts by form number of zbior (built for the loaded jezyk), as
+// policzformy would give them for the whole input.
+std::vector<std::int64_t> formyzhistogramu(const histogramtekstu &h, const zbiorliter &zbior);
