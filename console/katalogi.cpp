@@ -42,7 +42,9 @@ std::string katalogprogramu()
     const std::size_t ukosnik = program.rfind('/');
     if (ukosnik == std::string::npos)
         return {};
-    return program.substr(0, ukosnik + 1) + CEZAR_DANE_OBOK_PROGRAMU + "/";
+    const std::filesystem::path dane =
+        std::filesystem::path(program.substr(0, ukosnik + 1) + CEZAR_DANE_OBOK_PROGRAMU + "/");
+    return dane.lexically_normal().generic_string();
 }
 
 bool istnieje(const std::string &katalog)

@@ -1,6 +1,6 @@
-// Line editing through libedit (BSD licence), whose readline interface takes
-// the prompt that is already on the screen, so standard output keeps the
-// same bytes as in a piped run. Windows consoles edit lines themselves.
+// Line editing through libedit (BSD licence), through its readline interface;
+// it shows the prompt, so that it can redraw it while the line is edited.
+// Windows consoles edit lines themselves.
 #include "console/terminal.h"
 
 #include <clocale>
@@ -40,7 +40,6 @@ bool czytajwierszterminala(const std::string &zacheta, std::string &wiersz)
         gotowy = true;
     }
     std::fflush(stdout);
-    rl_already_prompted = 1;
     char *linia = readline(zacheta.c_str());
     if (linia == nullptr)
         return false;

@@ -8,8 +8,8 @@
 // lines are read with line editing.
 bool jestterminal();
 
-// Reads one edited line, without its line end, after the prompt `zacheta`
-// that is already on the screen; false at the end of input.
+// Shows the prompt `zacheta` and reads one edited line, without its line
+// end; false at the end of input.
 bool czytajwierszterminala(const std::string &zacheta, std::string &wiersz);
 
 // A hint for the person at the terminal, on standard error, after what

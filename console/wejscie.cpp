@@ -42,7 +42,7 @@ bool dolej()
         return false;
     sprawdzwyjscie();
     if (terminal) {
-        if (!czytajwierszterminala(ostatniwiersz(), edytowany))
+        if (!czytajwierszterminala(wezzachete(), edytowany))
             return skoncz();
         edytowany += '\n';
         bufor = &edytowany[0];

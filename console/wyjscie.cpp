@@ -10,29 +10,32 @@
 
 namespace {
 
-std::string wiersz;
+// In a terminal the line editor shows the prompt itself, so that it can
+// redraw it: the text after the last line end waits here until then.
+bool wstrzymany = false;
+std::string zacheta;
 
-void zapamietaj(std::string_view tekst)
+void zapisz(std::string_view tekst)
 {
-    const std::size_t lf = tekst.rfind('\n');
-    if (lf == std::string_view::npos && wiersz.size() < 4096)
-        wiersz.append(tekst);
-    else if (lf == std::string_view::npos)
-        wiersz.clear();
-    else
-        wiersz.assign(tekst.substr(lf + 1));
+    std::fwrite(tekst.data(), 1, tekst.size(), stdout);
 }
 
 } // namespace
 
 void wypisz(std::string_view tekst)
 {
-    std::fwrite(tekst.data(), 1, tekst.size(), stdout);
-    // Only a prompt's last line is kept; a long text on it is not.
-    if (tekst.size() < 4096)
-        zapamietaj(tekst);
-    else
-        wiersz.clear();
+    if (!wstrzymany) {
+        zapisz(tekst);
+        return;
+    }
+    const std::size_t lf = tekst.rfind('\n');
+    if (lf == std::string_view::npos) {
+        zacheta.append(tekst);
+        return;
+    }
+    zapisz(zacheta);
+    zapisz(tekst.substr(0, lf + 1));
+    zacheta.assign(tekst.substr(lf + 1));
 }
 
 void wypiszliczbe(std::int32_t liczba)
@@ -42,9 +45,21 @@ void wypiszliczbe(std::int32_t liczba)
     wypisz(tekst);
 }
 
-std::string ostatniwiersz()
+void wstrzymujzachete()
 {
-    return wiersz;
+    wstrzymany = true;
+}
+
+std::string wezzachete()
+{
+    std::string wynik;
+    wynik.swap(zacheta);
+    return wynik;
+}
+
+void wypiszzachete()
+{
+    zapisz(wezzachete());
 }
 
 void sprawdzwyjscie()

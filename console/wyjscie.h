@@ -10,8 +10,15 @@
 void wypisz(std::string_view tekst);
 void wypiszliczbe(std::int32_t liczba);
 
-// What has been written since the last line end: the prompt on the screen.
-std::string ostatniwiersz();
+// From now on the text after the last line end is held back as the prompt,
+// for the line editor to show.
+void wstrzymujzachete();
+
+// The prompt held back, which the caller is to show; it is forgotten here.
+std::string wezzachete();
+
+// Writes the prompt held back, if any.
+void wypiszzachete();
 
 // Flushes standard output; when a write has failed, reports it on standard
 // error and ends the program with status 1.

@@ -248,8 +248,12 @@ int wykonajpolecenie(const polecenie &p)
     case rodzajpolecenia::MENU:
         break;
     }
-    ustawwejscie(0, jestterminal());
+    const bool edycja = jestterminal();
+    if (edycja)
+        wstrzymujzachete();
+    ustawwejscie(0, edycja);
     const int status = prowadzmenu();
+    wypiszzachete();
     sprawdzwyjscie();
     return status;
 }

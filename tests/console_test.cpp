@@ -1,0 +1,115 @@
+// The command line as parsed: what each argument list asks for, and the usage
+// errors it reports, apart from running any job.
+#include "console/polecenia.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+
+namespace {
+
+struct przypadek {
+    std::vector<std::string> argumenty;
+    std::string blad; // empty: parsed
+};
+
+std::string rozpoznaj(const std::vector<std::string> &argumenty, polecenie &p)
+{
+    return rozpoznajpolecenie(argumenty, p);
+}
+
+} // namespace
+
+TEST(Polecenia, WhatEachLineAsksFor)
+{
+    polecenie p;
+    ASSERT_EQ(rozpoznaj({}, p), "");
+    EXPECT_EQ(p.rodzaj, rodzajpolecenia::MENU);
+    EXPECT_FALSE(p.makatalog);
+
+    ASSERT_EQ(rozpoznaj({"-d", "moje", "szyfruj", "--jezyk", "polski", "-k", "-3", "a", "-", "b"}, p), "");
+    EXPECT_EQ(p.rodzaj, rodzajpolecenia::SZYFRUJ);
+    EXPECT_EQ(p.jezyk, "polski");
+    EXPECT_EQ(p.klucz, -3);
+    EXPECT_EQ(p.pliki, (std::vector<std::string>{"a", "-", "b"}));
+    EXPECT_TRUE(p.makatalog);
+    EXPECT_EQ(p.katalog, "moje");
+
+    // Options after the command, -d among them; the last of a repeated one.
+    ASSERT_EQ(rozpoznaj({"odszyfruj", "-k", "1", "-j", "x", "-k", "2", "--dane", "d", "--", "-plik"}, p), "");
+    EXPECT_EQ(p.rodzaj, rodzajpolecenia::ODSZYFRUJ);
+    EXPECT_EQ(p.klucz, 2);
+    EXPECT_EQ(p.katalog, "d");
+    EXPECT_EQ(p.pliki, (std::vector<std::string>{"-plik"}));
+
+    ASSERT_EQ(rozpoznaj({"kryptoanaliza", "-t"}, p), "");
+    EXPECT_EQ(p.rodzaj, rodzajpolecenia::KRYPTOANALIZA);
+    EXPECT_TRUE(p.tabela);
+    EXPECT_FALSE(p.majezyk);
+    EXPECT_TRUE(p.pliki.empty());
+
+    ASSERT_EQ(rozpoznaj({"-d", "x"}, p), "");
+    EXPECT_EQ(p.rodzaj, rodzajpolecenia::MENU);
+    EXPECT_TRUE(p.makatalog);
+
+    for (const auto &pomoc : std::vector<std::vector<std::string>>{{"-h"}, {"--help"}, {"szyfruj", "-h"}}) {
+        ASSERT_EQ(rozpoznaj(pomoc, p), "");
+        EXPECT_EQ(p.rodzaj, rodzajpolecenia::POMOC);
+    }
+    ASSERT_EQ(rozpoznaj({"--version"}, p), "");
+    EXPECT_EQ(p.rodzaj, rodzajpolecenia::WERSJA);
+}
+
+TEST(Polecenia, UsageErrorsSayWhatIsWrong)
+{
+    const przypadek przypadki[] = {
+        {{"rozszyfruj"}, "nieznane polecenie: rozszyfruj (polecenia: szyfruj, odszyfruj, kryptoanaliza, jezyki)"},
+        {{"-x"}, "nieznana opcja: -x"},
+        {{"szyfruj", "-k", "3"}, "szyfruj: brak opcji -j JEZYK"},
+        {{"odszyfruj", "-j", "polski"}, "odszyfruj: brak opcji -k KLUCZ"},
+        {{"szyfruj", "-j", "polski", "-k"}, "opcja --klucz wymaga wartosci"},
+        {{"szyfruj", "-j", "polski", "-k", "3x"}, "szyfruj: klucz nie jest liczba calkowita 32-bitowa: 3x"},
+        {{"szyfruj", "-j", "polski", "-k", "2147483648"},
+         "szyfruj: klucz nie jest liczba calkowita 32-bitowa: 2147483648"},
+        {{"szyfruj", "-j", "polski", "-k", "1", "-t"}, "szyfruj: nieznana opcja: -t"},
+        {{"kryptoanaliza", "-k", "1"}, "kryptoanaliza: nieznana opcja: -k"},
+        {{"jezyki", "polski"}, "jezyki: nieoczekiwany argument: polski"},
+    };
+    for (const przypadek &c : przypadki) {
+        polecenie p;
+        EXPECT_EQ(rozpoznaj(c.argumenty, p), c.blad) << c.argumenty.back();
+    }
+}
+
+TEST(Polecenia, KeyIsASigned32BitDecimalAndNothingElse)
+{
+    const struct {
+        const char *tekst;
+        bool dobry;
+        std::int32_t klucz;
+    } przypadki[] = {
+        {"0", true, 0},
+        {"-3", true, -3},
+        {"+7", true, 7},
+        {"007", true, 7},
+        {"2147483647", true, std::numeric_limits<std::int32_t>::max()},
+        {"-2147483648", true, std::numeric_limits<std::int32_t>::min()},
+        {"2147483648", false, 0},
+        {"-2147483649", false, 0},
+        {"99999999999999999999", false, 0},
+        {"", false, 0},
+        {"-", false, 0},
+        {" 3", false, 0},
+        {"3 ", false, 0},
+        {"0x10", false, 0},
+        {"3.0", false, 0},
+        {"--3", false, 0},
+    };
+    for (const auto &c : przypadki) {
+        std::int32_t klucz = 12345;
+        EXPECT_EQ(czytajklucz(c.tekst, klucz), c.dobry) << '"' << c.tekst << '"';
+        if (c.dobry) {
+            EXPECT_EQ(klucz, c.klucz) << c.tekst;
+        }
+    }
+}
