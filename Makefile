@@ -26,13 +26,16 @@ test-asan:
 	@ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS)
 
 # Throughput of the cipher and the key search (Google Benchmark), then the
-# whole program on one 16 MiB line next to tr. BENCH_ARGS go to the first.
+# whole program next to tr: the menu on one 16 MiB line, the command line on
+# a 256 MiB file. BENCH_ARGS go to the first.
 bench:
 	@cmake -S . -B $(BUILD) -DCEZAR_BENCH=ON --log-level=WARNING >&2
 	@cmake --build $(BUILD) --target cezar cezar_bench -j $(JOBS) >&2
 	@$(BUILD)/bench/cezar_bench $(BENCH_ARGS) 2>&1 >/dev/null
 	@echo
 	@bench/dlugiwiersz.sh $(BUILD)/console/cezar
+	@echo
+	@bench/duzyplik.sh $(BUILD)/console/cezar
 
 # The libFuzzer targets, each run for FUZZ_SECONDS twice (fixed seed, random).
 FUZZ_SECONDS ?= 30

@@ -6,10 +6,16 @@ on), encrypts each with a random key from 1 to N-1, feeds all of one language
 to one cezar process (many menu-3 dialogues, then 0) and counts the reported
 keys that are right.
 
+A second table asks `cezar kryptoanaliza` without -j (one process a snippet)
+for the language and the key of snippets of 30, 50 and 100 letters: right
+when the language it names is the snippet's (any of that language's files)
+and its decryption is the snippet.
+
     python3 tools/jezyki.py --wstrzymane /tmp/wstrzymane
     python3 bench/trafnosc.py build/console/cezar /tmp/wstrzymane"""
 
 import argparse
+import concurrent.futures
 import os
 import random
 import re
@@ -22,6 +28,7 @@ sys.path.insert(0, os.path.join(KORZEN, "tools"))
 import jezyki  # noqa: E402
 
 DLUGOSCI = [5, 10, 15, 20, 30, 50, 100]
+DLUGOSCI_JEZYKA = [30, 50, 100]
 
 
 def tekst_pliku(sciezka, kodowanie):
@@ -63,6 +70,8 @@ def main():
     argumenty.add_argument("wstrzymane", help="folder written by tools/jezyki.py --wstrzymane")
     argumenty.add_argument("--proby", type=int, default=1000, help="snippets per language and length")
     argumenty.add_argument("--ziarno", type=int, default=1)
+    argumenty.add_argument("--proby-jezyka", type=int, default=200,
+                           help="snippets per language and length for the language table (0: no table)")
     argumenty.add_argument("--wyrocznia", action="store_true",
                            help="add a row per file with weights counted on the held-out text itself: "
                                 "what that text allows")
@@ -96,6 +105,45 @@ def main():
                     jezyki.policz([tekst], alfabet))))
             print("| (its held-out text's own weights) | |" +
                   trafnosc(cezar, wyrocznia.name, wejscie, klucze, opcje.proby))
+    if opcje.proby_jezyka:
+        jezyk_i_klucz(cezar, opcje)
+
+
+def jezyk_rodzina(nazwa):
+    return nazwa.split("-")[0]
+
+
+def jezyk_i_klucz(cezar, opcje):
+    print("\nlanguage and key both right (`cezar kryptoanaliza` without -j, every shipped file tried), "
+          "%d snippets per cell, seed %d\n" % (opcje.proby_jezyka, opcje.ziarno))
+    print("| file |" + "".join(" L=%d |" % d for d in DLUGOSCI_JEZYKA))
+    print("|---|" + "---|" * len(DLUGOSCI_JEZYKA))
+    env = dict(os.environ)
+    env.pop("CEZAR_DANE", None)
+
+    def sprobuj(zadanie):
+        nazwa, jawny, szyfr = zadanie
+        wynik = subprocess.run([cezar, "kryptoanaliza", "-d", os.path.join(KORZEN, "dane")], input=szyfr,
+                               capture_output=True, env=env)
+        jezyk = re.search(rb"^jezyk: (.*)$", wynik.stderr, re.M)
+        return (wynik.returncode == 0 and wynik.stdout == jawny and jezyk is not None and
+                jezyk_rodzina(jezyk.group(1).decode()) == jezyk_rodzina(nazwa))
+
+    with concurrent.futures.ThreadPoolExecutor(os.cpu_count() or 2) as pula:
+        for nazwa, alfabet, kodowanie, _, _, _ in jezyki.JEZYKI:
+            los = random.Random("jezyk-%s-%d" % (nazwa, opcje.ziarno))
+            male = alfabet
+            duze = "".join(jezyki.wielka(c) for c in alfabet)
+            tekst = tekst_pliku(os.path.join(opcje.wstrzymane, nazwa + ".txt"), kodowanie)
+            komorki = []
+            for dlugosc in DLUGOSCI_JEZYKA:
+                zadania = []
+                for w in wycinki(tekst, set(male) | set(duze), dlugosc, opcje.proby_jezyka, los):
+                    klucz = los.randint(1, len(male) - 1)
+                    zadania.append((nazwa, w.encode(kodowanie), szyfruj(w, male, duze, klucz).encode(kodowanie)))
+                trafione = sum(pula.map(sprobuj, zadania))
+                komorki.append(" %.1f%% |" % (100.0 * trafione / len(zadania)))
+            print("| `%s` |" % nazwa + "".join(komorki), flush=True)
 
 
 def trafnosc(cezar, katalog, wejscie, klucze, proby):

@@ -9,3 +9,10 @@ set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 # A console program that runs without the MinGW runtime DLLs beside it.
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
+# CLI11 is header-only, so Debian's copy serves Windows too: from a folder
+# of the build's own that holds it alone, not from the host's /usr/include.
+if(EXISTS /usr/include/CLI/CLI.hpp AND NOT CLI11_INCLUDE_DIR)
+  file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/cli11)
+  file(CREATE_LINK /usr/include/CLI ${CMAKE_BINARY_DIR}/cli11/CLI SYMBOLIC)
+  set(CLI11_INCLUDE_DIR ${CMAKE_BINARY_DIR}/cli11 CACHE PATH "CLI11's headers")
+endif()

@@ -1,7 +1,10 @@
 // Fuzzes the whole dialogue: the input is standard input to the menu loop,
 // run in a folder whose dane/ holds a few small languages. The loop must
-// return when the input ends.
+// return when the input ends. The same bytes, cut at line ends, are also a
+// command line for the argument parser, which must accept or refuse them
+// consistently.
 #include "console/menu.h"
+#include "console/polecenia.h"
 #include "console/wejscie.h"
 
 #include <cstdint>
@@ -9,6 +12,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -23,6 +27,28 @@ void zapisz(const char *sciezka, const char *tresc)
         std::abort();
     std::fputs(tresc, plik);
     std::fclose(plik);
+}
+
+void sprawdzargumenty(const std::uint8_t *dane, std::size_t ile)
+{
+    std::vector<std::string> argumenty(1);
+    for (std::size_t i = 0; i < ile; ++i) {
+        if (dane[i] == '\n')
+            argumenty.emplace_back();
+        else
+            argumenty.back() += static_cast<char>(dane[i]);
+    }
+    polecenie p;
+    const std::string blad = rozpoznajpolecenie(argumenty, p);
+    if (!blad.empty())
+        return;
+    const bool zkluczem = p.rodzaj == rodzajpolecenia::SZYFRUJ || p.rodzaj == rodzajpolecenia::ODSZYFRUJ;
+    std::int32_t klucz = 0;
+    // A job with a key has its language, and its key reads back the same.
+    if (zkluczem && (!p.majezyk || !czytajklucz(std::to_string(p.klucz), klucz) || klucz != p.klucz))
+        std::abort();
+    if (p.rodzaj == rodzajpolecenia::MENU && !p.pliki.empty())
+        std::abort();
 }
 
 } // namespace
@@ -54,6 +80,8 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *dane, std::size_t ile)
 {
+    sprawdzargumenty(dane, ile);
+
     std::FILE *plik = std::fopen(wejscie.c_str(), "wb");
     if (plik == nullptr)
         std::abort();

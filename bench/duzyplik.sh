@@ -1,0 +1,102 @@
+#!/usr/bin/env bash
+# The command line on one large file (256 MiB by default) next to tr doing a
+# shift over the same bytes, in one run: szyfruj and odszyfruj with the
+# 26-letter angielski, kryptoanaliza of the file with -j and without (every
+# language tried), and the same on Polish prose in UTF-8 with polski-utf8.
+# Peak memory is the resident set, against the bounds of the filter.
+# Usage: bench/duzyplik.sh [CEZAR]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+cezar=$(realpath "${1:-build/console/cezar}")
+rozmiar=${ROZMIAR:-268435456}
+proby=${PROBY:-3}
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+export LC_ALL=C.UTF-8
+
+# 16 MiB of lines with the letter weights of dane/angielski.txt, one letter
+# in ten uppercase, repeated to the size; and the Polish fortune cookies (or
+# the words of the Polish UDHR article 1) in UTF-8 to the same size.
+python3 - "$rozmiar" "$tmp/angielski" "$tmp/polski" <<'PY'
+import glob, random, sys
+n, angielski, polski = int(sys.argv[1]), sys.argv[2], sys.argv[3]
+rng = random.Random(1)
+litery, wagi = [], []
+for wpis in open("dane/angielski.txt", "rb").read().split(b"\n"):
+    if wpis:
+        m, d, w = wpis.split()
+        litery += [m[0], d[0]]
+        wagi += [int(w) * 9, int(w)]
+litery += [32, 10]
+wagi += [sum(wagi) // 5, sum(wagi) // 60]
+kawalek = bytes(rng.choices(litery, weights=wagi, k=min(n, 1 << 24)))
+teksty = []
+for sciezka in sorted(glob.glob("/usr/share/games/fortunes/pl/*")):
+    if not sciezka.endswith(".dat"):
+        with open(sciezka, encoding="utf-8", errors="ignore") as f:
+            teksty.append("\n".join(w for w in f.read().split("\n") if w != "%"))
+tekst = "\n".join(teksty)
+if len(tekst) < 1000:
+    slowa = ("Wszyscy ludzie rodzą się wolni i równi pod względem swej godności i swych praw. "
+             "Są oni obdarzeni rozumem i sumieniem i powinni postępować wobec innych w duchu "
+             "braterstwa.").split()
+    tekst = " ".join(rng.choice(slowa) for _ in range(200000))
+for sciezka, dane in ((angielski, kawalek), (polski, (tekst + "\n").encode())):
+    with open(sciezka, "wb") as f:
+        zapisane = 0
+        while zapisane < n:
+            f.write(dane[: n - zapisane])
+            zapisane += min(len(dane), n - zapisane)
+PY
+
+# Best wall time of $proby runs, in seconds, and the peak resident set in KiB.
+pomiar() {
+  local wejscie=$1; shift
+  local najlepszy="" pamiec=0 t m
+  for _ in $(seq "$proby"); do
+    local start=$(date +%s%N)
+    /usr/bin/time -f '%M' -o "$tmp/czas" "$@" < "$wejscie" > "$tmp/wyjscie" 2> "$tmp/bledy"
+    t=$(awk -v a="$start" -v b="$(date +%s%N)" 'BEGIN{printf "%.4f", (b-a)/1e9}')
+    read -r m < "$tmp/czas"
+    if [ -z "$najlepszy" ] || awk "BEGIN{exit !($t < $najlepszy)}"; then najlepszy=$t; fi
+    [ "$m" -gt "$pamiec" ] && pamiec=$m
+  done
+  echo "$najlepszy $pamiec"
+}
+sprawdz() { cmp -s "$1" "$2" || { echo "$3" >&2; exit 1; }; }
+
+a=$tmp/angielski
+read -r t_tr m_tr < <(pomiar "$a" tr 'a-zA-Z' 'd-za-cD-ZA-C')
+mv "$tmp/wyjscie" "$tmp/tr3"
+read -r t_sz m_sz < <(pomiar /dev/null "$cezar" szyfruj -j angielski -k 3 "$a")
+sprawdz "$tmp/wyjscie" "$tmp/tr3" "szyfruj and tr disagree"
+read -r t_od m_od < <(pomiar /dev/null "$cezar" odszyfruj -j angielski -k 3 "$tmp/tr3")
+sprawdz "$tmp/wyjscie" "$a" "odszyfruj does not give the text back"
+read -r t_kj m_kj < <(pomiar /dev/null "$cezar" kryptoanaliza -j angielski "$tmp/tr3")
+sprawdz "$tmp/wyjscie" "$a" "kryptoanaliza -j does not give the text back"
+read -r t_kr m_kr < <(pomiar /dev/null "$cezar" kryptoanaliza "$tmp/tr3")
+sprawdz "$tmp/wyjscie" "$a" "kryptoanaliza does not give the text back"
+grep -qx 'jezyk: angielski' "$tmp/bledy" || { echo "kryptoanaliza did not find angielski" >&2; exit 1; }
+
+p=$tmp/polski
+read -r t_tr8 m_tr8 < <(pomiar "$p" tr 'a-zA-Z' 'd-za-cD-ZA-C')
+read -r t_sz8 m_sz8 < <(pomiar /dev/null "$cezar" szyfruj -j polski-utf8 -k 3 "$p")
+mv "$tmp/wyjscie" "$tmp/polski3"
+read -r t_kr8 m_kr8 < <(pomiar /dev/null "$cezar" kryptoanaliza "$tmp/polski3")
+sprawdz "$tmp/wyjscie" "$p" "kryptoanaliza of the Polish text does not give it back"
+grep -qx 'jezyk: polski-utf8' "$tmp/bledy" || { echo "kryptoanaliza did not find polski-utf8" >&2; exit 1; }
+
+printf 'one file of %s MiB, best of %s runs\n\n' "$(awk "BEGIN{printf \"%.0f\", $rozmiar/1048576}")" "$proby"
+printf '%-44s %9s %8s %10s\n' "run" "wall s" "vs tr" "peak MiB"
+linia() {
+  awk -v n="$1" -v t="$2" -v tr="$3" -v m="$4" -v cel="$5" \
+    'BEGIN{printf "%-44s %9.3f %7.2fx %10.1f   %s\n", n, t, (tr > 0 ? t/tr : 0), m/1024, cel}'
+}
+linia "tr shift by 3 (26 letters)" "$t_tr" "$t_tr" "$m_tr" ""
+linia "cezar szyfruj -j angielski -k 3" "$t_sz" "$t_tr" "$m_sz" "target: <= 2x tr, <= 32 MiB"
+linia "cezar odszyfruj -j angielski -k 3" "$t_od" "$t_tr" "$m_od" "target: <= 2x tr, <= 32 MiB"
+linia "cezar kryptoanaliza -j angielski" "$t_kj" "$t_tr" "$m_kj" "target: <= 3x tr, <= 32 MiB"
+linia "cezar kryptoanaliza (every language)" "$t_kr" "$t_tr" "$m_kr" "target: <= 3x tr, <= 32 MiB"
+linia "tr on the Polish UTF-8 bytes" "$t_tr8" "$t_tr8" "$m_tr8" ""
+linia "cezar szyfruj -j polski-utf8 -k 3" "$t_sz8" "$t_tr8" "$m_sz8" ""
+linia "cezar kryptoanaliza (every language), UTF-8" "$t_kr8" "$t_tr8" "$m_kr8" ""
