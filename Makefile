@@ -3,11 +3,12 @@
 # Build output goes to stderr, so the program's standard output stays its own.
 
 BUILD ?= build
+DEB_BUILD ?= build-deb
 ASAN_BUILD ?= build-asan
 MINGW_BUILD ?= build-mingw
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: run test test-asan bench fuzz windows jezyki trafnosc clean
+.PHONY: run test test-asan bench fuzz windows deb jezyki trafnosc clean
 MAKEFLAGS += --no-print-directory
 
 run:
@@ -42,7 +43,21 @@ FUZZ_SECONDS ?= 30
 fuzz:
 	@fuzz/uruchom.sh $(FUZZ_SECONDS)
 
-# cezar.exe for 64-bit Windows with MinGW-w64; with wine, the transcripts too.
+# The Debian package cezar_VERSION_ARCH.deb, built with Debian's own
+# hardening flags and checked with lintian.
+deb:
+	@CXXFLAGS="$$(dpkg-buildflags --get CXXFLAGS) $$(dpkg-buildflags --get CPPFLAGS)" \
+	  LDFLAGS="$$(dpkg-buildflags --get LDFLAGS)" \
+	  cmake -S . -B $(DEB_BUILD) -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \
+	  -DBUILD_TESTING=OFF --log-level=WARNING
+	@cmake --build $(DEB_BUILD) -j $(JOBS)
+	@cd $(DEB_BUILD) && cpack -G DEB >/dev/null && cp cezar_*.deb ..
+	@lintian --fail-on error,warning $$(ls -t cezar_*.deb | head -n 1)
+	@ls -t cezar_*.deb | head -n 1
+
+# cezar.exe for 64-bit Windows with MinGW-w64 and its zip (cezar.exe, dane\,
+# README, LICENSE); with wine, the transcripts too, and the unpacked zip run
+# from another folder.
 WINE ?= $(firstword $(wildcard /usr/lib/wine/wine64) $(shell command -v wine64 2>/dev/null))
 # One prefix of the build's own, made before the tests so that they do not
 # race to create it.
@@ -51,7 +66,8 @@ windows:
 	@cmake -S . -B $(MINGW_BUILD) -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake \
 	  -DBUILD_TESTING=ON -DCEZAR_WERROR=ON $(if $(WINE),-DCMAKE_CROSSCOMPILING_EMULATOR=$(WINE)) --log-level=WARNING
 	@cmake --build $(MINGW_BUILD) -j $(JOBS)
-	@$(if $(WINE),$(WINDOWS_ENV) $(WINE) wineboot -i >/dev/null 2>&1 && $(WINDOWS_ENV) ctest --test-dir $(MINGW_BUILD) --output-on-failure -j $(JOBS),echo "no wine: cezar.exe built, not run")
+	@cd $(MINGW_BUILD) && cpack -G ZIP >/dev/null && ls $(abspath $(MINGW_BUILD))/cezar-*-windows-x86_64.zip
+	@$(if $(WINE),$(WINDOWS_ENV) $(WINE) wineboot -i >/dev/null 2>&1 && $(WINDOWS_ENV) ctest --test-dir $(MINGW_BUILD) --output-on-failure -j $(JOBS) && $(WINDOWS_ENV) WINE=$(WINE) tests/zip_test.sh $(MINGW_BUILD)/cezar-*-windows-x86_64.zip,echo "no wine: cezar.exe built, not run")
 
 # Rebuilds dane/ from the corpora (installs their Debian packages first).
 jezyki:
@@ -66,4 +82,4 @@ trafnosc:
 	@python3 bench/trafnosc.py $(BUILD)/console/cezar $(BUILD)/wstrzymane --wyrocznia
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(MINGW_BUILD) build-fuzz
+	rm -rf $(BUILD) $(ASAN_BUILD) $(MINGW_BUILD) $(DEB_BUILD) build-fuzz
