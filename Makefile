@@ -32,7 +32,9 @@ test-asan:
 bench:
 	@cmake -S . -B $(BUILD) -DCEZAR_BENCH=ON --log-level=WARNING >&2
 	@cmake --build $(BUILD) --target cezar cezar_bench -j $(JOBS) >&2
+	@cmake --build $(BUILD) --target cezar_model_bench -j $(JOBS) >&2
 	@$(BUILD)/bench/cezar_bench $(BENCH_ARGS) 2>&1 >/dev/null
+	@$(BUILD)/bench/cezar_model_bench $(BENCH_ARGS) 2>&1 >/dev/null
 	@echo
 	@bench/dlugiwiersz.sh $(BUILD)/console/cezar
 	@echo
@@ -76,10 +78,11 @@ jezyki:
 
 # The key-recovery table of the README, on the held-out halves of the corpora.
 trafnosc:
-	@cmake -S . -B $(BUILD) --log-level=WARNING >&2
-	@cmake --build $(BUILD) --target cezar -j $(JOBS) >&2
-	@python3 tools/jezyki.py --dane $(BUILD)/jezyki --wstrzymane $(BUILD)/wstrzymane 2>/dev/null
-	@python3 bench/trafnosc.py $(BUILD)/console/cezar $(BUILD)/wstrzymane --wyrocznia
+	@cmake -S . -B $(BUILD) -DCEZAR_BENCH=ON --log-level=WARNING >&2
+	@cmake --build $(BUILD) --target cezar cezar_klucze -j $(JOBS) >&2
+	@python3 tools/jezyki.py --dane $(BUILD)/jezyki --wstrzymane $(BUILD)/wstrzymane >/dev/null
+	@python3 bench/trafnosc.py $(BUILD)/console/cezar $(BUILD)/wstrzymane --wyrocznia \
+	  --klucze $(BUILD)/bench/cezar_klucze
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(MINGW_BUILD) $(DEB_BUILD) build-fuzz

@@ -6,13 +6,15 @@ on), encrypts each with a random key from 1 to N-1, feeds all of one language
 to one cezar process (many menu-3 dialogues, then 0) and counts the reported
 keys that are right.
 
-A second table asks `cezar kryptoanaliza` without -j (one process a snippet)
+A second table compares, at 5 to 30 letters, the menu's rule with the n-gram
+model that `cezar kryptoanaliza` uses, both run by bench/klucze.cpp (one
+process a language). A third table asks `cezar kryptoanaliza` without -j (one process a snippet)
 for the language and the key of snippets of 30, 50 and 100 letters: right
 when the language it names is the snippet's (any of that language's files)
 and its decryption is the snippet.
 
     python3 tools/jezyki.py --wstrzymane /tmp/wstrzymane
-    python3 bench/trafnosc.py build/console/cezar /tmp/wstrzymane"""
+    python3 bench/trafnosc.py build/console/cezar /tmp/wstrzymane --klucze build/bench/cezar_klucze"""
 
 import argparse
 import concurrent.futures
@@ -28,7 +30,8 @@ sys.path.insert(0, os.path.join(KORZEN, "tools"))
 import jezyki  # noqa: E402
 
 DLUGOSCI = [5, 10, 15, 20, 30, 50, 100]
-DLUGOSCI_JEZYKA = [30, 50, 100]
+DLUGOSCI_JEZYKA = [20, 30, 50, 100]
+DLUGOSCI_MODELU = [5, 10, 15, 20, 30]
 
 
 def tekst_pliku(sciezka, kodowanie):
@@ -70,6 +73,7 @@ def main():
     argumenty.add_argument("wstrzymane", help="folder written by tools/jezyki.py --wstrzymane")
     argumenty.add_argument("--proby", type=int, default=1000, help="snippets per language and length")
     argumenty.add_argument("--ziarno", type=int, default=1)
+    argumenty.add_argument("--klucze", help="bench/klucze.cpp built: adds the table of the n-gram model")
     argumenty.add_argument("--proby-jezyka", type=int, default=200,
                            help="snippets per language and length for the language table (0: no table)")
     argumenty.add_argument("--wyrocznia", action="store_true",
@@ -105,21 +109,95 @@ def main():
                     jezyki.policz([tekst], alfabet))))
             print("| (its held-out text's own weights) | |" +
                   trafnosc(cezar, wyrocznia.name, wejscie, klucze, opcje.proby))
+    if opcje.klucze:
+        model_i_punkty(os.path.abspath(opcje.klucze), opcje)
     if opcje.proby_jezyka:
         jezyk_i_klucz(cezar, opcje)
+
+
+def model_i_punkty(klucze, opcje):
+    print("\nkeys found by the menu's rule (letter frequencies) and by the n-gram model "
+          "(`cezar kryptoanaliza`), %d snippets per cell, seed %d\n" % (opcje.proby, opcje.ziarno))
+    print("| file | N | rule |" + "".join(" L=%d |" % d for d in DLUGOSCI_MODELU))
+    print("|---|---|---|" + "---|" * len(DLUGOSCI_MODELU))
+    dane = os.path.join(KORZEN, "dane")
+    for nazwa, alfabet, kodowanie, _, _, _ in jezyki.JEZYKI:
+        los = random.Random("model-%s-%d" % (nazwa, opcje.ziarno))
+        male = alfabet
+        duze = "".join(jezyki.wielka(c) for c in alfabet)
+        tekst = tekst_pliku(os.path.join(opcje.wstrzymane, nazwa + ".txt"), kodowanie)
+        wejscie, oczekiwane = [], []
+        for dlugosc in DLUGOSCI_MODELU:
+            for w in wycinki(tekst, set(male) | set(duze), dlugosc, opcje.proby, los):
+                klucz = los.randint(1, len(male) - 1)
+                oczekiwane.append(klucz)
+                wejscie.append(szyfruj(w, male, duze, klucz).encode(kodowanie) + b"\n")
+        wynik = subprocess.run([klucze, os.path.join(dane, nazwa + ".txt"), os.path.join(dane, nazwa + ".ngramy")],
+                               input=b"".join(wejscie), capture_output=True, check=True).stdout.split(b"\n")
+        pary = [w.split() for w in wynik if w]
+        assert len(pary) == len(oczekiwane)
+        for kolumna, regula in ((0, "frequencies"), (1, "n-grams")):
+            komorki = []
+            for i, _ in enumerate(DLUGOSCI_MODELU):
+                od = i * opcje.proby
+                trafione = sum(int(pary[j][kolumna]) == oczekiwane[j] for j in range(od, od + opcje.proby))
+                komorki.append(" %.1f%% |" % (100.0 * trafione / opcje.proby))
+            print(("| `%s` | %d |" % (nazwa, len(male)) if kolumna == 0 else "| | |") +
+                  " %s |" % regula + "".join(komorki), flush=True)
 
 
 def jezyk_rodzina(nazwa):
     return nazwa.split("-")[0]
 
 
+def slowa(tekst):
+    return re.findall(r"[^\W\d_]+", tekst.lower())
+
+
+# A few of each language's commonest function words, as its texts write them
+# (with and without diacritics): enough to tell that a snippet is in another
+# language. Counted from the corpora they would carry that language's
+# quotations too, so they are written down instead.
+SLOWA_FUNKCYJNE = {
+    "angielski": "the and of to is in that it for you with be are this was not on have as at by but or from".split(),
+    "polski": "i w nie na sie się to jest z do ze że ze jak co po tak a o ale od za czy juz już mi".split(),
+    "niemiecki": "der die das und ist nicht ein eine zu den mit sich auf ich es von dem du wir aber auch".split(),
+    "francuski": "le la les des et est une un du pour dans que qui pas sur au avec vous il ce sont ou en".split(),
+    "hiszpanski": "el la los las y es que de en un una por con no se su para del al lo como pero".split(),
+    "wloski": "il di che e la le un una per non sono del della con si da lo gli ma come".split(),
+    "portugalski": "o a os as de que e do da em um uma para com nao não se por mais mas como".split(),
+    "czeski": "a je se na to v že ze s z do jak ale by jsem o si tak jako pro".split(),
+}
+
+
+def czeste_slowa(opcje):
+    return {r: set(w) for r, w in SLOWA_FUNKCYJNE.items()}
+
+
+def w_innym_jezyku(wycinek, rodzina, czeste):
+    """True when more of the snippet's words are function words of one other
+    language than of its own: a passage that its corpus quotes in another
+    language (English in the French manuals, English IRC logs among the
+    Polish fortunes), where naming that other language is no mistake."""
+    if rodzina not in czeste:
+        return False
+    w = slowa(wycinek)
+    wlasne = sum(x in czeste[rodzina] for x in w)
+    obce = max(sum(x in zbior and x not in czeste[rodzina] for x in w)
+               for r, zbior in czeste.items() if r != rodzina)
+    return obce > wlasne
+
+
 def jezyk_i_klucz(cezar, opcje):
     print("\nlanguage and key both right (`cezar kryptoanaliza` without -j, every shipped file tried), "
-          "%d snippets per cell, seed %d\n" % (opcje.proby_jezyka, opcje.ziarno))
-    print("| file |" + "".join(" L=%d |" % d for d in DLUGOSCI_JEZYKA))
-    print("|---|" + "---|" * len(DLUGOSCI_JEZYKA))
+          "%d snippets per cell, seed %d; in brackets, on the snippets that are in the file's language "
+          "(the last column: the share left out as mostly another language's function words)\n"
+          % (opcje.proby_jezyka, opcje.ziarno))
+    print("| file |" + "".join(" L=%d |" % d for d in DLUGOSCI_JEZYKA) + " left out |")
+    print("|---|" + "---|" * (len(DLUGOSCI_JEZYKA) + 1))
     env = dict(os.environ)
     env.pop("CEZAR_DANE", None)
+    czeste = czeste_slowa(opcje)
 
     def sprobuj(zadanie):
         nazwa, jawny, szyfr = zadanie
@@ -135,15 +213,20 @@ def jezyk_i_klucz(cezar, opcje):
             male = alfabet
             duze = "".join(jezyki.wielka(c) for c in alfabet)
             tekst = tekst_pliku(os.path.join(opcje.wstrzymane, nazwa + ".txt"), kodowanie)
-            komorki = []
+            komorki, pominiete, razem = [], 0, 0
             for dlugosc in DLUGOSCI_JEZYKA:
-                zadania = []
+                zadania, obce = [], []
                 for w in wycinki(tekst, set(male) | set(duze), dlugosc, opcje.proby_jezyka, los):
                     klucz = los.randint(1, len(male) - 1)
                     zadania.append((nazwa, w.encode(kodowanie), szyfruj(w, male, duze, klucz).encode(kodowanie)))
-                trafione = sum(pula.map(sprobuj, zadania))
-                komorki.append(" %.1f%% |" % (100.0 * trafione / len(zadania)))
-            print("| `%s` |" % nazwa + "".join(komorki), flush=True)
+                    obce.append(w_innym_jezyku(w, jezyk_rodzina(nazwa), czeste))
+                trafione = list(pula.map(sprobuj, zadania))
+                swoje = [t for t, o in zip(trafione, obce) if not o]
+                pominiete += sum(obce)
+                razem += len(obce)
+                komorki.append(" %.1f%% (%.1f%%) |" % (100.0 * sum(trafione) / len(trafione),
+                                                      100.0 * sum(swoje) / max(1, len(swoje))))
+            print("| `%s` |" % nazwa + "".join(komorki) + " %.1f%% |" % (100.0 * pominiete / razem), flush=True)
 
 
 def trafnosc(cezar, katalog, wejscie, klucze, proby):

@@ -12,7 +12,7 @@ const char *const POMOC =
     "Uzycie: cezar [-d KATALOG]\n"
     "        cezar szyfruj -j JEZYK -k KLUCZ [PLIK...]\n"
     "        cezar odszyfruj -j JEZYK -k KLUCZ [PLIK...]\n"
-    "        cezar kryptoanaliza [-j JEZYK] [-t] [PLIK...]\n"
+    "        cezar kryptoanaliza [-j JEZYK] [-t] [-m METODA] [PLIK...]\n"
     "        cezar jezyki\n"
     "\n"
     "Szyfr przesuwajacy (Cezara) nad alfabetem dowolnego jezyka i jego lamanie.\n"
@@ -23,17 +23,20 @@ const char *const POMOC =
     "Polecenia:\n"
     "  szyfruj        przesuwa litery o KLUCZ pozycji w alfabecie jezyka\n"
     "  odszyfruj      przesuwa litery o KLUCZ pozycji wstecz\n"
-    "  kryptoanaliza  znajduje klucz po czestosci liter i odszyfrowuje; na\n"
-    "                 standardowe wyjscie bledow pisze \"klucz: K\", a bez -j\n"
-    "                 takze \"jezyk: NAZWA\" (najlepszy ze znalezionych)\n"
+    "  kryptoanaliza  znajduje klucz i odszyfrowuje; na standardowe wyjscie\n"
+    "                 bledow pisze \"klucz: K\", a bez -j takze \"jezyk: NAZWA\"\n"
+    "                 (najlepszy ze znalezionych)\n"
     "  jezyki         wypisuje znalezione jezyki: nazwa, liczba liter,\n"
     "                 kodowanie, katalog\n"
     "\n"
     "Opcje:\n"
     "  -j, --jezyk JEZYK    nazwa jezyka, bez .txt (np. polski-utf8)\n"
     "  -k, --klucz KLUCZ    liczba calkowita 32-bitowa, takze ujemna (-k -3)\n"
-    "  -t, --tabela         kryptoanaliza: najpierw tabela zgodnosci kluczy\n"
+    "  -t, --tabela         kryptoanaliza: najpierw tabela wszystkich kluczy\n"
     "                       na standardowe wyjscie bledow\n"
+    "  -m, --metoda METODA  kryptoanaliza: ngramy (domyslnie: model n-gramow\n"
+    "                       jezyka, gdy go ma, czyta krotkie teksty) albo punkty\n"
+    "                       (czestosci liter, jak w menu)\n"
     "  -d, --dane KATALOG   jezyki tylko z tego katalogu\n"
     "  -h, --help           ten opis\n"
     "      --version        wersja programu\n"
@@ -105,7 +108,7 @@ std::string rozpoznajpolecenie(const std::vector<std::string> &argumenty, polece
     app.set_help_flag();
     app.allow_extras();
     bool pomoc = false, wersja = false;
-    std::string klucz, katalog;
+    std::string klucz, katalog, metoda;
     app.add_flag("-h,--help", pomoc);
     app.add_flag("--version", wersja);
     app.add_option("-d,--dane", katalog)->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
@@ -133,8 +136,10 @@ std::string rozpoznajpolecenie(const std::vector<std::string> &argumenty, polece
         pp.app->add_option("-j,--jezyk", p.jezyk)->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
         if (pp.zkluczem)
             pp.app->add_option("-k,--klucz", klucz)->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
-        else
+        else {
             pp.app->add_flag("-t,--tabela", p.tabela);
+            pp.app->add_option("-m,--metoda", metoda)->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+        }
         pp.app->add_option("pliki", p.pliki);
     }
 
@@ -168,6 +173,12 @@ std::string rozpoznajpolecenie(const std::vector<std::string> &argumenty, polece
         if (pp.rodzaj == rodzajpolecenia::JEZYKI)
             return {};
         p.majezyk = pp.app->count("-j") > 0;
+        if (!pp.zkluczem && pp.app->count("-m") > 0) {
+            if (metoda == "punkty")
+                p.metoda = metodaoceny::PUNKTY;
+            else if (metoda != "ngramy")
+                return nazwa + ": nieznana metoda: " + metoda + " (metody: ngramy, punkty)";
+        }
         if (pp.zkluczem) {
             if (!p.majezyk)
                 return nazwa + ": brak opcji -j JEZYK";

@@ -8,12 +8,17 @@
 
 enum class rodzajpolecenia { MENU, SZYFRUJ, ODSZYFRUJ, KRYPTOANALIZA, JEZYKI, POMOC, WERSJA };
 
+// How kryptoanaliza scores keys: by the language's n-gram model when it has
+// one, or always by the letter frequencies, the menu's rule.
+enum class metodaoceny { NGRAMY, PUNKTY };
+
 struct polecenie {
     rodzajpolecenia rodzaj = rodzajpolecenia::MENU;
     bool majezyk = false;
     std::string jezyk;
     std::int32_t klucz = 0;
-    bool tabela = false;              // kryptoanaliza: the agreement table on stderr
+    bool tabela = false;              // kryptoanaliza: the table of every key on stderr
+    metodaoceny metoda = metodaoceny::NGRAMY;
     std::vector<std::string> pliki;   // none: standard input; "-" is standard input too
     bool makatalog = false;
     std::string katalog;              // -d: languages from this folder only

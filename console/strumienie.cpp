@@ -86,6 +86,33 @@ void przewin(zrodlo &z)
         bladpliku(z.nazwa, errno);
 }
 
+std::uint64_t rozmiarzrodla(zrodlo &z)
+{
+    struct stat opis;
+    if (fstat(fileno(z.plik), &opis) != 0)
+        bladpliku(z.nazwa, errno);
+    return static_cast<std::uint64_t>(opis.st_size);
+}
+
+void czytajfragment(zrodlo &z, std::uint64_t od, std::size_t n, std::string &wynik)
+{
+#ifdef _WIN32
+    if (_lseeki64(_fileno(z.plik), static_cast<__int64>(od), SEEK_SET) < 0)
+#else
+    if (lseek(fileno(z.plik), static_cast<off_t>(od), SEEK_SET) < 0)
+#endif
+        bladpliku(z.nazwa, errno);
+    std::string blok(n, '\0');
+    std::size_t razem = 0;
+    while (razem < n) {
+        const std::size_t ile = czytajblok(z, &blok[razem], n - razem);
+        if (ile == 0)
+            break;
+        razem += ile;
+    }
+    wynik.append(blok, 0, razem);
+}
+
 void zamknijzrodla(std::vector<zrodlo> &zrodla)
 {
     for (zrodlo &z : zrodla)

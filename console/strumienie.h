@@ -2,6 +2,7 @@
 // a block at a time, and a standard output whose failed write ends the run.
 #pragma once
 
+#include <cstdint>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -23,6 +24,12 @@ std::size_t czytajblok(zrodlo &z, char *blok, std::size_t n);
 
 // Back to the beginning of a regular file, for a second pass.
 void przewin(zrodlo &z);
+
+// The size of a regular file, for choosing a sample of it.
+std::uint64_t rozmiarzrodla(zrodlo &z);
+
+// Reads up to n bytes from the offset of a regular file into wynik.
+void czytajfragment(zrodlo &z, std::uint64_t od, std::size_t n, std::string &wynik);
 
 void zamknijzrodla(std::vector<zrodlo> &zrodla);
 

@@ -6,6 +6,7 @@
 #include "cipher/przeklad.h"
 #include "console/katalogi.h"
 #include "console/menu.h"
+#include "console/probka.h"
 #include "console/strumienie.h"
 #include "console/terminal.h"
 #include "console/wejscie.h"
@@ -13,6 +14,8 @@
 #include "cryptanalysis/formy.h"
 #include "cryptanalysis/histogram.h"
 #include "cryptanalysis/kryptoanaliza.h"
+#include "cryptanalysis/model.h"
+#include "cryptanalysis/ocena.h"
 #include "language/jezyk.h"
 
 #include <algorithm>
@@ -30,11 +33,13 @@ namespace {
 constexpr std::size_t BLOK = 1 << 18;
 
 // Loads the named language, or explains on standard error what exists.
-bool wczytajnazwany(const std::string &nazwa)
+bool wczytajnazwany(const std::string &nazwa, std::string *znaleziona = nullptr)
 {
     std::string sciezka;
     if (znajdzjezyk(nazwa, sciezka)) {
         wczytajjezyk(sciezka);
+        if (znaleziona != nullptr)
+            *znaleziona = sciezka;
         return true;
     }
     const std::string nazwy = nazwyjezykow();
@@ -92,20 +97,47 @@ int szyfrujzrodla(const polecenie &p, bool wstecz)
     return 0;
 }
 
+// What the key search found for one language.
 struct ocena {
     std::string nazwa;
-    std::vector<std::int64_t> odleglosci;
+    bool zmodelu = false;                 // scored by its n-gram model
+    std::vector<std::int64_t> odleglosci; // else the menu's rule
+    std::vector<double> oceny;            // with a model: every key's log-probability
     std::int32_t klucz = 0;
+    double wynik = 0;                     // for choosing among languages: higher is better
 };
 
-// The key of the loaded language for the counted input.
-ocena ocenjezyk(const histogramtekstu &h, const std::string &nazwa)
+// The model file beside a language's alphabet: NAME.ngramy for NAME.txt.
+std::string sciezkamodelu(const std::string &sciezka)
+{
+    return sciezka.substr(0, sciezka.size() - 4) + ".ngramy";
+}
+
+// The key of the loaded language: by its n-gram model on the sample when it
+// has one (and the menu's rule was not asked for), else by the menu's rule
+// on the counts of the whole input. Either way the language's score is the
+// sample's log-probability, with a model of single letters from the weights
+// where there is no model file.
+ocena ocenjezyk(const histogramtekstu &h, const std::string &probka, const znalezionyjezyk &z,
+                metodaoceny metoda)
 {
     ocena o;
-    o.nazwa = nazwa;
+    o.nazwa = z.nazwa;
     const zbiorliter zbior = zbierzlitery();
+    const tekstmodelu tekst = naformy(probka, zbior);
+    modeljezyka model;
+    o.zmodelu = metoda != metodaoceny::PUNKTY && jezyk.ile > 0 && wczytajmodel(sciezkamodelu(z.sciezka), model);
+    if (o.zmodelu) {
+        o.oceny = ocenklucze(model, zbior, tekst);
+        o.klucz = najlepszyklucz(o.oceny);
+        o.wynik = ocenajezyka(o.oceny[static_cast<std::size_t>(o.klucz)], tekst);
+        return o;
+    }
     o.odleglosci = odleglosciform(zbior, formyzhistogramu(h, zbior));
     o.klucz = najblizszyklucz(o.odleglosci);
+    // An empty alphabet has no key to score.
+    const std::vector<double> oceny = ocenklucze(modelzwag(), zbior, tekst);
+    o.wynik = ocenajezyka(oceny.empty() ? 0.0 : oceny[static_cast<std::size_t>(o.klucz)], tekst);
     return o;
 }
 
@@ -125,10 +157,35 @@ bool literyosmybitowe()
     return false;
 }
 
+void wypiszocene(const ocena &o, bool tabela, bool jezykwybrany)
+{
+    std::vector<double> pewnosc;
+    if (o.zmodelu)
+        pewnosc = pewnosci(o.oceny);
+    if (tabela && o.zmodelu) {
+        std::fputs("KLUCZ\tPEWNOSC\n", stderr);
+        for (std::size_t k = 0; k < pewnosc.size(); ++k)
+            std::fprintf(stderr, "%zu\t%.1f%%\n", k, pewnosc[k]);
+    } else if (tabela) {
+        wypisztabele(stderr, o.odleglosci);
+    }
+    if (!jezykwybrany)
+        std::fprintf(stderr, "jezyk: %s\n", o.nazwa.c_str());
+    if (o.zmodelu)
+        std::fprintf(stderr, "klucz: %" PRId32 " (pewnosc %.1f%%)\n", o.klucz,
+                     pewnosc[static_cast<std::size_t>(o.klucz)]);
+    else
+        std::fprintf(stderr, "klucz: %" PRId32 "\n", o.klucz);
+}
+
 int kryptoanalizuj(const polecenie &p)
 {
-    if (p.majezyk && !wczytajnazwany(p.jezyk))
-        return 1;
+    znalezionyjezyk wybrany;
+    if (p.majezyk) {
+        wybrany.nazwa = p.jezyk;
+        if (!wczytajnazwany(p.jezyk, &wybrany.sciezka))
+            return 1;
+    }
     std::vector<zrodlo> zrodla;
     if (!otworzzrodla(p.pliki, zrodla))
         return 1;
@@ -143,14 +200,13 @@ int kryptoanalizuj(const polecenie &p)
             if (!zrodla[i].przewijalne)
                 zapamietane[i].append(blok, 0, n);
         }
-        if (zrodla[i].przewijalne)
-            przewin(zrodla[i]);
     }
     zakonczhistogram(h);
+    const std::string probka = wybierzprobke(zrodla, zapamietane);
 
     ocena najlepsza;
     if (p.majezyk) {
-        najlepsza = ocenjezyk(h, p.jezyk);
+        najlepsza = ocenjezyk(h, probka, wybrany, p.metoda);
     } else {
         const std::vector<znalezionyjezyk> spis = spisjezykow();
         if (spis.empty()) {
@@ -159,7 +215,7 @@ int kryptoanalizuj(const polecenie &p)
             return 1;
         }
         const bool tekstutf8 = h.poprawnyutf8 && maosmybit(h);
-        std::int64_t najmniejsza = std::numeric_limits<std::int64_t>::max();
+        bool jest = false;
         for (const znalezionyjezyk &z : spis) {
             wczytajjezyk(z.sciezka);
             // The loader's own rule, both ways: a text that is not UTF-8 is
@@ -168,14 +224,13 @@ int kryptoanalizuj(const polecenie &p)
             // letters there.
             if (jezyk.ile <= 0 || (jezyk.utf8 ? !h.poprawnyutf8 : tekstutf8 && literyosmybitowe()))
                 continue;
-            ocena o = ocenjezyk(h, z.nazwa);
-            const std::int64_t odleglosc = o.odleglosci[static_cast<std::size_t>(o.klucz)];
-            if (odleglosc < najmniejsza) {
-                najmniejsza = odleglosc;
+            ocena o = ocenjezyk(h, probka, z, p.metoda);
+            if (!jest || o.wynik > najlepsza.wynik) {
                 najlepsza = std::move(o);
+                jest = true;
             }
         }
-        if (najlepsza.nazwa.empty()) {
+        if (!jest) {
             zamknijzrodla(zrodla);
             std::fputs("cezar: zaden jezyk nie pasuje do kodowania tekstu\n", stderr);
             return 1;
@@ -183,12 +238,7 @@ int kryptoanalizuj(const polecenie &p)
         wczytajnazwany(najlepsza.nazwa);
     }
 
-    if (p.tabela)
-        wypisztabele(stderr, najlepsza.odleglosci);
-    if (!p.majezyk)
-        std::fprintf(stderr, "jezyk: %s\n", najlepsza.nazwa.c_str());
-    std::fprintf(stderr, "klucz: %" PRId32 "\n", najlepsza.klucz);
-
+    wypiszocene(najlepsza, p.tabela, p.majezyk);
     przelozzrodla(zrodla, zbudujprzeklad(najlepsza.klucz, true), &zapamietane);
     zamknijzrodla(zrodla);
     return 0;

@@ -1,12 +1,17 @@
 // Fuzzes the loader: the input, cut in two, becomes two language files. The
 // second is loaded once on a clean table and once after the first, and the
 // letters it gives must be the same; then the cipher and the key search run
-// over its alphabet.
+// over its alphabet. The first is also read as an n-gram model of the
+// second's alphabet, and when it is one, every key's score must be a
+// probability.
 #include "language/jezyk.h"
 #include "language/utf8.h"
 #include "cryptanalysis/kryptoanaliza.h"
+#include "cryptanalysis/model.h"
+#include "cryptanalysis/ocena.h"
 #include "cipher/szyfr.h"
 
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -105,5 +110,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *dane, std::size_t ile)
     if (znaleziony < 0 || (jezyk.ile > 0 && znaleziony >= jezyk.ile) ||
         (jezyk.ile == 0 && znaleziony != 0))
         std::abort();
+
+    modeljezyka model;
+    if (wczytajmodel(pierwszy, model)) {
+        const zbiorliter zbior = zbierzlitery();
+        const std::vector<double> oceny = ocenklucze(model, zbior, naformy(szyfr, zbior));
+        if (oceny.size() != n)
+            std::abort();
+        for (double ocena : oceny)
+            if (!std::isfinite(ocena) || ocena > 1e-9)
+                std::abort();
+        double suma = 0;
+        for (double p : pewnosci(oceny))
+            suma += p;
+        if (n > 0 && std::fabs(suma - 100.0) > 1e-6)
+            std::abort();
+    }
     return 0;
 }

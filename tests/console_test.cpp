@@ -45,8 +45,13 @@ TEST(Polecenia, WhatEachLineAsksFor)
     ASSERT_EQ(rozpoznaj({"kryptoanaliza", "-t"}, p), "");
     EXPECT_EQ(p.rodzaj, rodzajpolecenia::KRYPTOANALIZA);
     EXPECT_TRUE(p.tabela);
+    EXPECT_EQ(p.metoda, metodaoceny::NGRAMY);
     EXPECT_FALSE(p.majezyk);
     EXPECT_TRUE(p.pliki.empty());
+
+    ASSERT_EQ(rozpoznaj({"kryptoanaliza", "--metoda", "punkty", "-j", "polski"}, p), "");
+    EXPECT_EQ(p.metoda, metodaoceny::PUNKTY);
+    EXPECT_TRUE(p.majezyk);
 
     ASSERT_EQ(rozpoznaj({"-d", "x"}, p), "");
     EXPECT_EQ(p.rodzaj, rodzajpolecenia::MENU);
@@ -74,6 +79,8 @@ TEST(Polecenia, UsageErrorsSayWhatIsWrong)
         {{"szyfruj", "-j", "polski", "-k", "1", "-t"}, "szyfruj: nieznana opcja: -t"},
         {{"kryptoanaliza", "-k", "1"}, "kryptoanaliza: nieznana opcja: -k"},
         {{"jezyki", "polski"}, "jezyki: nieoczekiwany argument: polski"},
+        {{"kryptoanaliza", "-m", "slownik"}, "kryptoanaliza: nieznana metoda: slownik (metody: ngramy, punkty)"},
+        {{"szyfruj", "-j", "polski", "-k", "1", "-m", "punkty"}, "szyfruj: nieznana opcja: -m"},
     };
     for (const przypadek &c : przypadki) {
         polecenie p;

@@ -3,11 +3,14 @@
 #include "alfabet_testowy.h"
 #include "language/jezyk.h"
 #include "cryptanalysis/kryptoanaliza.h"
+#include "cryptanalysis/model.h"
+#include "cryptanalysis/ocena.h"
 #include "skany.h"
 #include "cipher/szyfr.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <random>
@@ -216,3 +219,75 @@ TEST(Klucz, BezAlfabetuSamNaglowek)
 }
 
 } // namespace
+
+namespace {
+
+std::string plik(const std::string &nazwa)
+{
+    return CEZAR_PLIKI + nazwa;
+}
+
+} // namespace
+
+// The n-gram model of tests/dane/abc.ngramy, worked out by hand. Witten-Bell:
+// P(w|h) = (c(h w) + T(h) P(w|shorter h)) / (c(h) + T(h)), and 1/4 for no
+// context at all (four symbols: the boundary and a, b, c). Unigrams: c = 10,
+// T = 4, so P(w) = (c(w) + 1) / 14. Bigram contexts: _ (c 3, T 2), a (2, 1),
+// b (2, 1); c is never a context, so after c the unigrams stand.
+TEST(Model, ScoresAsWorkedOutByHand)
+{
+    wczytajjezyk(plik("abc.txt"));
+    modeljezyka model;
+    ASSERT_TRUE(wczytajmodel(plik("abc.ngramy"), model));
+    EXPECT_EQ(model.rzad, 2);
+    EXPECT_EQ(model.ngramow, 8u);
+    const zbiorliter zbior = zbierzlitery();
+    const struct {
+        const char *tekst;
+        double oczekiwana;
+    } przypadki[] = {
+        // _ a b _: P(a|_) = (2 + 2*4/14)/5, P(b|a) = (2 + 3/14)/3, P(_|b) = (2 + 5/14)/3.
+        {"ab", std::log(36.0 / 70) + std::log(31.0 / 42) + std::log(33.0 / 42)},
+        // Both forms are the lowercase letter, and a run of non-letters is one boundary.
+        {"AB", std::log(36.0 / 70) + std::log(31.0 / 42) + std::log(33.0 / 42)},
+        {" ..aB!? ", std::log(36.0 / 70) + std::log(31.0 / 42) + std::log(33.0 / 42)},
+        // _ c c _: P(c|_) = (1 + 2*2/14)/5, then no context c: P(c) = 2/14, P(_) = 5/14.
+        {"cc", std::log(18.0 / 70) + std::log(2.0 / 14) + std::log(5.0 / 14)},
+        // No letters: the one boundary that starts and ends the text, nothing to score.
+        {"", 0.0},
+        {" ,. ", 0.0},
+    };
+    for (const auto &c : przypadki) {
+        const std::vector<double> oceny = ocenklucze(model, zbior, naformy(c.tekst, zbior));
+        ASSERT_EQ(oceny.size(), 3u);
+        EXPECT_NEAR(oceny[0], c.oczekiwana, 1e-6) << '"' << c.tekst << '"';
+    }
+    // A key scores the text decrypted with it: "bc" with key 1 is "ab".
+    const std::vector<double> oceny = ocenklucze(model, zbior, naformy("bc", zbior));
+    EXPECT_NEAR(oceny[1], std::log(36.0 / 70) + std::log(31.0 / 42) + std::log(33.0 / 42), 1e-6);
+    EXPECT_EQ(najlepszyklucz(oceny), 1);
+}
+
+TEST(Model, ConfidenceOfAnUnambiguousTextIsNearlyAll)
+{
+    wczytajjezyk(std::string(CEZAR_DANE) + "angielski.txt");
+    modeljezyka model;
+    ASSERT_TRUE(wczytajmodel(std::string(CEZAR_DANE) + "angielski.ngramy", model));
+    const zbiorliter zbior = zbierzlitery();
+    const std::string jawny = "It was the best of times, it was the worst of times.";
+    const std::vector<double> pewnosc = pewnosci(ocenklucze(model, zbior, naformy(szyfruj(jawny, 11), zbior)));
+    ASSERT_EQ(pewnosc.size(), 26u);
+    EXPECT_GT(pewnosc[11], 99.9);
+    double suma = 0;
+    for (double p : pewnosc)
+        suma += p;
+    EXPECT_NEAR(suma, 100.0, 1e-9);
+}
+
+TEST(Model, AFileThatIsNoModelIsRefused)
+{
+    wczytajjezyk(plik("abc.txt"));
+    modeljezyka model;
+    EXPECT_FALSE(wczytajmodel(plik("nie_ma.ngramy"), model));
+    EXPECT_FALSE(wczytajmodel(plik("abc.txt"), model));
+}

@@ -1,7 +1,9 @@
 // The shipped language files, one case each: every file that dane/README.md
 // lists loads with its size and encoding, no letter form stands at two letters, the
 // weights are non-negative and sum to 10000, and the file keeps the plain
-// layout of one entry per LF-ended line. No file goes unlisted.
+// layout of one entry per LF-ended line; its n-gram model loads with every
+// n-gram in it. No file goes unlisted.
+#include "cryptanalysis/model.h"
 #include "language/jezyk.h"
 
 #include <gtest/gtest.h>
@@ -79,6 +81,17 @@ TEST_P(Dane, PlikJestPoprawny)
         EXPECT_TRUE(std::regex_match(wiersz, wpis)) << wiersz;
     }
     EXPECT_EQ(ilewierszy, j.liter);
+
+    // Every n-gram of the model is made of the alphabet's letters.
+    const std::string sciezkamodelu = std::string(CEZAR_DANE) + j.nazwa + ".ngramy";
+    modeljezyka model;
+    ASSERT_TRUE(wczytajmodel(sciezkamodelu, model));
+    EXPECT_EQ(model.rzad, 4);
+    std::istringstream wierszemodelu(przeczytaj(sciezkamodelu));
+    std::size_t ngramow = 0;
+    while (std::getline(wierszemodelu, wiersz))
+        ngramow += !wiersz.empty() && wiersz[0] != '#' && wiersz.rfind("cezar-ngramy ", 0) != 0;
+    EXPECT_EQ(model.ngramow, ngramow);
 }
 
 INSTANTIATE_TEST_SUITE_P(Spis, Dane, testing::ValuesIn(spis()),
@@ -97,7 +110,7 @@ TEST(Dane, KazdyPlikJestWSpisie)
         wspisie.insert(j.nazwa);
     EXPECT_FALSE(wspisie.empty());
     for (const auto &wpis : std::filesystem::directory_iterator(CEZAR_DANE)) {
-        if (wpis.path().extension() == ".txt") {
+        if (wpis.path().extension() == ".txt" || wpis.path().extension() == ".ngramy") {
             EXPECT_EQ(wspisie.count(wpis.path().stem().string()), 1u)
                 << wpis.path() << " is not in dane/README.md";
         }

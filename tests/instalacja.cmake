@@ -10,7 +10,7 @@ if(NOT status EQUAL 0)
   message(FATAL_ERROR "cmake --install failed")
 endif()
 foreach(plik share/man/man1/cezar.1.gz share/bash-completion/completions/cezar
-    share/doc/cezar/copyright share/cezar/dane/polski-utf8.txt)
+    share/doc/cezar/copyright share/cezar/dane/polski-utf8.txt share/cezar/dane/polski-utf8.ngramy)
   if(NOT EXISTS ${prefiks}/${plik})
     message(FATAL_ERROR "not installed: ${plik}")
   endif()

@@ -222,6 +222,58 @@ def policz(elementy, alfabet):
     return [licznik[c] for c in alfabet]
 
 
+# The letter n-gram models beside the alphabets: letters as their lowercase
+# form, every run of non-letters as one word boundary, each item padded with
+# a boundary at both ends. All n-grams up to RZAD are counted; those of the
+# highest order seen only once are dropped, which keeps a file small at no
+# measured cost in accuracy.
+RZAD = 4
+GRANICA = "_"
+
+
+def symbole(element, alfabet):
+    """The item as model symbols: its letters, and GRANICA for each run of
+    anything else, with GRANICA at both ends."""
+    litery = set(alfabet)
+    wynik = [GRANICA]
+    for c in element.lower():
+        if c in litery:
+            wynik.append(c)
+        elif wynik[-1] != GRANICA:
+            wynik.append(GRANICA)
+    if wynik[-1] != GRANICA:
+        wynik.append(GRANICA)
+    return wynik
+
+
+def policz_ngramy(elementy, alfabet):
+    assert GRANICA not in alfabet
+    liczniki = {}
+    for e in elementy:
+        s = symbole(e, alfabet)
+        for n in range(1, RZAD + 1):
+            for i in range(len(s) - n + 1):
+                g = "".join(s[i:i + n])
+                liczniki[g] = liczniki.get(g, 0) + 1
+    return {g: c for g, c in liczniki.items() if len(g) < RZAD or c >= 2}
+
+
+def plik_modelu(nazwa, alfabet, kodowanie, ngramy):
+    """The model's text: a header, then one n-gram a line with its count,
+    shortest first, each length in the alphabet's order."""
+    kolejnosc = {c: i for i, c in enumerate(GRANICA + alfabet)}
+    wiersze = [
+        "# Letter n-grams of the alphabet of %s.txt, counted by tools/jezyki.py." % nazwa,
+        "# A line is an n-gram and its count; %s is a word boundary (a run of" % GRANICA,
+        "# anything but letters, and each text's start and end); letters are",
+        "# lowercase. %d-grams seen once are left out." % RZAD,
+        "cezar-ngramy 1 %d" % RZAD,
+    ]
+    for g in sorted(ngramy, key=lambda g: (len(g), [kolejnosc[c] for c in g])):
+        wiersze.append("%s %d" % (g, ngramy[g]))
+    return ("\n".join(wiersze) + "\n").encode(kodowanie)
+
+
 def zaokraglij(liczby, razem=10000):
     """Basis points summing to exactly `razem`, by largest remainder; ties go
     to the letter earlier in the alphabet."""
@@ -249,8 +301,10 @@ def readme(wiersze):
 
 Each file here is one language for cezar: its letters in alphabet order, each
 as `lowercase uppercase weight`, the weight in basis points of all letters of
-a text in that language. All of them were made by `tools/jezyki.py` from text
-corpora installed from Debian packages (bookworm):
+a text in that language. The weights are counts that this project made
+itself, with `tools/jezyki.py`, from the text corpora named in the table
+below, installed from Debian packages (bookworm); none was taken from a
+published frequency table. To make them again:
 
     apt-get install -y $(python3 tools/jezyki.py --pakiety)
     python3 tools/jezyki.py
@@ -272,6 +326,12 @@ top why each letter is there (Czech ch is a digraph, two characters, so c and
 h stay letters; Spanish and Greek marked vowels are letters after their base
 letter, so that no letter of a text passes unchanged). Greek final sigma is
 one letter whose two forms are both ς.
+
+Beside each `NAME.txt` lies `NAME.ngramy`, its letter n-gram model for
+`cezar kryptoanaliza`, counted on the same items: letters as their lowercase
+form, each run of anything else as one word boundary `_`, each item padded
+with it at both ends; every n-gram of 1 to 4 symbols, but the 4-grams seen
+only once. The format is in `docs/language-files.md`.
 
 | file | letters | encoding | corpus (Debian package and version) | items | letters counted | folding |
 |---|---|---|---|---|---|---|
@@ -301,6 +361,8 @@ def main():
         liczby = policz(elementy, alfabet)
         with open(os.path.join(opcje.dane, nazwa + ".txt"), "wb") as f:
             f.write(plik_jezyka(alfabet, kodowanie, zaokraglij(liczby)))
+        with open(os.path.join(opcje.dane, nazwa + ".ngramy"), "wb") as f:
+            f.write(plik_modelu(nazwa, alfabet, kodowanie, policz_ngramy(elementy, alfabet)))
         pakiety, opis, _ = KORPUSY[korpus]
         zrodlo = ", ".join("%s %s" % (p, wersja_pakietu(p)) for p in pakiety) + " (" + opis + ")"
         wiersze.append((nazwa, len(alfabet), kodowanie.replace("_", "-").upper(), zrodlo,
