@@ -30,13 +30,17 @@ _cezar()
         -k | --klucz)
             return
             ;;
+        -m | --metoda)
+            COMPREPLY=($(compgen -W "ngramy punkty" -- "$cur"))
+            return
+            ;;
     esac
 
     if [[ $cur == -* ]]; then
         local opcje="-d --dane -h --help"
         case $komenda in
             szyfruj | odszyfruj) opcje+=" -j --jezyk -k --klucz" ;;
-            kryptoanaliza) opcje+=" -j --jezyk -t --tabela" ;;
+            kryptoanaliza) opcje+=" -j --jezyk -t --tabela -m --metoda" ;;
             "") opcje+=" --version" ;;
         esac
         COMPREPLY=($(compgen -W "$opcje" -- "$cur"))

@@ -1,10 +1,13 @@
 // The shipped language files, one case each: every file that dane/README.md
-// lists loads with its size and encoding, no letter form stands at two letters, the
+// lists loads with its size and encoding, no letter form stands twice and
+// every letter round-trips under every key, the
 // weights are non-negative and sum to 10000, and the file keeps the plain
 // layout of one entry per LF-ended line; its n-gram model loads with every
 // n-gram in it. No file goes unlisted.
+#include "cipher/szyfr.h"
 #include "cryptanalysis/model.h"
 #include "language/jezyk.h"
+#include "language/utf8.h"
 
 #include <gtest/gtest.h>
 
@@ -59,14 +62,19 @@ TEST_P(Dane, PlikJestPoprawny)
     long suma = 0;
     for (int i = 0; i < jezyk.ile; ++i) {
         EXPECT_TRUE(formy.insert(jezyk.male[i]).second) << "repeated form at " << i;
-        // A letter may be its own uppercase (Greek final sigma).
-        if (jezyk.duze[i] != jezyk.male[i]) {
-            EXPECT_TRUE(formy.insert(jezyk.duze[i]).second) << "repeated form at " << i;
-        }
+        EXPECT_TRUE(formy.insert(jezyk.duze[i]).second) << "repeated form at " << i;
         EXPECT_GE(jezyk.punkty[i], 0) << "at " << i;
         suma += jezyk.punkty[i];
     }
     EXPECT_EQ(suma, 10000);
+
+    // Every letter, in either case, comes back as it was under every key.
+    std::string litery;
+    for (int i = 0; i < jezyk.ile; ++i)
+        for (std::uint32_t forma : {jezyk.male[i], jezyk.duze[i]})
+            litery += j.utf8 ? zakodujznak(forma) : std::string(1, static_cast<char>(forma));
+    for (int k = 0; k < jezyk.ile; ++k)
+        EXPECT_EQ(odszyfruj(szyfruj(litery, k), k), litery) << "key " << k;
 
     const std::string tresc = przeczytaj(sciezka);
     EXPECT_EQ(tresc.find('\r'), std::string::npos);

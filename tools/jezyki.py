@@ -39,13 +39,17 @@ UKRAINSKI = "абвгґдеєжзиіїйклмнопрстуфхцчшщьюя"
 # Greek: the 24 letters; final sigma is a form of sigma that only ends a
 # word, and the vowels with tonos or dialytika are the same letters marked,
 # so they are letters after their base letter for the same reason as Spanish.
-# Final sigma has no uppercase of its own (Σ is sigma's), so its two forms
-# are the one letter ς; ΐ and ΰ, whose uppercase is two characters, are left
+# Final sigma has no uppercase of its own (Σ is sigma's). Its uppercase
+# column holds the capital lunate sigma Ϲ, which Greek text does not use: an
+# uppercase letter that a shift takes to final sigma's place then stays
+# uppercase, where ς in both columns would come back lowercase (the first
+# match among the lowercase forms wins), and a second Σ would come back as
+# sigma's neighbour. ΐ and ΰ, whose uppercase is two characters, are left
 # out (they are rare).
 GRECKI = "αάβγδεέζηήθιίϊκλμνξοόπρσςτυύϋφχψωώ"
 
 # Uppercase forms that str.upper() does not give as one new letter.
-WIELKIE = {"ß": "ẞ", "ς": "ς"}
+WIELKIE = {"ß": "ẞ", "ς": "Ϲ"}
 
 
 def wielka(litera):
@@ -324,8 +328,9 @@ letters, and the texts typed with them, as UTF-8 characters. Their alphabets
 are each language's full one, in its own order; `tools/jezyki.py` says at the
 top why each letter is there (Czech ch is a digraph, two characters, so c and
 h stay letters; Spanish and Greek marked vowels are letters after their base
-letter, so that no letter of a text passes unchanged). Greek final sigma is
-one letter whose two forms are both ς.
+letter, so that no letter of a text passes unchanged). Greek final sigma ς
+has the capital lunate sigma Ϲ in the uppercase column, so that a capital
+that a shift takes to its place comes back a capital.
 
 Beside each `NAME.txt` lies `NAME.ngramy`, its letter n-gram model for
 `cezar kryptoanaliza`, counted on the same items: letters as their lowercase
