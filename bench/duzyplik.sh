@@ -14,22 +14,29 @@ tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 export LC_ALL=C.UTF-8
 
-# 16 MiB of lines with the letter weights of dane/angielski.txt, one letter
-# in ten uppercase, repeated to the size; and the Polish fortune cookies (or
-# the words of the Polish UDHR article 1) in UTF-8 to the same size.
+# English prose (the English fortune cookies, or the words of the English
+# UDHR article 1 when fortunes is not installed) and Polish prose (the Polish
+# fortune cookies, or the Polish UDHR article 1) in UTF-8, each repeated to
+# the size: real text, as the n-gram models of kryptoanaliza expect.
 python3 - "$rozmiar" "$tmp/angielski" "$tmp/polski" <<'PY'
 import glob, random, sys
 n, angielski, polski = int(sys.argv[1]), sys.argv[2], sys.argv[3]
 rng = random.Random(1)
-litery, wagi = [], []
-for wpis in open("dane/angielski.txt", "rb").read().split(b"\n"):
-    if wpis:
-        m, d, w = wpis.split()
-        litery += [m[0], d[0]]
-        wagi += [int(w) * 9, int(w)]
-litery += [32, 10]
-wagi += [sum(wagi) // 5, sum(wagi) // 60]
-kawalek = bytes(rng.choices(litery, weights=wagi, k=min(n, 1 << 24)))
+angielskie = []
+for sciezka in sorted(glob.glob("/usr/share/games/fortunes/*")):
+    if "." not in sciezka.rsplit("/", 1)[1] and not sciezka.endswith("/off"):
+        try:
+            with open(sciezka, encoding="ascii") as f:
+                angielskie.append("\n".join(w for w in f.read().split("\n") if w != "%"))
+        except (UnicodeDecodeError, IsADirectoryError):
+            pass
+kawalek = "\n".join(angielskie)
+if len(kawalek) < 1000:
+    slowa = ("All human beings are born free and equal in dignity and rights. They are endowed "
+             "with reason and conscience and should act towards one another in a spirit of "
+             "brotherhood.").split()
+    kawalek = " ".join(rng.choice(slowa) for _ in range(200000))
+kawalek = (kawalek + "\n").encode()
 teksty = []
 for sciezka in sorted(glob.glob("/usr/share/games/fortunes/pl/*")):
     if not sciezka.endswith(".dat"):

@@ -9,6 +9,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <iostream>
 #include <string>
 
 namespace {
@@ -76,4 +77,14 @@ BENCHMARK(RegulaMenu)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char **argv)
+{
+    benchmark::Initialize(&argc, argv);
+    // Results on standard error, beside the other benchmark's.
+    benchmark::ConsoleReporter raport(benchmark::ConsoleReporter::OO_Tabular);
+    raport.SetOutputStream(&std::cerr);
+    raport.SetErrorStream(&std::cerr);
+    benchmark::RunSpecifiedBenchmarks(&raport);
+    benchmark::Shutdown();
+    return 0;
+}

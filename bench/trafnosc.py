@@ -157,16 +157,17 @@ def slowa(tekst):
 # A few of each language's commonest function words, as its texts write them
 # (with and without diacritics): enough to tell that a snippet is in another
 # language. Counted from the corpora they would carry that language's
-# quotations too, so they are written down instead.
+# quotations too, so they are written down instead; no word of one letter,
+# as those (a, i, o, e, y, w, z) belong to too many languages.
 SLOWA_FUNKCYJNE = {
     "angielski": "the and of to is in that it for you with be are this was not on have as at by but or from".split(),
-    "polski": "i w nie na sie się to jest z do ze że ze jak co po tak a o ale od za czy juz już mi".split(),
+    "polski": "nie na sie się to jest do ze że jak co po tak ale od za czy juz już mi jestem bo".split(),
     "niemiecki": "der die das und ist nicht ein eine zu den mit sich auf ich es von dem du wir aber auch".split(),
     "francuski": "le la les des et est une un du pour dans que qui pas sur au avec vous il ce sont ou en".split(),
-    "hiszpanski": "el la los las y es que de en un una por con no se su para del al lo como pero".split(),
-    "wloski": "il di che e la le un una per non sono del della con si da lo gli ma come".split(),
-    "portugalski": "o a os as de que e do da em um uma para com nao não se por mais mas como".split(),
-    "czeski": "a je se na to v že ze s z do jak ale by jsem o si tak jako pro".split(),
+    "hiszpanski": "el la los las es que de en un una por con no se su para del al lo como pero".split(),
+    "wloski": "il di che la le un una per non sono del della con si da lo gli ma come".split(),
+    "portugalski": "os as de que do da em um uma para com nao não se por mais mas como".split(),
+    "czeski": "je se na to že ze do jak ale by jsem si tak jako pro jsou".split(),
 }
 
 

@@ -31,8 +31,8 @@ tekstmodelu naformy(const std::string &tekst, const zbiorliter &zbior)
                          if (wynik.formy.back() != -1)
                              wynik.formy.push_back(-1);
                      });
-    if (wynik.formy.back() != -1)
-        wynik.formy.push_back(-1);
+    // A text that stops after a letter may stop inside a word: its end is
+    // not taken for a word's end.
     return wynik;
 }
 

@@ -247,12 +247,14 @@ TEST(Model, ScoresAsWorkedOutByHand)
         double oczekiwana;
     } przypadki[] = {
         // _ a b _: P(a|_) = (2 + 2*4/14)/5, P(b|a) = (2 + 3/14)/3, P(_|b) = (2 + 5/14)/3.
-        {"ab", std::log(36.0 / 70) + std::log(31.0 / 42) + std::log(33.0 / 42)},
+        {"ab.", std::log(36.0 / 70) + std::log(31.0 / 42) + std::log(33.0 / 42)},
         // Both forms are the lowercase letter, and a run of non-letters is one boundary.
-        {"AB", std::log(36.0 / 70) + std::log(31.0 / 42) + std::log(33.0 / 42)},
+        {"AB\n", std::log(36.0 / 70) + std::log(31.0 / 42) + std::log(33.0 / 42)},
         {" ..aB!? ", std::log(36.0 / 70) + std::log(31.0 / 42) + std::log(33.0 / 42)},
+        // A text that stops after a letter may stop inside a word: no end boundary.
+        {"ab", std::log(36.0 / 70) + std::log(31.0 / 42)},
         // _ c c _: P(c|_) = (1 + 2*2/14)/5, then no context c: P(c) = 2/14, P(_) = 5/14.
-        {"cc", std::log(18.0 / 70) + std::log(2.0 / 14) + std::log(5.0 / 14)},
+        {"cc ", std::log(18.0 / 70) + std::log(2.0 / 14) + std::log(5.0 / 14)},
         // No letters: the one boundary that starts and ends the text, nothing to score.
         {"", 0.0},
         {" ,. ", 0.0},
@@ -263,7 +265,7 @@ TEST(Model, ScoresAsWorkedOutByHand)
         EXPECT_NEAR(oceny[0], c.oczekiwana, 1e-6) << '"' << c.tekst << '"';
     }
     // A key scores the text decrypted with it: "bc" with key 1 is "ab".
-    const std::vector<double> oceny = ocenklucze(model, zbior, naformy("bc", zbior));
+    const std::vector<double> oceny = ocenklucze(model, zbior, naformy("bc ", zbior));
     EXPECT_NEAR(oceny[1], std::log(36.0 / 70) + std::log(31.0 / 42) + std::log(33.0 / 42), 1e-6);
     EXPECT_EQ(najlepszyklucz(oceny), 1);
 }
