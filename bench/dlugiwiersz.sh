@@ -78,20 +78,7 @@ obraz = str.maketrans(m + d, "$male3" + "$duze3")
 sys.stdout.write(sys.stdin.read().translate(obraz))
 PY
 
-# Best wall time of $proby runs, in seconds, and the peak resident set in KiB.
-pomiar() {
-  local wejscie=$1; shift
-  local najlepszy="" pamiec=0 t m
-  for _ in $(seq "$proby"); do
-    local start=$(date +%s%N)
-    /usr/bin/time -f '%M' -o "$tmp/czas" "$@" < "$wejscie" > "$tmp/wyjscie"
-    t=$(awk -v a="$start" -v b="$(date +%s%N)" 'BEGIN{printf "%.4f", (b-a)/1e9}')
-    read -r m < "$tmp/czas"
-    if [ -z "$najlepszy" ] || awk "BEGIN{exit !($t < $najlepszy)}"; then najlepszy=$t; fi
-    [ "$m" -gt "$pamiec" ] && pamiec=$m
-  done
-  echo "$najlepszy $pamiec"
-}
+source bench/pomiar.sh
 wynikmenu() { grep -a "$1" "$tmp/wyjscie" | sed "s/^.*$1//" | head -c "$2"; }
 
 read -r t_tr m_tr < <(pomiar "$tmp/wiersz" tr 'a-zA-Z' 'd-za-cD-ZA-C')

@@ -22,33 +22,37 @@ python3 - "$rozmiar" "$tmp/angielski" "$tmp/polski" <<'PY'
 import glob, random, sys
 n, angielski, polski = int(sys.argv[1]), sys.argv[2], sys.argv[3]
 rng = random.Random(1)
-angielskie = []
-for sciezka in sorted(glob.glob("/usr/share/games/fortunes/*")):
-    if "." not in sciezka.rsplit("/", 1)[1] and not sciezka.endswith("/off"):
+
+
+def proza(wzor, kodowanie, zapasowe):
+    """The fortune cookies that match and read in the encoding, without
+    their % lines; when there are none, the words of `zapasowe` drawn at
+    random."""
+    teksty = []
+    for sciezka in sorted(glob.glob(wzor)):
+        if sciezka.endswith(".dat") or sciezka.endswith("/off"):
+            continue
         try:
-            with open(sciezka, encoding="ascii") as f:
-                angielskie.append("\n".join(w for w in f.read().split("\n") if w != "%"))
+            with open(sciezka, encoding=kodowanie) as f:
+                teksty.append("\n".join(w for w in f.read().split("\n") if w != "%"))
         except (UnicodeDecodeError, IsADirectoryError):
             pass
-kawalek = "\n".join(angielskie)
-if len(kawalek) < 1000:
-    slowa = ("All human beings are born free and equal in dignity and rights. They are endowed "
-             "with reason and conscience and should act towards one another in a spirit of "
-             "brotherhood.").split()
-    kawalek = " ".join(rng.choice(slowa) for _ in range(200000))
-kawalek = (kawalek + "\n").encode()
-teksty = []
-for sciezka in sorted(glob.glob("/usr/share/games/fortunes/pl/*")):
-    if not sciezka.endswith(".dat"):
-        with open(sciezka, encoding="utf-8", errors="ignore") as f:
-            teksty.append("\n".join(w for w in f.read().split("\n") if w != "%"))
-tekst = "\n".join(teksty)
-if len(tekst) < 1000:
-    slowa = ("Wszyscy ludzie rodzą się wolni i równi pod względem swej godności i swych praw. "
-             "Są oni obdarzeni rozumem i sumieniem i powinni postępować wobec innych w duchu "
-             "braterstwa.").split()
-    tekst = " ".join(rng.choice(slowa) for _ in range(200000))
-for sciezka, dane in ((angielski, kawalek), (polski, (tekst + "\n").encode())):
+    tekst = "\n".join(teksty)
+    if len(tekst) < 1000:
+        slowa = zapasowe.split()
+        tekst = " ".join(rng.choice(slowa) for _ in range(200000))
+    return (tekst + "\n").encode()
+
+
+kawalek = proza("/usr/share/games/fortunes/*", "ascii",
+                "All human beings are born free and equal in dignity and rights. They are endowed "
+                "with reason and conscience and should act towards one another in a spirit of "
+                "brotherhood.")
+polskie = proza("/usr/share/games/fortunes/pl/*", "utf-8",
+                "Wszyscy ludzie rodzą się wolni i równi pod względem swej godności i swych praw. "
+                "Są oni obdarzeni rozumem i sumieniem i powinni postępować wobec innych w duchu "
+                "braterstwa.")
+for sciezka, dane in ((angielski, kawalek), (polski, polskie)):
     with open(sciezka, "wb") as f:
         zapisane = 0
         while zapisane < n:
@@ -56,20 +60,7 @@ for sciezka, dane in ((angielski, kawalek), (polski, (tekst + "\n").encode())):
             zapisane += min(len(dane), n - zapisane)
 PY
 
-# Best wall time of $proby runs, in seconds, and the peak resident set in KiB.
-pomiar() {
-  local wejscie=$1; shift
-  local najlepszy="" pamiec=0 t m
-  for _ in $(seq "$proby"); do
-    local start=$(date +%s%N)
-    /usr/bin/time -f '%M' -o "$tmp/czas" "$@" < "$wejscie" > "$tmp/wyjscie" 2> "$tmp/bledy"
-    t=$(awk -v a="$start" -v b="$(date +%s%N)" 'BEGIN{printf "%.4f", (b-a)/1e9}')
-    read -r m < "$tmp/czas"
-    if [ -z "$najlepszy" ] || awk "BEGIN{exit !($t < $najlepszy)}"; then najlepszy=$t; fi
-    [ "$m" -gt "$pamiec" ] && pamiec=$m
-  done
-  echo "$najlepszy $pamiec"
-}
+source bench/pomiar.sh
 sprawdz() { cmp -s "$1" "$2" || { echo "$3" >&2; exit 1; }; }
 
 a=$tmp/angielski

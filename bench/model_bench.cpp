@@ -7,9 +7,10 @@
 #include "cryptanalysis/ocena.h"
 #include "language/jezyk.h"
 
+#include "raport.h"
+
 #include <benchmark/benchmark.h>
 
-#include <iostream>
 #include <string>
 
 namespace {
@@ -79,12 +80,5 @@ BENCHMARK(RegulaMenu)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    benchmark::Initialize(&argc, argv);
-    // Results on standard error, beside the other benchmark's.
-    benchmark::ConsoleReporter raport(benchmark::ConsoleReporter::OO_Tabular);
-    raport.SetOutputStream(&std::cerr);
-    raport.SetErrorStream(&std::cerr);
-    benchmark::RunSpecifiedBenchmarks(&raport);
-    benchmark::Shutdown();
-    return 0;
+    return uruchomzraportem(argc, argv);
 }

@@ -8,9 +8,10 @@
 #include "cipher/szyfr.h"
 #include "language/utf8.h"
 
+#include "raport.h"
+
 #include <benchmark/benchmark.h>
 
-#include <iostream>
 #include <random>
 #include <string>
 
@@ -90,11 +91,5 @@ BENCHMARK(szukanieklucza)->Apply(rozmiary);
 
 int main(int argc, char **argv)
 {
-    benchmark::Initialize(&argc, argv);
-    benchmark::ConsoleReporter raport(benchmark::ConsoleReporter::OO_Tabular);
-    raport.SetOutputStream(&std::cerr);
-    raport.SetErrorStream(&std::cerr);
-    benchmark::RunSpecifiedBenchmarks(&raport);
-    benchmark::Shutdown();
-    return 0;
+    return uruchomzraportem(argc, argv);
 }

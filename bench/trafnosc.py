@@ -71,10 +71,10 @@ def main():
     argumenty = argparse.ArgumentParser()
     argumenty.add_argument("cezar")
     argumenty.add_argument("wstrzymane", help="folder written by tools/jezyki.py --wstrzymane")
-    argumenty.add_argument("--proby", type=int, default=1000, help="snippets per language and length")
+    argumenty.add_argument("--proby", type=int, default=2000, help="snippets per language and length")
     argumenty.add_argument("--ziarno", type=int, default=1)
     argumenty.add_argument("--klucze", help="bench/klucze.cpp built: adds the table of the n-gram model")
-    argumenty.add_argument("--proby-jezyka", type=int, default=200,
+    argumenty.add_argument("--proby-jezyka", type=int, default=500,
                            help="snippets per language and length for the language table (0: no table)")
     argumenty.add_argument("--wyrocznia", action="store_true",
                            help="add a row per file with weights counted on the held-out text itself: "

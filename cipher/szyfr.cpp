@@ -130,11 +130,13 @@ std::size_t przeloz(const przeklad &tablica, const char *tekst, std::size_t n, b
     return uzyte;
 }
 
-std::string szyfruj(std::string tekst, std::int32_t klucz)
+namespace {
+
+std::string przesun(std::string tekst, std::int32_t klucz, bool wstecz)
 {
     if (jezyk.ile <= 0)
         return tekst;
-    const przeklad tablica = zbudujprzeklad(klucz, false);
+    const przeklad tablica = zbudujprzeklad(klucz, wstecz);
     if (!jezyk.utf8) {
         // The text's own bytes are replaced where they lie.
         for (char &znak : tekst)
@@ -147,18 +149,14 @@ std::string szyfruj(std::string tekst, std::int32_t klucz)
     return wynik;
 }
 
+} // namespace
+
+std::string szyfruj(std::string tekst, std::int32_t klucz)
+{
+    return przesun(std::move(tekst), klucz, false);
+}
+
 std::string odszyfruj(std::string tekst, std::int32_t klucz)
 {
-    if (jezyk.ile <= 0)
-        return tekst;
-    const przeklad tablica = zbudujprzeklad(klucz, true);
-    if (!jezyk.utf8) {
-        for (char &znak : tekst)
-            znak = static_cast<char>(tablica.bajty[static_cast<unsigned char>(znak)]);
-        return tekst;
-    }
-    std::string wynik;
-    wynik.reserve(tekst.size() + tekst.size() / 2 + 16);
-    przeloz(tablica, tekst.data(), tekst.size(), true, wynik);
-    return wynik;
+    return przesun(std::move(tekst), klucz, true);
 }

@@ -22,20 +22,6 @@ namespace {
 constexpr std::uint32_t ZNAKI[16] = {'a', 'A', 0x105, 0x104, 0xDF, 0x1E9E, 0x1D51E, 0x1D504,
                                      0x436, 0x416, 0x20AC, '0', 0, 'z', 'Z', 0x10FFFF};
 
-std::vector<std::int64_t> odleglosciskanem(const std::string &tekst)
-{
-    std::vector<std::int64_t> wynik;
-    for (std::int32_t k = 0; k < jezyk.ile; ++k) {
-        std::vector<std::int64_t> profil = policzskanem(odszyfrujskanem(tekst, k));
-        napunktybazowe(profil.data());
-        std::int64_t d = 0;
-        for (int i = 0; i < jezyk.ile; ++i)
-            d += std::llabs(jezyk.punkty[i] - profil[static_cast<std::size_t>(i)]);
-        wynik.push_back(d);
-    }
-    return wynik;
-}
-
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *dane, std::size_t ile)

@@ -161,21 +161,6 @@ TEST(Klucz, ZgodnoscPonizejZera)
               "\nKLUCZ\tZGODNOSC\n0\t-21474686%\n1\t-21474786%\n");
 }
 
-// Every key's distance as decrypting anew and counting would give it.
-std::vector<std::int64_t> odleglosciskanem(const std::string &tekst)
-{
-    std::vector<std::int64_t> wynik;
-    for (std::int32_t k = 0; k < jezyk.ile; ++k) {
-        std::vector<std::int64_t> profil = policzskanem(odszyfrujskanem(tekst, k));
-        napunktybazowe(profil.data());
-        std::int64_t d = 0;
-        for (int i = 0; i < jezyk.ile; ++i)
-            d += std::abs(jezyk.punkty[i] - profil[static_cast<std::size_t>(i)]);
-        wynik.push_back(d);
-    }
-    return wynik;
-}
-
 TEST(Klucz, JednoLiczenieDajeToSamoCoOdszyfrowanieDlaKazdegoKlucza)
 {
     std::mt19937 los(11);

@@ -3,9 +3,11 @@
 // tables are checked against, in the unit tests and in the fuzzers.
 #pragma once
 
+#include "cryptanalysis/kryptoanaliza.h"
 #include "language/jezyk.h"
 
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -133,4 +135,19 @@ inline std::vector<std::int64_t> policzskanem(const std::string &tekst)
             if (u.znak && (u.kod == jezyk.male[i] || u.kod == jezyk.duze[i]))
                 ++licznik[i];
     return licznik;
+}
+
+// Every key's distance as decrypting anew and counting would give it.
+inline std::vector<std::int64_t> odleglosciskanem(const std::string &tekst)
+{
+    std::vector<std::int64_t> wynik;
+    for (std::int32_t k = 0; k < jezyk.ile; ++k) {
+        std::vector<std::int64_t> profil = policzskanem(odszyfrujskanem(tekst, k));
+        napunktybazowe(profil.data());
+        std::int64_t d = 0;
+        for (int i = 0; i < jezyk.ile; ++i)
+            d += std::llabs(jezyk.punkty[i] - profil[static_cast<std::size_t>(i)]);
+        wynik.push_back(d);
+    }
+    return wynik;
 }

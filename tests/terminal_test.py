@@ -9,10 +9,12 @@ import pty
 import select
 import subprocess
 import sys
+import termios
 import time
 import unittest
 
 CEZAR = None
+URUCHOMIONE = []  # the programs started, for tearDown
 LEWO = b"\x1b[D"
 
 
@@ -27,11 +29,14 @@ class Terminal:
         self.proc = subprocess.Popen([CEZAR, *args], stdin=slave, stdout=slave, stderr=subprocess.PIPE,
                                      env=env, close_fds=True)
         os.close(slave)
+        URUCHOMIONE.append(self.proc)
         self.screen = b""
+        self.seen = 0  # what read_until has already waited past
 
     def read_until(self, text, timeout=10):
+        """Waits until `text` appears after what was waited for last."""
         end = time.time() + timeout
-        while text not in self.screen:
+        while text not in self.screen[self.seen:]:
             left = end - time.time()
             if left <= 0 or not select.select([self.master], [], [], left)[0]:
                 raise AssertionError("%r not shown; the screen: %r" % (text, self.screen[-500:]))
@@ -39,6 +44,7 @@ class Terminal:
                 self.screen += os.read(self.master, 65536)
             except OSError:
                 raise AssertionError("%r not shown before the end; the screen: %r" % (text, self.screen[-500:]))
+        self.seen += self.screen[self.seen:].index(text) + len(text)
 
     def type(self, data, prompt=None):
         # In pieces, as a person or a paste delivers them.
@@ -47,7 +53,26 @@ class Terminal:
         if prompt is not None:
             self.read_until(prompt)
 
+    def end_input(self, timeout=10):
+        """Ctrl-D once the line editor reads: typed while the terminal is
+        still in its own line mode, the driver would take it, not cezar."""
+        end = time.time() + timeout
+        while termios.tcgetattr(self.master)[3] & termios.ICANON:
+            if time.time() > end:
+                raise AssertionError("the line editor never took the terminal")
+            time.sleep(0.01)
+        os.write(self.master, b"\x04")
+
+    def encrypt(self, text, language=b"abc", key=b"1"):
+        """Choice 1 at the menu, through to the menu again."""
+        self.type(b"1\r", b"PODAJ TEKST: ")
+        self.type(text + b"\r", b"TEKST: ")
+        self.type(language + b"\r", b"KLUCZ: ")
+        self.type(key + b"\r", b"0.Wyjscie.")
+
     def finish(self):
+        """The screen's last output, the exit status and standard error; a
+        program that does not end is killed and fails the test."""
         try:
             while select.select([self.master], [], [], 5)[0]:
                 piece = os.read(self.master, 65536)
@@ -56,23 +81,34 @@ class Terminal:
                 self.screen += piece
         except OSError:
             pass
-        err = self.proc.stderr.read()
-        self.proc.stderr.close()
-        status = self.proc.wait(10)
-        os.close(self.master)
+        try:
+            status = self.proc.wait(10)
+        finally:
+            if self.proc.poll() is None:
+                self.proc.kill()
+                self.proc.wait()
+            err = self.proc.stderr.read()
+            self.proc.stderr.close()
+            os.close(self.master)
         return status, err
 
 
 class MenuAtTerminal(unittest.TestCase):
+    def tearDown(self):
+        # A failed wait leaves the program running: it is killed here.
+        while URUCHOMIONE:
+            proc = URUCHOMIONE.pop()
+            if proc.poll() is None:
+                proc.kill()
+                proc.wait()
+            proc.stderr.close()
+
     def test_editing_keys_change_the_line_instead_of_entering_it(self):
         t = Terminal()
         t.read_until(b"0.Wyjscie.")
-        t.type(b"1\r", b"PODAJ TEKST: ")
         # abcd, back over d, delete c, insert X: abXd.
-        t.type(b"abcd" + LEWO + b"\x7fX\r", b"TEKST: ")
-        t.type(b"abc\r", b"KLUCZ: ")
-        t.type(b"1\r", b"0.Wyjscie.")
-        t.type(b"\x04")
+        t.encrypt(b"abcd" + LEWO + b"\x7fX")
+        t.end_input()
         status, err = t.finish()
         self.assertEqual(status, 0)
         self.assertIn(b"ZASZYFROWANY TEKST BRZMI: bcXd\r\n", t.screen)
@@ -82,15 +118,9 @@ class MenuAtTerminal(unittest.TestCase):
     def test_history_brings_back_an_earlier_line(self):
         t = Terminal()
         t.read_until(b"0.Wyjscie.")
-        t.type(b"1\r", b"PODAJ TEKST: ")
-        t.type(b"cab\r", b"TEKST: ")
-        t.type(b"abc\r", b"KLUCZ: ")
-        t.type(b"2\r", b"0.Wyjscie.")
-        t.type(b"1\r", b"PODAJ TEKST: ")
+        t.encrypt(b"cab", key=b"2")
         # Up four times: past 1, 2 and abc to cab.
-        t.type(b"\x1b[A" * 4 + b"\r", b"TEKST: ")
-        t.type(b"abc\r", b"KLUCZ: ")
-        t.type(b"1\r", b"0.Wyjscie.")
+        t.encrypt(b"\x1b[A" * 4)
         t.type(b"0\r")
         status, _ = t.finish()
         self.assertEqual(status, 0)
@@ -100,10 +130,7 @@ class MenuAtTerminal(unittest.TestCase):
     def test_a_line_longer_than_the_terminal_limit_is_read_whole(self):
         t = Terminal()
         t.read_until(b"0.Wyjscie.")
-        t.type(b"1\r", b"PODAJ TEKST: ")
-        t.type(b"a" * 10000 + b"\r", b"TEKST: ")
-        t.type(b"abc\r", b"KLUCZ: ")
-        t.type(b"1\r", b"0.Wyjscie.")
+        t.encrypt(b"a" * 10000)
         t.type(b"0\r")
         status, _ = t.finish()
         self.assertEqual(status, 0)
@@ -118,7 +145,7 @@ class MenuAtTerminal(unittest.TestCase):
         t.type(b"abc\r", b"KLUCZ: ")
         t.type(b"trzy\r", b"KLUCZ: ")
         t.type(b"1\r", b"0.Wyjscie.")
-        t.type(b"\x04")
+        t.end_input()
         status, err = t.finish()
         self.assertEqual(status, 0)
         self.assertNotIn(b"cezar:", t.screen)
