@@ -9,7 +9,6 @@
 #include "console/terminal.h"
 #include "console/wejscie.h"
 #include "console/wyjscie.h"
-#include "console/zadania.h"
 
 namespace {
 

@@ -139,3 +139,11 @@ std::string brakjezykow()
         gdzie += (gdzie.empty() ? "" : ", ") + k;
     return "nie znaleziono zadnego jezyka; szukano w: " + gdzie;
 }
+
+std::string nazwyjezykow()
+{
+    std::string nazwy;
+    for (const znalezionyjezyk &z : spisjezykow())
+        nazwy += (nazwy.empty() ? "" : ", ") + z.nazwa;
+    return nazwy;
+}

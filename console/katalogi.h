@@ -28,3 +28,6 @@ struct znalezionyjezyk {
 // Every language found, by name; a name found in two folders counts where
 // the search finds it first.
 std::vector<znalezionyjezyk> spisjezykow();
+
+// The names of the languages found, joined by ", " (for messages and hints).
+std::string nazwyjezykow();

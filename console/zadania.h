@@ -4,6 +4,3 @@
 #include "console/polecenia.h"
 
 int wykonajpolecenie(const polecenie &p);
-
-// The names of the languages found, joined by ", " (for messages and hints).
-std::string nazwyjezykow();

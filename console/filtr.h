@@ -1,0 +1,23 @@
+// What the command line's jobs share: loading a language by its name, with
+// a message that lists those that exist, and shifting all the inputs to
+// standard output block by block.
+#pragma once
+
+#include "cipher/przeklad.h"
+#include "console/strumienie.h"
+
+#include <string>
+#include <vector>
+
+// Large enough that a call costs little, small enough for a bounded memory.
+constexpr std::size_t BLOK = 1 << 18;
+
+// Loads the named language, or explains on standard error what exists and
+// returns false; its file's path goes to znaleziona when that is given.
+bool wczytajnazwany(const std::string &nazwa, std::string *znaleziona = nullptr);
+
+// Shifts every input in order to standard output with one table; a UTF-8
+// character cut by a block's end, or by a file's, is carried to the next.
+// Inputs that cannot be read again come from zapamietane, when given.
+void przelozzrodla(std::vector<zrodlo> &zrodla, const przeklad &tablica,
+                   const std::vector<std::string> *zapamietane);
