@@ -32,14 +32,15 @@ struct liczniki {
     std::uint32_t maska = 0;
     std::size_t ile = 0;
 
-    explicit liczniki(std::size_t najwiecej)
+    liczniki(std::size_t najwiecej, bool dwie)
     {
         std::uint32_t rozmiar = 16;
         while (rozmiar < najwiecej * 2)
             rozmiar *= 2;
         klucze.assign(rozmiar, PUSTY);
         pierwsze.assign(rozmiar, 0);
-        drugie.assign(rozmiar, 0);
+        if (dwie)
+            drugie.assign(rozmiar, 0);
         maska = rozmiar - 1;
     }
 
@@ -63,11 +64,11 @@ std::uint32_t kontekst(std::uint32_t klucz)
     return (dlugosc - 1) | (klucz >> 3 & ((1u << (7 * (dlugosc - 1))) - 1)) << 3;
 }
 
-tablicangramow natablice(const liczniki &l, const std::vector<float> &wartosci)
+tablicangramow natablice(liczniki &l, std::vector<float> &wartosci)
 {
     tablicangramow t;
-    t.klucze = l.klucze;
-    t.wartosci = wartosci;
+    t.klucze = std::move(l.klucze);
+    t.wartosci = std::move(wartosci);
     t.maska = l.maska;
     return t;
 }
@@ -84,14 +85,14 @@ float znajdz(const tablicangramow &t, std::uint32_t klucz)
 }
 
 // The tables of Witten-Bell smoothing from raw n-gram counts (in `pierwsze`).
-modeljezyka zmodelu(int rzad, const liczniki &ngramy)
+modeljezyka zmodelu(int rzad, liczniki &ngramy)
 {
     modeljezyka model;
     model.rzad = rzad;
     model.symbole = jezyk.ile + 1;
     model.ngramow = ngramy.ile;
     // c(h) and T(h) for each context h.
-    liczniki konteksty(ngramy.ile + 1);
+    liczniki konteksty(ngramy.ile + 1, true);
     for (std::size_t i = 0; i < ngramy.klucze.size(); ++i) {
         if (ngramy.klucze[i] == PUSTY)
             continue;
@@ -103,13 +104,13 @@ modeljezyka zmodelu(int rzad, const liczniki &ngramy)
     for (std::size_t k = 0; k < konteksty.klucze.size(); ++k)
         if (konteksty.klucze[k] != PUSTY)
             wagi[k] = static_cast<float>(konteksty.drugie[k] / (konteksty.pierwsze[k] + konteksty.drugie[k]));
-    model.konteksty = natablice(konteksty, wagi);
     for (std::size_t i = 0; i < ngramy.klucze.size(); ++i) {
         if (ngramy.klucze[i] == PUSTY)
             continue;
         const std::size_t k = konteksty.miejscena(kontekst(ngramy.klucze[i]));
         czesci[i] = static_cast<float>(ngramy.pierwsze[i] / (konteksty.pierwsze[k] + konteksty.drugie[k]));
     }
+    model.konteksty = natablice(konteksty, wagi);
     model.ngramy = natablice(ngramy, czesci);
     return model;
 }
@@ -147,7 +148,7 @@ bool wczytajmodel(const std::string &sciezka, modeljezyka &model)
         bajty[b] = jezyk.utf8 && b >= 0x80 ? -2 : symbollitery(b);
     std::unordered_map<std::uint32_t, int> znaki;
 
-    liczniki liczby(static_cast<std::size_t>(std::count(tresc.begin(), tresc.end(), '\n')) + 1);
+    liczniki liczby(static_cast<std::size_t>(std::count(tresc.begin(), tresc.end(), '\n')) + 1, false);
     int rzad = 0;
     const char *p = tresc.c_str();
     const char *const koniec = p + tresc.size();
@@ -171,7 +172,15 @@ bool wczytajmodel(const std::string &sciezka, modeljezyka &model)
             --spacja;
         if (spacja <= wiersz + 1)
             continue;
-        const double ile = std::strtod(spacja, nullptr);
+        // A count is decimal digits; anything else leaves the line out.
+        double ile = 0;
+        for (const char *c = spacja; c < lf && *c != '\r'; ++c) {
+            if (*c < '0' || *c > '9') {
+                ile = 0;
+                break;
+            }
+            ile = ile * 10 + (*c - '0');
+        }
         --spacja;
         symbol s[4];
         int dlugosc = 0;
@@ -210,7 +219,7 @@ bool wczytajmodel(const std::string &sciezka, modeljezyka &model)
 
 modeljezyka modelzwag()
 {
-    liczniki liczby(static_cast<std::size_t>(jezyk.ile) + 1);
+    liczniki liczby(static_cast<std::size_t>(jezyk.ile) + 1, false);
     std::int64_t razem = 0;
     for (int i = 0; i < jezyk.ile; ++i) {
         const symbol s = static_cast<symbol>(i + 1);
