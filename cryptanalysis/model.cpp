@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <cstdio>
 #include <cstring>
+#include <limits>
 #include <unordered_map>
 
 namespace {
@@ -247,7 +248,10 @@ double logprawdopodobienstwo(const modeljezyka &model, const symbol *s, std::siz
             const float czesc = znajdz(model.ngramy, spakuj(s + i - k, k + 1));
             p = (czesc > 0 ? czesc : 0.0) + waga * p;
         }
-        suma += std::log(p);
+        // The weights are floats: rounded, a sure symbol may come out a hair
+        // above 1, and after a context seen countless times an unseen one
+        // may underflow to 0.
+        suma += std::log(std::clamp(p, std::numeric_limits<double>::min(), 1.0));
     }
     return suma;
 }

@@ -271,6 +271,20 @@ TEST(Model, ConfidenceOfAnUnambiguousTextIsNearlyAll)
     EXPECT_NEAR(suma, 100.0, 1e-9);
 }
 
+TEST(Model, EnormousCountsStillGiveAProbability)
+{
+    wczytajjezyk(plik("abc.txt"));
+    modeljezyka model;
+    ASSERT_TRUE(wczytajmodel(plik("ogromne.ngramy"), model));
+    const zbiorliter zbior = zbierzlitery();
+    for (const char *tekst : {"ab", "ac", "aaaa", "cab "}) {
+        for (double ocena : ocenklucze(model, zbior, naformy(tekst, zbior))) {
+            EXPECT_TRUE(std::isfinite(ocena)) << tekst;
+            EXPECT_LE(ocena, 0.0) << tekst;
+        }
+    }
+}
+
 TEST(Model, AFileThatIsNoModelIsRefused)
 {
     wczytajjezyk(plik("abc.txt"));
