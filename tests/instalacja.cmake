@@ -9,7 +9,7 @@ execute_process(COMMAND ${CMAKE_COMMAND} --install ${BINARY} --prefix ${prefiks}
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "cmake --install failed")
 endif()
-foreach(plik share/man/man1/cezar.1.gz share/bash-completion/completions/cezar
+foreach(plik share/man/man1/cezar.1.gz share/man/pl/man1/cezar.1.gz share/bash-completion/completions/cezar
     share/doc/cezar/copyright share/cezar/dane/polski-utf8.txt share/cezar/dane/polski-utf8.ngramy)
   if(NOT EXISTS ${prefiks}/${plik})
     message(FATAL_ERROR "not installed: ${plik}")
