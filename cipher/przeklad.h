@@ -23,6 +23,11 @@ struct przeklad {
     std::array<obrazjednostki, 128> ascii; // UTF-8 alphabet: ASCII byte -> its image
 };
 
+// For each form of zbior, by number, the letter form that a shift by
+// `klucz` forward (encryption) or back (decryption) takes it to: the map
+// that the cipher's tables and the key search's trial decryptions share.
+std::vector<std::uint32_t> obrazyform(const zbiorliter &zbior, std::int32_t klucz, bool wstecz);
+
 // The table of a shift by `klucz` forward (encryption) or back (decryption).
 przeklad zbudujprzeklad(std::int32_t klucz, bool wstecz);
 

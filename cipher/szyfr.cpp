@@ -33,42 +33,46 @@ obrazjednostki obrazformy(std::uint32_t forma)
 
 } // namespace
 
-przeklad zbudujprzeklad(std::int32_t klucz, bool wstecz)
+std::vector<std::uint32_t> obrazyform(const zbiorliter &zbior, std::int32_t klucz, bool wstecz)
 {
-    przeklad tablica;
-    tablica.zbior = zbierzlitery();
     const int n = jezyk.ile;
-    const std::size_t ileform = tablica.zbior.formy.size();
-
     // Each form's image under a shift by `przesuniecie` positions forward. A
     // form found in male is shifted from its first index there, whatever duze
     // holds; a form only in duze from its first index in decryption, from its
     // last in encryption. Writing the winning index last makes it the one
     // that stays.
-    std::vector<std::uint32_t> cel(tablica.zbior.formy);
-    if (n > 0) {
-        const int k = zredukuj(klucz, n);
-        const int przesuniecie = wstecz ? (n - k) % n : k;
-        auto przesun = [&](const std::uint32_t *kolumna, int j) {
-            cel[static_cast<std::size_t>(numerformy(tablica.zbior, kolumna[j]))] =
-                kolumna[(j + przesuniecie) % n];
-        };
-        if (wstecz)
-            for (int j = n - 1; j >= 0; --j)
-                przesun(jezyk.duze, j);
-        else
-            for (int j = 0; j < n; ++j)
-                przesun(jezyk.duze, j);
+    std::vector<std::uint32_t> cel(zbior.formy);
+    if (n <= 0)
+        return cel;
+    const int k = zredukuj(klucz, n);
+    const int przesuniecie = wstecz ? (n - k) % n : k;
+    auto przesun = [&](const std::uint32_t *kolumna, int j) {
+        cel[static_cast<std::size_t>(numerformy(zbior, kolumna[j]))] = kolumna[(j + przesuniecie) % n];
+    };
+    if (wstecz)
         for (int j = n - 1; j >= 0; --j)
-            przesun(jezyk.male, j);
-    }
+            przesun(jezyk.duze, j);
+    else
+        for (int j = 0; j < n; ++j)
+            przesun(jezyk.duze, j);
+    for (int j = n - 1; j >= 0; --j)
+        przesun(jezyk.male, j);
+    return cel;
+}
+
+przeklad zbudujprzeklad(std::int32_t klucz, bool wstecz)
+{
+    przeklad tablica;
+    tablica.zbior = zbierzlitery();
+    const std::size_t ileform = tablica.zbior.formy.size();
+    const std::vector<std::uint32_t> cel = obrazyform(tablica.zbior, klucz, wstecz);
 
     for (int b = 0; b < 256; ++b)
         tablica.bajty[static_cast<std::size_t>(b)] = static_cast<unsigned char>(b);
-    for (std::size_t f = 0; f < ileform; ++f)
-        if (!jezyk.utf8)
+    if (!jezyk.utf8) {
+        for (std::size_t f = 0; f < ileform; ++f)
             tablica.bajty[tablica.zbior.formy[f]] = static_cast<unsigned char>(cel[f]);
-    if (jezyk.utf8) {
+    } else {
         for (std::size_t f = 0; f < ileform; ++f)
             tablica.obrazy.push_back(obrazformy(cel[f]));
         for (std::uint32_t b = 0; b < 128; ++b) {

@@ -2,6 +2,7 @@
 // mapped through that key's table of decrypted symbols.
 #include "cryptanalysis/ocena.h"
 
+#include "cipher/przeklad.h"
 #include "language/jezyk.h"
 
 #include <algorithm>
@@ -42,24 +43,20 @@ std::vector<double> ocenklucze(const modeljezyka &model, const zbiorliter &zbior
     if (n <= 0)
         return {};
     const std::size_t ileform = zbior.formy.size();
-    // Decryption takes a form from its first place in male, else in duze; the
-    // model reads the result as the letter where it first stands.
-    std::vector<int> wmale(ileform, -1), wduze(ileform, -1), litera(ileform, -1);
-    for (int j = n - 1; j >= 0; --j) {
-        wmale[static_cast<std::size_t>(numerformy(zbior, jezyk.male[j]))] = j;
-        wduze[static_cast<std::size_t>(numerformy(zbior, jezyk.duze[j]))] = j;
-    }
-    for (std::size_t f = 0; f < ileform; ++f)
-        litera[f] = wmale[f] >= 0 ? wmale[f] : wduze[f];
+    // The model reads a form as the letter where it first stands: in male,
+    // else in duze.
+    std::vector<int> litera(ileform, -1);
+    for (int j = n - 1; j >= 0; --j)
+        litera[static_cast<std::size_t>(numerformy(zbior, jezyk.duze[j]))] = j;
+    for (int j = n - 1; j >= 0; --j)
+        litera[static_cast<std::size_t>(numerformy(zbior, jezyk.male[j]))] = j;
 
     std::vector<double> oceny(static_cast<std::size_t>(n));
     std::vector<symbol> obraz(ileform), symbole(tekst.formy.size());
     for (int k = 0; k < n; ++k) {
-        for (std::size_t f = 0; f < ileform; ++f) {
-            const std::uint32_t cel = wmale[f] >= 0 ? jezyk.male[(wmale[f] + n - k) % n]
-                                                    : jezyk.duze[(wduze[f] + n - k) % n];
-            obraz[f] = static_cast<symbol>(litera[static_cast<std::size_t>(numerformy(zbior, cel))] + 1);
-        }
+        const std::vector<std::uint32_t> cel = obrazyform(zbior, k, true);
+        for (std::size_t f = 0; f < ileform; ++f)
+            obraz[f] = static_cast<symbol>(litera[static_cast<std::size_t>(numerformy(zbior, cel[f]))] + 1);
         for (std::size_t i = 0; i < tekst.formy.size(); ++i)
             symbole[i] = tekst.formy[i] < 0 ? 0 : obraz[static_cast<std::size_t>(tekst.formy[i])];
         oceny[static_cast<std::size_t>(k)] = logprawdopodobienstwo(model, symbole.data(), symbole.size());

@@ -1,6 +1,7 @@
 // Every key's distance from the reference weights, derived from one count of
 // the text: decryption only maps letter forms to letter forms, so the count of
 // a trial decryption is the text's count moved along that map.
+#include "cipher/przeklad.h"
 #include "cryptanalysis/formy.h"
 #include "cryptanalysis/kryptoanaliza.h"
 
@@ -19,25 +20,14 @@ std::vector<std::int64_t> odleglosciform(const zbiorliter &zbior, const std::vec
         return {};
     const std::size_t ileform = zbior.formy.size();
 
-    // Where decryption takes each form from: its first index in male, else
-    // its first index in duze.
-    std::vector<int> wmale(ileform, -1), wduze(ileform, -1);
-    for (int j = n - 1; j >= 0; --j) {
-        wmale[static_cast<std::size_t>(numerformy(zbior, jezyk.male[j]))] = j;
-        wduze[static_cast<std::size_t>(numerformy(zbior, jezyk.duze[j]))] = j;
-    }
-
     std::vector<std::int64_t> odleglosci, przeniesione(ileform),
         profil(static_cast<std::size_t>(n));
     for (int k = 0; k < n; ++k) {
+        const std::vector<std::uint32_t> cel = obrazyform(zbior, k, true);
         std::fill(przeniesione.begin(), przeniesione.end(), 0);
-        for (std::size_t f = 0; f < ileform; ++f) {
-            if (ile[f] == 0)
-                continue;
-            const std::uint32_t cel = wmale[f] >= 0 ? jezyk.male[(wmale[f] + n - k) % n]
-                                                    : jezyk.duze[(wduze[f] + n - k) % n];
-            przeniesione[static_cast<std::size_t>(numerformy(zbior, cel))] += ile[f];
-        }
+        for (std::size_t f = 0; f < ileform; ++f)
+            if (ile[f] != 0)
+                przeniesione[static_cast<std::size_t>(numerformy(zbior, cel[f]))] += ile[f];
         zerujtablice(profil.data());
         dodajdoprofilu(przeniesione, zbior, profil.data());
         napunktybazowe(profil.data());
