@@ -22,7 +22,7 @@ namespace {
 
 // What the key search found for one language.
 struct ocena {
-    std::string nazwa;
+    znalezionyjezyk jezyk;
     bool zmodelu = false;                 // scored by its n-gram model
     std::vector<std::int64_t> odleglosci; // else the menu's rule
     std::vector<double> oceny;            // with a model: every key's log-probability
@@ -45,7 +45,7 @@ ocena ocenjezyk(const histogramtekstu &h, const std::string &probka, const znale
                 metodaoceny metoda)
 {
     ocena o;
-    o.nazwa = z.nazwa;
+    o.jezyk = z;
     const zbiorliter zbior = zbierzlitery();
     const tekstmodelu tekst = naformy(probka, zbior);
     modeljezyka model;
@@ -59,8 +59,7 @@ ocena ocenjezyk(const histogramtekstu &h, const std::string &probka, const znale
     o.odleglosci = odleglosciform(zbior, formyzhistogramu(h, zbior));
     o.klucz = najblizszyklucz(o.odleglosci);
     // An empty alphabet has no key to score.
-    const std::vector<double> oceny = ocenklucze(modelzwag(), zbior, tekst);
-    o.wynik = ocenajezyka(oceny.empty() ? 0.0 : oceny[static_cast<std::size_t>(o.klucz)], tekst);
+    o.wynik = ocenajezyka(jezyk.ile > 0 ? ocenaklucza(modelzwag(), zbior, tekst, o.klucz) : 0.0, tekst);
     return o;
 }
 
@@ -93,7 +92,7 @@ void wypiszocene(const ocena &o, bool tabela, bool jezykwybrany)
         wypisztabele(stderr, o.odleglosci);
     }
     if (!jezykwybrany)
-        std::fprintf(stderr, "jezyk: %s\n", o.nazwa.c_str());
+        std::fprintf(stderr, "jezyk: %s\n", o.jezyk.nazwa.c_str());
     if (o.zmodelu)
         std::fprintf(stderr, "klucz: %" PRId32 " (pewnosc %.1f%%)\n", o.klucz,
                      pewnosc[static_cast<std::size_t>(o.klucz)]);
@@ -160,7 +159,7 @@ int kryptoanalizuj(const polecenie &p)
             std::fputs("cezar: zaden jezyk nie pasuje do kodowania tekstu\n", stderr);
             return 1;
         }
-        wczytajnazwany(najlepsza.nazwa);
+        wczytajjezyk(najlepsza.jezyk.sciezka);
     }
 
     wypiszocene(najlepsza, p.tabela, p.majezyk);

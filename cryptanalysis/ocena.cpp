@@ -37,11 +37,10 @@ tekstmodelu naformy(const std::string &tekst, const zbiorliter &zbior)
     return wynik;
 }
 
-std::vector<double> ocenklucze(const modeljezyka &model, const zbiorliter &zbior, const tekstmodelu &tekst)
+double ocenaklucza(const modeljezyka &model, const zbiorliter &zbior, const tekstmodelu &tekst,
+                   std::int32_t klucz)
 {
     const int n = jezyk.ile;
-    if (n <= 0)
-        return {};
     const std::size_t ileform = zbior.formy.size();
     // The model reads a form as the letter where it first stands: in male,
     // else in duze.
@@ -51,16 +50,20 @@ std::vector<double> ocenklucze(const modeljezyka &model, const zbiorliter &zbior
     for (int j = n - 1; j >= 0; --j)
         litera[static_cast<std::size_t>(numerformy(zbior, jezyk.male[j]))] = j;
 
-    std::vector<double> oceny(static_cast<std::size_t>(n));
+    const std::vector<std::uint32_t> cel = obrazyform(zbior, klucz, true);
     std::vector<symbol> obraz(ileform), symbole(tekst.formy.size());
-    for (int k = 0; k < n; ++k) {
-        const std::vector<std::uint32_t> cel = obrazyform(zbior, k, true);
-        for (std::size_t f = 0; f < ileform; ++f)
-            obraz[f] = static_cast<symbol>(litera[static_cast<std::size_t>(numerformy(zbior, cel[f]))] + 1);
-        for (std::size_t i = 0; i < tekst.formy.size(); ++i)
-            symbole[i] = tekst.formy[i] < 0 ? 0 : obraz[static_cast<std::size_t>(tekst.formy[i])];
-        oceny[static_cast<std::size_t>(k)] = logprawdopodobienstwo(model, symbole.data(), symbole.size());
-    }
+    for (std::size_t f = 0; f < ileform; ++f)
+        obraz[f] = static_cast<symbol>(litera[static_cast<std::size_t>(numerformy(zbior, cel[f]))] + 1);
+    for (std::size_t i = 0; i < tekst.formy.size(); ++i)
+        symbole[i] = tekst.formy[i] < 0 ? 0 : obraz[static_cast<std::size_t>(tekst.formy[i])];
+    return logprawdopodobienstwo(model, symbole.data(), symbole.size());
+}
+
+std::vector<double> ocenklucze(const modeljezyka &model, const zbiorliter &zbior, const tekstmodelu &tekst)
+{
+    std::vector<double> oceny;
+    for (std::int32_t k = 0; k < jezyk.ile; ++k)
+        oceny.push_back(ocenaklucza(model, zbior, tekst, k));
     return oceny;
 }
 

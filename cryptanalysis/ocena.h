@@ -20,8 +20,12 @@ struct tekstmodelu {
 
 tekstmodelu naformy(const std::string &tekst, const zbiorliter &zbior);
 
-// For each key k from 0 to N-1, the log-probability of the text decrypted
-// with k (its letters and word boundaries).
+// The log-probability of the text decrypted with the key (its letters and
+// word boundaries); the alphabet must not be empty.
+double ocenaklucza(const modeljezyka &model, const zbiorliter &zbior, const tekstmodelu &tekst,
+                   std::int32_t klucz);
+
+// ocenaklucza for each key k from 0 to N-1.
 std::vector<double> ocenklucze(const modeljezyka &model, const zbiorliter &zbior, const tekstmodelu &tekst);
 
 // The key of the highest score, the lowest on a tie; 0 when there is none.
