@@ -17,11 +17,16 @@
 
 namespace {
 
-[[noreturn]] void bladpliku(const std::string &nazwa, int blad)
+void zglosblad(const std::string &nazwa, int blad)
 {
     std::fflush(stdout);
     std::fprintf(stderr, "cezar: %s: %s\n", nazwa == "-" ? "standardowe wejscie" : nazwa.c_str(),
                  std::strerror(blad));
+}
+
+[[noreturn]] void bladpliku(const std::string &nazwa, int blad)
+{
+    zglosblad(nazwa, blad);
     std::exit(1);
 }
 
@@ -50,7 +55,7 @@ bool otworzzrodla(const std::vector<std::string> &nazwy, std::vector<zrodlo> &zr
             }
         }
         if (z.plik == nullptr) {
-            std::fprintf(stderr, "cezar: %s: %s\n", nazwa.c_str(), std::strerror(blad));
+            zglosblad(nazwa, blad);
             zamknijzrodla(zrodla);
             return false;
         }
