@@ -5,6 +5,8 @@
 // that a heading or a preamble in another language does not decide.
 #include "console/probka.h"
 
+#include "language/liczba.h"
+
 #include <cstdint>
 
 namespace {
@@ -12,19 +14,14 @@ namespace {
 constexpr std::size_t PROBKA = 4096;
 constexpr std::size_t KAWALKI = 16;
 
-bool bialy(char znak)
-{
-    return znak == ' ' || znak == '\n' || znak == '\t' || znak == '\r' || znak == '\f' || znak == '\v';
-}
-
 // From the first blank to the last, so that no word is cut; a piece with no
 // blank stays as it is.
 std::string przytnij(const std::string &kawalek)
 {
     std::size_t od = 0, doo = kawalek.size();
-    while (od < doo && !bialy(kawalek[od]))
+    while (od < doo && !jestbiale(kawalek[od]))
         ++od;
-    while (doo > od && !bialy(kawalek[doo - 1]))
+    while (doo > od && !jestbiale(kawalek[doo - 1]))
         --doo;
     return od < doo ? kawalek.substr(od, doo - od) : kawalek;
 }
