@@ -53,12 +53,18 @@ bool istnieje(const std::string &katalog)
     return std::filesystem::is_directory(katalog, blad);
 }
 
+// A folder as the search joins it to a file name: ending in "/".
+std::string zukosnikiem(const std::string &katalog)
+{
+    return katalog.empty() || katalog.back() == '/' ? katalog : katalog + "/";
+}
+
 } // namespace
 
 void ustawkatalog(const std::string &katalog)
 {
     wybrany = true;
-    wybranykatalog = katalog.empty() || katalog.back() == '/' ? katalog : katalog + "/";
+    wybranykatalog = zukosnikiem(katalog);
 }
 
 std::vector<std::string> katalogijezykow(bool wszystkie)
@@ -67,21 +73,17 @@ std::vector<std::string> katalogijezykow(bool wszystkie)
     if (wybrany) {
         katalogi.push_back(wybranykatalog);
     } else {
-    katalogi.push_back("dane/");
-    if (const char *zmienna = std::getenv("CEZAR_DANE"); zmienna != nullptr && *zmienna != '\0') {
-        std::string katalog = zmienna;
-        if (katalog.back() != '/')
-            katalog += '/';
-        katalogi.push_back(katalog);
-    }
-    const std::string zainstalowany = katalogprogramu();
-    if (!zainstalowany.empty())
-        katalogi.push_back(zainstalowany);
+        katalogi.push_back("dane/");
+        if (const char *zmienna = std::getenv("CEZAR_DANE"); zmienna != nullptr && *zmienna != '\0')
+            katalogi.push_back(zukosnikiem(zmienna));
+        const std::string zainstalowany = katalogprogramu();
+        if (!zainstalowany.empty())
+            katalogi.push_back(zainstalowany);
     }
     if (!wszystkie)
         katalogi.erase(std::remove_if(katalogi.begin(), katalogi.end(),
-                                  [](const std::string &k) { return !istnieje(k); }),
-                   katalogi.end());
+                                      [](const std::string &k) { return !istnieje(k); }),
+                       katalogi.end());
     return katalogi;
 }
 
