@@ -1,6 +1,7 @@
 // The command line as parsed: what each argument list asks for, and the usage
 // errors it reports, apart from running any job.
 #include "console/polecenia.h"
+#include "console/widoczne.h"
 
 #include <gtest/gtest.h>
 
@@ -119,4 +120,24 @@ TEST(Polecenia, KeyIsASigned32BitDecimalAndNothingElse)
             EXPECT_EQ(klucz, c.klucz) << c.tekst;
         }
     }
+}
+
+TEST(Widoczne, ControlCharactersAndStrayBytesAreEscaped)
+{
+    const struct {
+        std::string nazwa, widoczna;
+    } przypadki[] = {
+        {"polski-utf8", "polski-utf8"},
+        {"angielski\r", "angielski\\r"},
+        {"a\tb\nc", "a\\tb\\nc"},
+        {"\x1b]0;tytul\x07x", "\\x1B]0;tytul\\x07x"},
+        {std::string("a\0b", 3), "a\\x00b"},
+        {"\x7f", "\\x7F"},
+        {"\xc2\x9b" "2J", "\\xC2\\x9B2J"},           // U+009B, the one-character CSI
+        {"\x9b" "2J", "\\x9B2J"},                     // a stray byte, CSI to a Latin-1 terminal
+        {"za\xc5\xbc\xc3\xb3\xc5\x82\xc4\x87", "za\xc5\xbc\xc3\xb3\xc5\x82\xc4\x87"},
+        {"\xc5", "\\xC5"},                           // a character cut short
+    };
+    for (const auto &c : przypadki)
+        EXPECT_EQ(widocznanazwa(c.nazwa), c.widoczna) << c.nazwa;
 }
