@@ -4,13 +4,17 @@
 
 #include <string>
 
-// True when standard input and standard output are both terminals; then
-// lines are read with line editing.
-bool jestterminal();
+// Takes the locale's character encoding and says whether lines are to be
+// read with line editing: when standard input and standard output are both
+// terminals and the line editor can carry every character of that encoding.
+// Otherwise (the C locale, whose ASCII the editor would cut every byte of 128
+// and above from) the terminal's own line mode reads, byte for byte.
+bool wlaczedycje();
 
 // Shows the prompt `zacheta` and reads one edited line, without its line
-// end; false at the end of input.
-bool czytajwierszterminala(const std::string &zacheta, std::string &wiersz);
+// end. False at the end of input, with `blad` the errno value of the read
+// error that ended it, or 0 when the input simply ended.
+bool czytajwierszterminala(const std::string &zacheta, std::string &wiersz, int &blad);
 
 // A hint for the person at the terminal, on standard error, after what
 // standard output already shows.

@@ -1,7 +1,8 @@
 // Standard input read in large blocks with read(2), which returns what a
 // terminal has ready, so a typed line is answered at once and piped input costs
-// few calls; or, in a terminal, a line at a time with line editing. Output is
-// flushed before every wait, so each prompt is visible.
+// few calls; or, at a terminal whose encoding the line editor carries, a line
+// at a time with line editing. Output is flushed before every wait, so each
+// prompt is visible.
 #include "console/wejscie.h"
 
 #include "console/terminal.h"
@@ -25,6 +26,7 @@ std::string edytowany; // a line typed in the terminal, with its line end
 char *bufor = blok;
 std::size_t poz = 0, koniec = 0;
 bool skonczone = false; // once the input has ended it is not asked again
+int blad = 0;           // the read error that ended it
 bool terminal = false;
 
 bool skoncz()
@@ -42,7 +44,7 @@ bool dolej()
         return false;
     sprawdzwyjscie();
     if (terminal) {
-        if (!czytajwierszterminala(wezzachete(), edytowany))
+        if (!czytajwierszterminala(wezzachete(), edytowany, blad))
             return skoncz();
         edytowany += '\n';
         bufor = &edytowany[0];
@@ -59,6 +61,8 @@ bool dolej()
 #endif
         if (n < 0 && errno == EINTR)
             continue;
+        if (n < 0)
+            blad = errno;
         if (n <= 0)
             return skoncz();
         poz = 0;
@@ -108,7 +112,13 @@ void ustawwejscie(int deskryptor, bool edycja)
     bufor = blok;
     poz = koniec = 0;
     skonczone = false;
+    blad = 0;
     terminal = edycja;
+}
+
+int bladwejscia()
+{
+    return blad;
 }
 
 bool wczytajwiersz(std::string &wiersz)

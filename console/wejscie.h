@@ -8,7 +8,8 @@
 #include <string>
 
 // The next line without its LF and one CR right before it. False when the
-// input has ended; a last line without a line end is still a line.
+// input has ended or failed (bladwejscia tells which); a last line without a
+// line end is still a line.
 bool wczytajwiersz(std::string &wiersz);
 
 // A number as the menu and the key prompt take it: whitespace and empty lines
@@ -22,3 +23,7 @@ void ustawwejscie(int deskryptor, bool edycja = false);
 
 // True when the input is a terminal: someone there reads the hints.
 bool wejscieterminalem();
+
+// The errno value of the read error that ended the input, or 0 while it has
+// not failed (at its end too).
+int bladwejscia();

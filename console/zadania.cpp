@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cinttypes>
 #include <cstdio>
+#include <cstring>
 
 #ifndef CEZAR_WERSJA
 #define CEZAR_WERSJA "?"
@@ -80,12 +81,16 @@ int wykonajpolecenie(const polecenie &p)
     case rodzajpolecenia::MENU:
         break;
     }
-    const bool edycja = jestterminal();
+    const bool edycja = wlaczedycje();
     if (edycja)
         wstrzymujzachete();
     ustawwejscie(0, edycja);
     const int status = prowadzmenu();
     wypiszzachete();
     sprawdzwyjscie();
+    if (const int blad = bladwejscia()) {
+        std::fprintf(stderr, "cezar: standardowe wejscie: %s\n", std::strerror(blad));
+        return 1;
+    }
     return status;
 }
