@@ -1,43 +1,65 @@
 #!/usr/bin/env python3
 """The menu at a real terminal (a pseudo-terminal from Python's pty): line
 editing, a line longer than the terminal's 4095-byte limit, hints on standard
-error and a line end at the end of input; and a full disk on standard output,
-in both modes. Usage: terminal_test.py CEZAR (run in tests/, beside dane/)."""
+error and a line end at the end of input; every character typed reaching the
+program in each kind of locale; read errors; and a full disk on standard
+output, in both modes. Usage: terminal_test.py CEZAR (run in tests/, beside
+dane/)."""
 
+import errno
+import fcntl
+import locale
 import os
 import pty
+import re
 import select
 import subprocess
 import sys
+import tempfile
 import termios
 import time
 import unittest
 
 CEZAR = None
-URUCHOMIONE = []  # the programs started, for tearDown
+URUCHOMIONE = []  # the programs started, for TerminalCase.tearDown
 LEWO = b"\x1b[D"
+CZEKAJ = 60  # seconds: generous, for a busy machine; a passing run never waits them out
+MENU = b"Wybierz opcje:\n1.Szyfruj.\n2.Odszyfruj.\n3.Kryptoanaliza.\n0.Wyjscie.\n"
 
 
 class Terminal:
     """cezar with its standard input and output on a pseudo-terminal and its
-    standard error on a pipe."""
+    standard error on a pipe. `locale` is LC_ALL (None: no locale variable at
+    all, as under env -i); `editing` says whether cezar is to read it with its
+    line editor or leave the terminal in its own line mode."""
 
-    def __init__(self, *args):
+    def __init__(self, *args, locale="C.UTF-8", editing=True, background=False):
         self.master, slave = pty.openpty()
-        env = dict(os.environ, LANG="C.UTF-8", TERM="xterm")
-        env.pop("CEZAR_DANE", None)
-        self.proc = subprocess.Popen([CEZAR, *args], stdin=slave, stdout=slave, stderr=subprocess.PIPE,
-                                     env=env, close_fds=True)
+        env = {k: v for k, v in os.environ.items()
+               if not (k.startswith("LC_") or k in ("LANG", "LANGUAGE", "CEZAR_DANE"))}
+        env["TERM"] = "xterm"
+        if locale is not None:
+            env["LC_ALL"] = locale
+        self.editing = editing
+        command, session = [CEZAR, *args], None
+        if background:
+            # A job in the background of the terminal's session, with SIGTTIN
+            # (and SIGTTOU, for the editor's change of mode) ignored: each
+            # read of the terminal fails with EIO, as in an orphaned job.
+            command = ["bash", "-c", 'set -m; trap "" TTIN TTOU; "$@" & wait $!', "bash", *command]
+            session = Terminal.lead_session
+        self.proc = subprocess.Popen(command, stdin=slave, stdout=slave, stderr=subprocess.PIPE,
+                                     env=env, close_fds=True, preexec_fn=session)
         os.close(slave)
         URUCHOMIONE.append(self.proc)
         self.screen = b""
         self.seen = 0  # what read_until has already waited past
 
-    def read_until(self, text, timeout=10):
+    def read_until(self, text, timeout=CZEKAJ):
         """Waits until `text` appears after what was waited for last."""
-        end = time.time() + timeout
+        end = time.monotonic() + timeout
         while text not in self.screen[self.seen:]:
-            left = end - time.time()
+            left = end - time.monotonic()
             if left <= 0 or not select.select([self.master], [], [], left)[0]:
                 raise AssertionError("%r not shown; the screen: %r" % (text, self.screen[-500:]))
             try:
@@ -46,22 +68,37 @@ class Terminal:
                 raise AssertionError("%r not shown before the end; the screen: %r" % (text, self.screen[-500:]))
         self.seen += self.screen[self.seen:].index(text) + len(text)
 
+    def wait_for_editor(self, timeout=CZEKAJ):
+        """With line editing, until the editor has taken the terminal (its own
+        line mode off). Keys typed before that are the terminal driver's: it
+        would echo and edit them itself, and take Ctrl-D as the end of input.
+        Called once cezar has shown what comes before its next wait: cezar
+        gives the terminal its line mode back before it prints anything after
+        a line, so the mode seen then is that of the next wait, not the last.
+        Without line editing the driver keeps what is typed until cezar reads."""
+        if not self.editing:
+            return
+        end = time.monotonic() + timeout
+        while termios.tcgetattr(self.master)[3] & termios.ICANON:
+            if time.monotonic() > end:
+                raise AssertionError("the line editor never took the terminal; the screen: %r"
+                                     % self.screen[-500:])
+            time.sleep(0.01)  # polling the mode, not waiting for it by time
+
     def type(self, data, prompt=None):
+        """One line (or a key that ends the input), once cezar waits for it;
+        then, given `prompt`, waits until that is shown."""
+        assert b"\r" not in data[:-1], "one line at a time: the next waits for its own prompt"
+        self.wait_for_editor()
         # In pieces, as a person or a paste delivers them.
         for i in range(0, len(data), 512):
             os.write(self.master, data[i:i + 512])
         if prompt is not None:
             self.read_until(prompt)
 
-    def end_input(self, timeout=10):
-        """Ctrl-D once the line editor reads: typed while the terminal is
-        still in its own line mode, the driver would take it, not cezar."""
-        end = time.time() + timeout
-        while termios.tcgetattr(self.master)[3] & termios.ICANON:
-            if time.time() > end:
-                raise AssertionError("the line editor never took the terminal")
-            time.sleep(0.01)
-        os.write(self.master, b"\x04")
+    def end_input(self):
+        """Ctrl-D where cezar waits for a line."""
+        self.type(b"\x04")
 
     def encrypt(self, text, language=b"abc", key=b"1"):
         """Choice 1 at the menu, through to the menu again."""
@@ -69,6 +106,12 @@ class Terminal:
         self.type(text + b"\r", b"TEKST: ")
         self.type(language + b"\r", b"KLUCZ: ")
         self.type(key + b"\r", b"0.Wyjscie.")
+
+    @staticmethod
+    def lead_session():
+        """In the child: a session of its own, whose terminal this one is."""
+        os.setsid()
+        fcntl.ioctl(0, termios.TIOCSCTTY, 0)
 
     def finish(self):
         """The screen's last output, the exit status and standard error; a
@@ -82,7 +125,7 @@ class Terminal:
         except OSError:
             pass
         try:
-            status = self.proc.wait(10)
+            status = self.proc.wait(CZEKAJ)
         finally:
             if self.proc.poll() is None:
                 self.proc.kill()
@@ -93,7 +136,7 @@ class Terminal:
         return status, err
 
 
-class MenuAtTerminal(unittest.TestCase):
+class TerminalCase(unittest.TestCase):
     def tearDown(self):
         # A failed wait leaves the program running: it is killed here.
         while URUCHOMIONE:
@@ -103,6 +146,8 @@ class MenuAtTerminal(unittest.TestCase):
                 proc.wait()
             proc.stderr.close()
 
+
+class MenuAtTerminal(TerminalCase):
     def test_editing_keys_change_the_line_instead_of_entering_it(self):
         t = Terminal()
         t.read_until(b"0.Wyjscie.")
@@ -155,6 +200,103 @@ class MenuAtTerminal(unittest.TestCase):
         self.assertTrue(lines[2].startswith("cezar: klucz to liczba calkowita"), lines[2])
         # The end of input: a line end, so that the shell's prompt starts a line.
         self.assertEqual(lines[3:], ["", ""])
+
+
+def installed(name):
+    """Whether the C library knows the locale (None: no locale set at all)."""
+    if name is None:
+        return True
+    saved = locale.setlocale(locale.LC_CTYPE)
+    try:
+        locale.setlocale(locale.LC_CTYPE, name)
+        return True
+    except locale.Error:
+        return False
+    finally:
+        locale.setlocale(locale.LC_CTYPE, saved)
+
+
+class Locales(TerminalCase):
+    """What is typed is what cezar reads, in every locale: line editing only
+    where the editor carries every character of the locale's encoding, the
+    terminal's own line mode elsewhere. The terminal sends UTF-8 in the C
+    locale too (as most do), and ISO 8859-2 in pl_PL.ISO-8859-2."""
+
+    # LC_ALL (None: unset, as under env -i), line editing, the terminal's encoding.
+    LOCALES = [("C", False, "utf-8"),
+               (None, False, "utf-8"),
+               ("C.UTF-8", True, "utf-8"),
+               ("pl_PL.UTF-8", True, "utf-8"),
+               ("pl_PL.ISO-8859-2", True, "iso-8859-2")]
+    # The Polish letters alone, in their order, so that a shift by 1 shows
+    # each of them read whole: a dropped or split byte changes the result.
+    LETTERS = "ąćęłńóśźż"
+
+    def session(self, lc_all, editing, encoding, lines):
+        """Each (text, key) encrypted in one session; the results."""
+        with tempfile.TemporaryDirectory() as folder:
+            with open(os.path.join(folder, "polskie.txt"), "wb") as f:
+                for letter in self.LETTERS:
+                    f.write(("%s %s 1111\n" % (letter, letter.upper())).encode(encoding))
+            t = Terminal("-d", folder, locale=lc_all, editing=editing)
+            t.read_until(b"0.Wyjscie.")
+            for text, key in lines:
+                t.encrypt(text, b"polskie", key)
+            t.end_input()
+            status, err = t.finish()
+        self.assertEqual(status, 0)
+        self.assertEqual(err, b"\n")
+        return re.findall(rb"ZASZYFROWANY TEKST BRZMI: (.*?)\r\n", t.screen, re.S)
+
+    def test_every_character_typed_reaches_the_program(self):
+        for lc_all, editing, encoding in self.LOCALES:
+            with self.subTest(locale=lc_all):
+                if not installed(lc_all):
+                    self.skipTest("locale %s is not installed" % lc_all)
+                single_byte = encoding != "utf-8"
+                # Every character from 128 to 255 (C1 controls included), as
+                # the terminal's encoding writes it; in the C locale, every
+                # byte from 128 to 255, UTF-8 or not.
+                high = bytes(range(0x80, 0x100)) if single_byte or not editing else \
+                    "".join(map(chr, range(0x80, 0x100))).encode()
+                lines = [("Zażółć\tgęślą jaźń".encode(encoding), b"1"), (high, b"0")]
+                expected = ["Zaąśńę\tgłźlć jażó".encode(encoding), high]
+                if not single_byte and editing:
+                    # An invalid byte is shown and read as U+FFFD, each byte on its own.
+                    lines.append((b"x\xffy\xc5\xbc\xc5", b"0"))
+                    expected.append("x\ufffdyż\ufffd".encode())
+                self.assertEqual(self.session(lc_all, editing, encoding, lines), expected)
+
+
+class ReadErrors(TerminalCase):
+    """A read error ends the menu as a failure, with its reason; the end of
+    input still ends it with status 0."""
+
+    def test_a_read_error_is_a_failure_and_the_end_of_input_is_not(self):
+        with tempfile.TemporaryDirectory() as folder:
+            for name, command, stdin, status, err in [
+                    ("a folder", [CEZAR], folder, 1,
+                     "cezar: standardowe wejscie: %s\n" % os.strerror(errno.EISDIR)),
+                    ("closed", ["sh", "-c", 'exec "$0" <&-', CEZAR], None, 1,
+                     "cezar: standardowe wejscie: %s\n" % os.strerror(errno.EBADF)),
+                    ("empty", [CEZAR], os.devnull, 0, "")]:
+                with self.subTest(stdin=name):
+                    fd = os.open(stdin, os.O_RDONLY) if stdin is not None else None
+                    try:
+                        run = subprocess.run(command, stdin=fd, capture_output=True, timeout=CZEKAJ)
+                    finally:
+                        if fd is not None:
+                            os.close(fd)
+                    self.assertEqual((run.returncode, run.stdout, run.stderr.decode()), (status, MENU, err))
+
+    def test_a_read_error_at_the_terminal_is_a_failure(self):
+        for lc_all, editing in [("C.UTF-8", True), ("C", False)]:
+            with self.subTest(locale=lc_all):
+                t = Terminal(locale=lc_all, editing=editing, background=True)
+                t.read_until(b"0.Wyjscie.")
+                status, err = t.finish()
+                self.assertEqual(status, 1)
+                self.assertIn(b"\ncezar: standardowe wejscie: %s\n" % os.strerror(errno.EIO).encode(), err)
 
 
 @unittest.skipUnless(os.path.exists("/dev/full"), "needs /dev/full")
