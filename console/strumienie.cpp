@@ -128,8 +128,7 @@ void zamknijzrodla(std::vector<zrodlo> &zrodla)
 
 void zapiszwynik(const std::string &tekst)
 {
-    if (!tekst.empty())
-        std::fwrite(tekst.data(), 1, tekst.size(), stdout);
+    zapiszbajty(tekst);
     // Each block goes out whole: a reader of the pipe sees it at once.
     sprawdzwyjscie();
 }

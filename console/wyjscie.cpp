@@ -15,17 +15,16 @@ namespace {
 bool wstrzymany = false;
 std::string zacheta;
 
-void zapisz(std::string_view tekst)
-{
-    std::fwrite(tekst.data(), 1, tekst.size(), stdout);
-}
+// The cause of the first write that failed: stdio keeps only that one failed,
+// and errno is gone by the time the failure is reported.
+int bladzapisu = 0;
 
 } // namespace
 
 void wypisz(std::string_view tekst)
 {
     if (!wstrzymany) {
-        zapisz(tekst);
+        zapiszbajty(tekst);
         return;
     }
     const std::size_t lf = tekst.rfind('\n');
@@ -33,8 +32,8 @@ void wypisz(std::string_view tekst)
         zacheta.append(tekst);
         return;
     }
-    zapisz(zacheta);
-    zapisz(tekst.substr(0, lf + 1));
+    zapiszbajty(zacheta);
+    zapiszbajty(tekst.substr(0, lf + 1));
     zacheta.assign(tekst.substr(lf + 1));
 }
 
@@ -59,7 +58,14 @@ std::string wezzachete()
 
 void wypiszzachete()
 {
-    zapisz(wezzachete());
+    zapiszbajty(wezzachete());
+}
+
+void zapiszbajty(std::string_view tekst)
+{
+    if (!tekst.empty() && std::fwrite(tekst.data(), 1, tekst.size(), stdout) < tekst.size() &&
+        bladzapisu == 0)
+        bladzapisu = errno;
 }
 
 void sprawdzwyjscie()
@@ -67,7 +73,7 @@ void sprawdzwyjscie()
     errno = 0;
     if (std::fflush(stdout) == 0 && !std::ferror(stdout))
         return;
-    const int blad = errno;
+    const int blad = bladzapisu != 0 ? bladzapisu : errno;
     std::fprintf(stderr, "cezar: blad zapisu na standardowe wyjscie: %s\n",
                  blad != 0 ? std::strerror(blad) : "nieznany");
     std::exit(1);

@@ -20,6 +20,10 @@ std::string wezzachete();
 // Writes the prompt held back, if any.
 void wypiszzachete();
 
+// Writes the bytes to standard output as they are, keeping the cause of a
+// write that fails for sprawdzwyjscie.
+void zapiszbajty(std::string_view tekst);
+
 // Flushes standard output; when a write has failed, reports it on standard
 // error and ends the program with status 1.
 void sprawdzwyjscie();

@@ -306,16 +306,22 @@ class FullDisk(unittest.TestCase):
             return subprocess.run([CEZAR, *args], input=data, stdout=full, stderr=subprocess.PIPE, timeout=30)
 
     def test_a_lost_write_is_a_failure_in_every_mode(self):
+        # A long text is written past stdio's buffer, and its write fails
+        # there rather than at the flush; the reason is the same.
+        long_text = b"abc " * 300000
         for args, data in [([], b"1\nabc\nabc\n1\n0\n"),
+                           ([], b"1\n" + long_text + b"\nabc\n1\n0\n"),
                            ([], b""),
                            (["szyfruj", "-j", "abc", "-k", "1"], b"abc\n"),
+                           (["szyfruj", "-j", "abc", "-k", "1"], long_text),
                            (["kryptoanaliza", "-j", "angielski"], b"the text\n"),
                            (["jezyki"], b""),
                            (["--help"], b"")]:
-            with self.subTest(args=args):
+            with self.subTest(args=args, size=len(data)):
                 run = self.run_full(args, data)
                 self.assertEqual(run.returncode, 1)
-                self.assertRegex(run.stderr, rb"(^|\n)cezar: blad zapisu na standardowe wyjscie: .+\n$")
+                reason = os.strerror(errno.ENOSPC).encode()
+                self.assertRegex(run.stderr, rb"(^|\n)cezar: blad zapisu na standardowe wyjscie: " + reason + rb"\n$")
 
 
 if __name__ == "__main__":
