@@ -4,6 +4,8 @@
 #include "console/zadania.h"
 
 #include <cstdio>
+#include <cstdlib>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -12,8 +14,25 @@
 #include <io.h>
 #endif
 
+namespace {
+
+// Memory runs out: one message and status 1 instead of an abort, wherever it
+// happens. What was written before goes out first, so that standard output
+// holds the result up to the failure, as after a failed read. _Exit, not
+// exit: destructors and exit handlers run from inside a failed allocation
+// could allocate again.
+[[noreturn]] void brakpamieci()
+{
+    std::fflush(stdout);
+    std::fputs("cezar: brak pamieci\n", stderr);
+    std::_Exit(1);
+}
+
+} // namespace
+
 int main(int argc, char **argv)
 {
+    std::set_new_handler(brakpamieci);
 #ifdef _WIN32
     // Piped bytes in and all bytes out exactly as they are: no CR LF
     // translation, and no end of input at a ^Z byte. A console keeps its
