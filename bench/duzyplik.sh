@@ -2,7 +2,8 @@
 # The command line on one large file (256 MiB by default) next to tr doing a
 # shift over the same bytes, in one run: szyfruj and odszyfruj with the
 # 26-letter angielski, kryptoanaliza of the file with -j and without (every
-# language tried), and the same on Polish prose in UTF-8 with polski-utf8.
+# language tried) and of a pipe, and the same on Polish prose in UTF-8 with
+# polski-utf8.
 # Peak memory is the resident set, against the bounds of the filter.
 # Usage: bench/duzyplik.sh [CEZAR]
 set -euo pipefail
@@ -75,6 +76,11 @@ sprawdz "$tmp/wyjscie" "$a" "kryptoanaliza -j does not give the text back"
 read -r t_kr m_kr < <(pomiar /dev/null "$cezar" kryptoanaliza "$tmp/tr3")
 sprawdz "$tmp/wyjscie" "$a" "kryptoanaliza does not give the text back"
 grep -qx 'jezyk: angielski' "$tmp/bledy" || { echo "kryptoanaliza did not find angielski" >&2; exit 1; }
+# The same through a pipe, which cannot be read twice: its first MiB stays in
+# memory, the rest goes to a temporary file.
+read -r t_kp m_kp < <(pomiar /dev/null bash -c 'cat "$1" | "${@:2}"' potok "$tmp/tr3" \
+  "$cezar" kryptoanaliza -j angielski)
+sprawdz "$tmp/wyjscie" "$a" "kryptoanaliza -j of a pipe does not give the text back"
 
 p=$tmp/polski
 read -r t_tr8 m_tr8 < <(pomiar "$p" tr 'a-zA-Z' 'd-za-cD-ZA-C')
@@ -95,6 +101,7 @@ linia "cezar szyfruj -j angielski -k 3" "$t_sz" "$t_tr" "$m_sz" "target: <= 2x t
 linia "cezar odszyfruj -j angielski -k 3" "$t_od" "$t_tr" "$m_od" "target: <= 2x tr, <= 32 MiB"
 linia "cezar kryptoanaliza -j angielski" "$t_kj" "$t_tr" "$m_kj" "target: <= 3x tr, <= 32 MiB"
 linia "cezar kryptoanaliza (every language)" "$t_kr" "$t_tr" "$m_kr" "target: <= 3x tr, <= 32 MiB"
+linia "cat | cezar kryptoanaliza -j angielski" "$t_kp" "$t_tr" "$m_kp" "target: <= 32 MiB"
 linia "tr on the Polish UTF-8 bytes" "$t_tr8" "$t_tr8" "$m_tr8" ""
 linia "cezar szyfruj -j polski-utf8 -k 3" "$t_sz8" "$t_tr8" "$m_sz8" ""
 linia "cezar kryptoanaliza (every language), UTF-8" "$t_kr8" "$t_tr8" "$m_kr8" ""

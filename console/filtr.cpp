@@ -5,6 +5,7 @@
 #include "console/katalogi.h"
 #include "language/jezyk.h"
 
+#include <algorithm>
 #include <cstdio>
 
 bool wczytajnazwany(const std::string &nazwa, std::string *znaleziona)
@@ -25,26 +26,30 @@ bool wczytajnazwany(const std::string &nazwa, std::string *znaleziona)
     return false;
 }
 
-void przelozzrodla(std::vector<zrodlo> &zrodla, const przeklad &tablica,
-                   const std::vector<std::string> *zapamietane)
+void przelozzrodla(std::vector<zrodlo> &zrodla, const przeklad &tablica, schowek *pierwsze)
 {
     // Room for a cut character's first bytes before a whole block.
     std::string blok(BLOK + 4, '\0'), wynik, reszta;
     wynik.reserve(2 * BLOK);
     for (std::size_t i = 0; i < zrodla.size(); ++i) {
+        zrodlo &z = zrodla[i];
         const bool ostatnie = i + 1 == zrodla.size();
-        if (zapamietane != nullptr && !zrodla[i].przewijalne) {
-            const std::string tekst = reszta + (*zapamietane)[i];
-            const std::size_t uzyte = przeloz(tablica, tekst.data(), tekst.size(), ostatnie, wynik);
-            reszta = tekst.substr(uzyte);
-            zapiszwynik(wynik);
-            wynik.clear();
-            continue;
-        }
-        for (;;) {
+        const bool zpliku = pierwsze == nullptr || z.przewijalne;
+        if (zpliku)
+            otworzzrodlo(z);
+        if (pierwsze != nullptr && zpliku)
+            przewin(z, 0);
+        for (std::uint64_t pozycja = 0;;) {
             const std::size_t poczatek = reszta.size();
             blok.replace(0, poczatek, reszta);
-            const std::size_t n = czytajblok(zrodla[i], &blok[poczatek], BLOK);
+            const std::size_t ile = pierwsze == nullptr
+                ? BLOK
+                : static_cast<std::size_t>(std::min<std::uint64_t>(BLOK, z.dlugosc - pozycja));
+            std::size_t n = 0;
+            if (ile > 0)
+                n = zpliku ? czytajblok(z, &blok[poczatek], ile)
+                           : czytajzeschowka(*pierwsze, z.poczatek + pozycja, &blok[poczatek], ile);
+            pozycja += n;
             const bool koniec = n == 0;
             const std::size_t dlugosc = poczatek + n;
             const std::size_t uzyte = przeloz(tablica, blok.data(), dlugosc, koniec && ostatnie, wynik);
@@ -54,6 +59,7 @@ void przelozzrodla(std::vector<zrodlo> &zrodla, const przeklad &tablica,
             if (koniec)
                 break;
         }
+        if (zpliku)
+            zamknijzrodlo(z);
     }
 }
-

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "cipher/przeklad.h"
+#include "console/schowek.h"
 #include "console/strumienie.h"
 
 #include <string>
@@ -16,8 +17,9 @@ constexpr std::size_t BLOK = 1 << 18;
 // returns false; its file's path goes to znaleziona when that is given.
 bool wczytajnazwany(const std::string &nazwa, std::string *znaleziona = nullptr);
 
-// Shifts every input in order to standard output with one table; a UTF-8
-// character cut by a block's end, or by a file's, is carried to the next.
-// Inputs that cannot be read again come from zapamietane, when given.
-void przelozzrodla(std::vector<zrodlo> &zrodla, const przeklad &tablica,
-                   const std::vector<std::string> *zapamietane);
+// Shifts every input in order to standard output with one table, each opened
+// in its turn; a UTF-8 character cut by a block's end, or by a file's, is
+// carried to the next. Given the spool of a first reading, it shifts again
+// what that reading gave: the bytes of each input that can be read again,
+// the spool for the others.
+void przelozzrodla(std::vector<zrodlo> &zrodla, const przeklad &tablica, schowek *pierwsze);

@@ -7,6 +7,7 @@
 #include "console/filtr.h"
 #include "console/katalogi.h"
 #include "console/probka.h"
+#include "console/schowek.h"
 #include "console/strumienie.h"
 #include "cryptanalysis/formy.h"
 #include "cryptanalysis/histogram.h"
@@ -111,22 +112,28 @@ int kryptoanalizuj(const polecenie &p)
             return 1;
     }
     std::vector<zrodlo> zrodla;
-    if (!otworzzrodla(p.pliki, zrodla))
+    if (!sprawdzzrodla(p.pliki, zrodla))
         return 1;
 
-    // First pass: counts. What cannot be read again is kept.
+    // First pass: counts. What cannot be read again is spooled.
     histogramtekstu h;
-    std::vector<std::string> zapamietane(zrodla.size());
+    schowek pierwsze;
     std::string blok(BLOK, '\0');
-    for (std::size_t i = 0; i < zrodla.size(); ++i) {
-        for (std::size_t n; (n = czytajblok(zrodla[i], &blok[0], BLOK)) > 0;) {
+    for (zrodlo &z : zrodla) {
+        otworzzrodlo(z);
+        zbadajzrodlo(z);
+        if (!z.przewijalne)
+            z.poczatek = pierwsze.rozmiar;
+        for (std::size_t n; (n = czytajblok(z, &blok[0], BLOK)) > 0;) {
             dodajdohistogramu(h, blok.data(), n);
-            if (!zrodla[i].przewijalne)
-                zapamietane[i].append(blok, 0, n);
+            z.dlugosc += n;
+            if (!z.przewijalne)
+                dopiszdoschowka(pierwsze, blok.data(), n);
         }
+        zamknijzrodlo(z);
     }
     zakonczhistogram(h);
-    const std::string probka = wybierzprobke(zrodla, zapamietane);
+    const std::string probka = wybierzprobke(zrodla, pierwsze);
 
     ocena najlepsza;
     if (p.majezyk) {
@@ -134,6 +141,7 @@ int kryptoanalizuj(const polecenie &p)
     } else {
         const std::vector<znalezionyjezyk> spis = spisjezykow();
         if (spis.empty()) {
+            zamknijschowek(pierwsze);
             zamknijzrodla(zrodla);
             std::fprintf(stderr, "cezar: %s\n", brakjezykow().c_str());
             return 1;
@@ -155,6 +163,7 @@ int kryptoanalizuj(const polecenie &p)
             }
         }
         if (!jest) {
+            zamknijschowek(pierwsze);
             zamknijzrodla(zrodla);
             std::fputs("cezar: zaden jezyk nie pasuje do kodowania tekstu\n", stderr);
             return 1;
@@ -163,7 +172,8 @@ int kryptoanalizuj(const polecenie &p)
     }
 
     wypiszocene(najlepsza, p.tabela, p.majezyk);
-    przelozzrodla(zrodla, zbudujprzeklad(najlepsza.klucz, true), &zapamietane);
+    przelozzrodla(zrodla, zbudujprzeklad(najlepsza.klucz, true), &pierwsze);
+    zamknijschowek(pierwsze);
     zamknijzrodla(zrodla);
     return 0;
 }

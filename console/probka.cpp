@@ -7,6 +7,7 @@
 
 #include "language/liczba.h"
 
+#include <algorithm>
 #include <cstdint>
 
 namespace {
@@ -26,16 +27,24 @@ std::string przytnij(const std::string &kawalek)
     return od < doo ? kawalek.substr(od, doo - od) : kawalek;
 }
 
+void dopiszczesc(zrodlo &z, schowek &s, std::uint64_t od, std::size_t n, std::string &wynik)
+{
+    if (z.przewijalne) {
+        czytajfragment(z, od, n, wynik);
+        return;
+    }
+    std::string czesc(n, '\0');
+    czesc.resize(czytajzeschowka(s, z.poczatek + od, &czesc[0], n));
+    wynik += czesc;
+}
+
 } // namespace
 
-std::string wybierzprobke(std::vector<zrodlo> &zrodla, const std::vector<std::string> &zapamietane)
+std::string wybierzprobke(std::vector<zrodlo> &zrodla, schowek &s)
 {
-    std::vector<std::uint64_t> rozmiary;
     std::uint64_t razem = 0;
-    for (std::size_t i = 0; i < zrodla.size(); ++i) {
-        rozmiary.push_back(zrodla[i].przewijalne ? rozmiarzrodla(zrodla[i]) : zapamietane[i].size());
-        razem += rozmiary.back();
-    }
+    for (const zrodlo &z : zrodla)
+        razem += z.dlugosc;
     const std::size_t kawalek = PROBKA / KAWALKI;
     std::string probka;
     for (std::size_t j = 0; j < (razem <= PROBKA ? 1 : KAWALKI); ++j) {
@@ -44,21 +53,16 @@ std::string wybierzprobke(std::vector<zrodlo> &zrodla, const std::vector<std::st
         const std::uint64_t dlugosc = razem <= PROBKA ? razem : kawalek;
         std::string tekst;
         for (std::size_t i = 0; i < zrodla.size() && tekst.size() < dlugosc; ++i) {
-            if (od >= rozmiary[i]) {
-                od -= rozmiary[i];
+            if (od >= zrodla[i].dlugosc) {
+                od -= zrodla[i].dlugosc;
                 continue;
             }
-            const std::size_t ile = static_cast<std::size_t>(std::min(dlugosc - tekst.size(), rozmiary[i] - od));
-            if (zrodla[i].przewijalne)
-                czytajfragment(zrodla[i], od, ile, tekst);
-            else
-                tekst.append(zapamietane[i], static_cast<std::size_t>(od), ile);
+            const std::size_t ile =
+                static_cast<std::size_t>(std::min(dlugosc - tekst.size(), zrodla[i].dlugosc - od));
+            dopiszczesc(zrodla[i], s, od, ile, tekst);
             od = 0;
         }
         probka += (probka.empty() ? "" : "\n") + (razem <= PROBKA ? tekst : przytnij(tekst));
     }
-    for (zrodlo &z : zrodla)
-        if (z.przewijalne)
-            przewin(z);
     return probka;
 }

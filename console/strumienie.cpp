@@ -2,6 +2,7 @@
 // as "cezar: NAME: reason".
 #include "console/strumienie.h"
 
+#include "console/widoczne.h"
 #include "console/wyjscie.h"
 
 #include <cerrno>
@@ -20,7 +21,8 @@ namespace {
 void zglosblad(const std::string &nazwa, int blad)
 {
     std::fflush(stdout);
-    std::fprintf(stderr, "cezar: %s: %s\n", nazwa == "-" ? "standardowe wejscie" : nazwa.c_str(),
+    std::fprintf(stderr, "cezar: %s: %s\n",
+                 nazwa == "-" ? "standardowe wejscie" : widocznanazwa(nazwa).c_str(),
                  std::strerror(blad));
 }
 
@@ -30,9 +32,40 @@ void zglosblad(const std::string &nazwa, int blad)
     std::exit(1);
 }
 
+std::int64_t przesun(std::FILE *plik, std::int64_t od, int skad)
+{
+#ifdef _WIN32
+    return _lseeki64(_fileno(plik), od, skad);
+#else
+    return lseek(fileno(plik), static_cast<off_t>(od), skad);
+#endif
+}
+
+// 0, or why the input cannot be read: it does not open, or it is a folder,
+// which opens but fails at the first read, after output may have begun.
+int sprawdzzrodlo(zrodlo &z)
+{
+    z.plik = z.nazwa == "-" ? stdin : std::fopen(z.nazwa.c_str(), "rb");
+    if (z.plik == nullptr)
+        return errno;
+    struct stat opis;
+    if (fstat(fileno(z.plik), &opis) != 0) {
+        const int blad = errno;
+        zamknijzrodlo(z);
+        return blad;
+    }
+    if (S_ISDIR(opis.st_mode)) {
+        zamknijzrodlo(z);
+        return EISDIR;
+    }
+    if (!S_ISFIFO(opis.st_mode))
+        zamknijzrodlo(z);
+    return 0;
+}
+
 } // namespace
 
-bool otworzzrodla(const std::vector<std::string> &nazwy, std::vector<zrodlo> &zrodla)
+bool sprawdzzrodla(const std::vector<std::string> &nazwy, std::vector<zrodlo> &zrodla)
 {
     std::vector<std::string> lista = nazwy;
     if (lista.empty())
@@ -40,21 +73,8 @@ bool otworzzrodla(const std::vector<std::string> &nazwy, std::vector<zrodlo> &zr
     for (const std::string &nazwa : lista) {
         zrodlo z;
         z.nazwa = nazwa;
-        z.plik = nazwa == "-" ? stdin : std::fopen(nazwa.c_str(), "rb");
-        int blad = errno;
-        struct stat opis;
-        if (z.plik != nullptr && fstat(fileno(z.plik), &opis) == 0) {
-            // A folder opens, but reading it fails: say so before any output.
-            if (S_ISDIR(opis.st_mode)) {
-                if (z.plik != stdin)
-                    std::fclose(z.plik);
-                z.plik = nullptr;
-                blad = EISDIR;
-            } else {
-                z.przewijalne = S_ISREG(opis.st_mode) && z.plik != stdin;
-            }
-        }
-        if (z.plik == nullptr) {
+        const int blad = sprawdzzrodlo(z);
+        if (blad != 0) {
             zglosblad(nazwa, blad);
             zamknijzrodla(zrodla);
             return false;
@@ -62,6 +82,46 @@ bool otworzzrodla(const std::vector<std::string> &nazwy, std::vector<zrodlo> &zr
         zrodla.push_back(z);
     }
     return true;
+}
+
+void otworzzrodlo(zrodlo &z)
+{
+    if (z.plik != nullptr)
+        return;
+    z.plik = z.nazwa == "-" ? stdin : std::fopen(z.nazwa.c_str(), "rb");
+    if (z.plik == nullptr)
+        bladpliku(z.nazwa, errno);
+}
+
+void zbadajzrodlo(zrodlo &z)
+{
+    struct stat opis;
+    if (fstat(fileno(z.plik), &opis) != 0)
+        bladpliku(z.nazwa, errno);
+    z.przewijalne = false;
+    z.poczatek = 0;
+    if (!S_ISREG(opis.st_mode) || opis.st_size <= 0)
+        return;
+    const std::int64_t tu = przesun(z.plik, 0, SEEK_CUR);
+    if (tu < 0)
+        return;
+    z.przewijalne = true;
+    z.poczatek = static_cast<std::uint64_t>(tu);
+}
+
+void zamknijzrodlo(zrodlo &z)
+{
+    if (z.plik != nullptr && z.plik != stdin)
+        std::fclose(z.plik);
+    if (z.plik != stdin)
+        z.plik = nullptr;
+}
+
+void zamknijzrodla(std::vector<zrodlo> &zrodla)
+{
+    for (zrodlo &z : zrodla)
+        zamknijzrodlo(z);
+    zrodla.clear();
 }
 
 std::size_t czytajblok(zrodlo &z, char *blok, std::size_t n)
@@ -81,32 +141,17 @@ std::size_t czytajblok(zrodlo &z, char *blok, std::size_t n)
     }
 }
 
-void przewin(zrodlo &z)
+void przewin(zrodlo &z, std::uint64_t od)
 {
-#ifdef _WIN32
-    if (_lseeki64(_fileno(z.plik), 0, SEEK_SET) != 0)
-#else
-    if (lseek(fileno(z.plik), 0, SEEK_SET) != 0)
-#endif
+    if (przesun(z.plik, static_cast<std::int64_t>(z.poczatek + od), SEEK_SET) < 0)
         bladpliku(z.nazwa, errno);
-}
-
-std::uint64_t rozmiarzrodla(zrodlo &z)
-{
-    struct stat opis;
-    if (fstat(fileno(z.plik), &opis) != 0)
-        bladpliku(z.nazwa, errno);
-    return static_cast<std::uint64_t>(opis.st_size);
 }
 
 void czytajfragment(zrodlo &z, std::uint64_t od, std::size_t n, std::string &wynik)
 {
-#ifdef _WIN32
-    if (_lseeki64(_fileno(z.plik), static_cast<__int64>(od), SEEK_SET) < 0)
-#else
-    if (lseek(fileno(z.plik), static_cast<off_t>(od), SEEK_SET) < 0)
-#endif
-        bladpliku(z.nazwa, errno);
+    const bool otwarte = z.plik != nullptr;
+    otworzzrodlo(z);
+    przewin(z, od);
     std::string blok(n, '\0');
     std::size_t razem = 0;
     while (razem < n) {
@@ -116,14 +161,8 @@ void czytajfragment(zrodlo &z, std::uint64_t od, std::size_t n, std::string &wyn
         razem += ile;
     }
     wynik.append(blok, 0, razem);
-}
-
-void zamknijzrodla(std::vector<zrodlo> &zrodla)
-{
-    for (zrodlo &z : zrodla)
-        if (z.plik != stdin)
-            std::fclose(z.plik);
-    zrodla.clear();
+    if (!otwarte)
+        zamknijzrodlo(z);
 }
 
 void zapiszwynik(const std::string &tekst)

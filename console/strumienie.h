@@ -1,5 +1,6 @@
-// The command line's inputs and output: files opened before any is read, read
-// a block at a time, and a standard output whose failed write ends the run.
+// The command line's inputs and output: every input checked before any is
+// read, then each opened in its turn and read a block at a time, and a
+// standard output whose failed write ends the run.
 #pragma once
 
 #include <cstdint>
@@ -8,30 +9,46 @@
 #include <vector>
 
 struct zrodlo {
-    std::string nazwa;       // as given; "-" is standard input
-    std::FILE *plik = nullptr;
-    bool przewijalne = false; // a regular file: it can be read a second time
+    std::string nazwa;          // as given; "-" is standard input
+    std::FILE *plik = nullptr;  // open during its turn; a FIFO from its check on
+    bool przewijalne = false;   // it can be read again, from poczatek
+    std::uint64_t poczatek = 0; // where its bytes begin: in the file, or in the spool
+    std::uint64_t dlugosc = 0;  // the bytes its first reading gave
 };
 
-// Opens every input (standard input when the list is empty) before any is
-// read, so that a missing file fails the job before it writes anything.
-// False, after a message on standard error, when one cannot be opened.
-bool otworzzrodla(const std::vector<std::string> &nazwy, std::vector<zrodlo> &zrodla);
+// Checks every input (standard input when the list is empty) before any is
+// read, so that a missing file fails the job before it writes anything: it
+// opens, and is no folder. Each is closed again, so that any number of files
+// can be given, but a FIFO: its writer would see the reader go away. False,
+// after a message on standard error, when one cannot be read.
+bool sprawdzzrodla(const std::vector<std::string> &nazwy, std::vector<zrodlo> &zrodla);
+
+// Opens the input for its turn, if it is not open; a file that can no longer
+// be opened (it vanished after the check) is reported and ends the program
+// with status 1.
+void otworzzrodlo(zrodlo &z);
+
+// Sets przewijalne and poczatek of an input just opened: a regular file
+// whose size is not 0, read again by its offsets (a file of /proc or sysfs
+// that says 0 has content all the same, and is read as a pipe is); standard
+// input too when it is such a file, from where it stands now.
+void zbadajzrodlo(zrodlo &z);
+
+// Closes the input after its turn; standard input stays open.
+void zamknijzrodlo(zrodlo &z);
+
+void zamknijzrodla(std::vector<zrodlo> &zrodla);
 
 // Reads up to n bytes; 0 at the end. A read error is reported and ends the
 // program with status 1.
 std::size_t czytajblok(zrodlo &z, char *blok, std::size_t n);
 
-// Back to the beginning of a regular file, for a second pass.
-void przewin(zrodlo &z);
+// To the offset od of the bytes of an open input that can be read again.
+void przewin(zrodlo &z, std::uint64_t od);
 
-// The size of a regular file, for choosing a sample of it.
-std::uint64_t rozmiarzrodla(zrodlo &z);
-
-// Reads up to n bytes from the offset of a regular file into wynik.
+// Appends up to n bytes from the offset od of an input that can be read
+// again to wynik, opening it for that when it is closed.
 void czytajfragment(zrodlo &z, std::uint64_t od, std::size_t n, std::string &wynik);
-
-void zamknijzrodla(std::vector<zrodlo> &zrodla);
 
 // Writes to standard output; a failed write ends the program with status 1.
 void zapiszwynik(const std::string &tekst);

@@ -28,7 +28,7 @@ int szyfrujzrodla(const polecenie &p, bool wstecz)
     if (!wczytajnazwany(p.jezyk))
         return 1;
     std::vector<zrodlo> zrodla;
-    if (!otworzzrodla(p.pliki, zrodla))
+    if (!sprawdzzrodla(p.pliki, zrodla))
         return 1;
     przelozzrodla(zrodla, zbudujprzeklad(p.klucz, wstecz), nullptr);
     zamknijzrodla(zrodla);

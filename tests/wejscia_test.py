@@ -1,18 +1,280 @@
 #!/usr/bin/env python3
-"""The command line and the menu running out of memory.
+"""The command line's inputs as the file system gives them: more files than
+descriptors, pipes and FIFOs longer than what kryptoanaliza keeps in memory,
+files whose size says 0, files that vanish after the check, a temporary
+folder that cannot be used; and running out of memory. English prose from the
+project's dane/, whose models find the key.
 Usage: wejscia_test.py CEZAR [--sanitizers] (--sanitizers: the build reserves
 address space of its own, so limits on it say nothing)."""
 
 import os
+import random
 import resource
 import subprocess
 import sys
+import tempfile
+import threading
 import unittest
 
 CEZAR = None
 SANITIZERS = False
 DANE = os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))), "dane")
 MIB = 1 << 20
+KEY = 5
+
+WORDS = ("the of and to in that it was he for on are with as his they be at one have this from or had "
+         "by word but what some we can out other were all there when up use your how said an each she "
+         "which do their time if will way about many then them write would like so these her long make "
+         "thing see him two has look more day could go come did number sound no most people my over "
+         "know water than call first who may down side been now find any new work part take get place "
+         "made live where after back little only round man year came show every good me give our under").split()
+
+
+def prose(rng, size):
+    """About `size` bytes of English words, sentences and line ends."""
+    out, n = [], 0
+    while n < size:
+        sentence = " ".join(rng.choice(WORDS) for _ in range(rng.randint(4, 14)))
+        sentence = sentence[0].upper() + sentence[1:] + rng.choice([". ", ".\n", ", ", "?\n"])
+        out.append(sentence)
+        n += len(sentence)
+    return "".join(out).encode()[:size]
+
+
+def shift(data, key):
+    """The plain Latin alphabet of angielski, shifted."""
+    lower = bytes(range(97, 123))
+    upper = bytes(range(65, 91))
+    k = key % 26
+    table = bytes.maketrans(lower + upper, lower[k:] + lower[:k] + upper[k:] + upper[:k])
+    return data.translate(table)
+
+
+def run(args, **kw):
+    if "input" not in kw:
+        kw.setdefault("stdin", subprocess.DEVNULL)
+    kw.setdefault("timeout", 120)
+    return subprocess.run([CEZAR, *args], stdout=subprocess.PIPE, stderr=subprocess.PIPE, **kw)
+
+
+def few_descriptors():
+    """Far fewer descriptors than the tests give files."""
+    resource.setrlimit(resource.RLIMIT_NOFILE, (16, 16))
+
+
+def feed(path, data):
+    """Writes data into the FIFO at path from a thread."""
+    def write():
+        with open(path, "wb") as fifo:
+            fifo.write(data)
+    thread = threading.Thread(target=write, daemon=True)
+    thread.start()
+    return thread
+
+
+class Folder(unittest.TestCase):
+    def setUp(self):
+        self.folder = tempfile.TemporaryDirectory()
+        self.root = self.folder.name
+        self.rng = random.Random(20261223)
+
+    def tearDown(self):
+        self.folder.cleanup()
+
+    def file(self, name, data):
+        path = os.path.join(self.root, name)
+        with open(path, "wb") as f:
+            f.write(data)
+        return path
+
+
+class ManyFiles(Folder):
+    def test_more_files_than_descriptors_are_read_like_cat(self):
+        # Each input is open during its turn alone, so that 400 files pass
+        # under a limit of 16 descriptors; some are empty, one is longer than
+        # a read block.
+        sizes = [self.rng.choice([0, 1, 40, 300]) for _ in range(400)]
+        sizes[200] = 600_000
+        plain = [prose(self.rng, n) for n in sizes]
+        plainfiles = [self.file(f"p{i}", p) for i, p in enumerate(plain)]
+        cipherfiles = [self.file(f"c{i}", shift(p, KEY)) for i, p in enumerate(plain)]
+        everything = b"".join(plain)
+
+        for args, files, out, err in [
+                (["szyfruj", "-j", "angielski", "-k", str(KEY)], plainfiles, shift(everything, KEY), b""),
+                (["kryptoanaliza", "-j", "angielski"], cipherfiles, everything, b"klucz: 5 ("),
+                (["kryptoanaliza"], cipherfiles, everything, b"jezyk: angielski\nklucz: 5 (")]:
+            with self.subTest(args=args):
+                result = run([*args, "-d", DANE, *files], preexec_fn=few_descriptors)
+                self.assertEqual(result.returncode, 0, result.stderr)
+                self.assertTrue(result.stdout == out, "the output differs from the inputs joined")
+                self.assertTrue(result.stderr.startswith(err), result.stderr)
+
+    def test_the_sample_takes_pieces_from_every_file(self):
+        # A long first file without a letter, then 2000 files of 32 bytes of
+        # the ciphertext: only pieces from the later files can find the key,
+        # and each piece opens several of them, one at a time.
+        digits = b"".join(b"%d " % self.rng.randint(0, 99999) for _ in range(12000))
+        plain = [prose(self.rng, 32) for _ in range(2000)]
+        files = [self.file("cyfry", digits)] + [self.file(f"c{i}", shift(p, KEY)) for i, p in enumerate(plain)]
+        result = run(["kryptoanaliza", "-d", DANE, "-j", "angielski", *files], preexec_fn=few_descriptors)
+        self.assertEqual(result.returncode, 0, result.stderr)
+        self.assertTrue(result.stderr.startswith(b"klucz: 5 ("), result.stderr)
+        self.assertTrue(result.stdout == digits + b"".join(plain))
+
+
+class LongPipes(Folder):
+    def test_inputs_longer_than_the_memory_kept_come_back_whole(self):
+        # Pipes and FIFOs are spooled past their first MiB; standard input
+        # that is a file is read again from where it stood. Each input is
+        # (kind, plaintext): "pipe" and "file@N" (a file from offset N) are
+        # standard input, "again" is a second "-" that finds it at its end,
+        # as cat does.
+        big = [prose(self.rng, n) for n in (3 * MIB, 1536 * 1024, 700_000, 5)]
+        cases = {
+            "a pipe": [("pipe", big[0])],
+            "a file on standard input": [("file@0", big[0])],
+            "a file on standard input, from its middle": [("file@1000", big[1])],
+            "a pipe between files": [("file", big[2]), ("pipe", big[1]), ("file", big[3])],
+            "FIFOs, a pipe and files": [("fifo", big[1]), ("file", big[2]), ("pipe", big[1]),
+                                        ("fifo", big[2]), ("again", b""), ("fifo", big[3])],
+        }
+        for name, inputs in cases.items():
+            with self.subTest(name), tempfile.TemporaryDirectory() as tmpdir:
+                args, threads, expected = [], [], b""
+                stdin = {"stdin": subprocess.DEVNULL}
+                for i, (kind, plain) in enumerate(inputs):
+                    cipher = shift(plain, KEY)
+                    if kind == "pipe":
+                        args.append("-")
+                        stdin = {"input": cipher}
+                    elif kind.startswith("file@"):
+                        args.append("-")
+                        start = int(kind[5:])
+                        stdin = {"stdin": open(self.file(f"wejscie{i}", cipher), "rb")}
+                        stdin["stdin"].seek(start)
+                        plain = plain[start:]
+                    elif kind == "again":
+                        args.append("-")
+                    elif kind == "fifo":
+                        args.append(os.path.join(self.root, f"fifo{i}"))
+                        os.mkfifo(args[-1])
+                        threads.append(feed(args[-1], cipher))
+                    else:
+                        args.append(self.file(f"plik{i}", cipher))
+                    expected += plain
+                result = run(["kryptoanaliza", "-d", DANE, "-j", "angielski", *args],
+                             env=dict(os.environ, TMPDIR=tmpdir), **stdin)
+                if "stdin" in stdin and stdin["stdin"] is not subprocess.DEVNULL:
+                    stdin["stdin"].close()
+                for thread in threads:
+                    thread.join(timeout=60)
+                self.assertEqual(result.returncode, 0, result.stderr)
+                self.assertTrue(result.stderr.startswith(b"klucz: 5 ("), result.stderr)
+                self.assertEqual(len(result.stdout), len(expected))
+                self.assertTrue(result.stdout == expected, "the output differs from the inputs joined")
+                # The spool has no name: nothing is left behind.
+                self.assertEqual(os.listdir(tmpdir), [])
+
+    def test_a_temporary_folder_that_cannot_be_used_fails_before_any_output(self):
+        missing = os.path.join(self.root, "nie ma")
+        tab = os.path.join(self.root, "z\ttabulatorem")
+        long_text = shift(prose(self.rng, 2 * MIB), KEY)
+        short_text = shift(prose(self.rng, 2000), KEY)
+        for tmpdir, data, status, err in [
+                (missing, long_text, 1, f"cezar: plik tymczasowy w {missing}: No such file or directory\n"),
+                (tab, long_text, 1, f"cezar: plik tymczasowy w {self.root}/z\\ttabulatorem: No such file or directory\n"),
+                # A text shorter than the memory kept needs no file.
+                (missing, short_text, 0, "klucz: 5 (")]:
+            with self.subTest(tmpdir=tmpdir, size=len(data)):
+                result = run(["kryptoanaliza", "-d", DANE, "-j", "angielski"], input=data,
+                             env=dict(os.environ, TMPDIR=tmpdir))
+                self.assertEqual(result.returncode, status, result.stderr)
+                if status:
+                    self.assertEqual(result.stderr.decode(), err)
+                    self.assertEqual(result.stdout, b"")
+                else:
+                    self.assertTrue(result.stderr.decode().startswith(err), result.stderr)
+                    self.assertEqual(result.stdout, shift(data, -KEY))
+
+
+class ZeroSize(Folder):
+    @unittest.skipUnless(os.path.exists("/proc/self/environ"), "needs /proc")
+    def test_a_file_whose_size_says_0_is_read_as_a_pipe(self):
+        # The program's own environment, from a file of size 0.
+        plain = b"The quick brown fox jumps over the lazy dog and then the dog sleeps under the old tree"
+        after = prose(self.rng, 3000)
+        environ = b"X=" + shift(plain, KEY) + b"\0"
+        for files, expected in [(["/proc/self/environ"], environ),
+                                (["/proc/self/environ", self.file("potem", shift(after, KEY))],
+                                 environ + shift(after, KEY))]:
+            with self.subTest(files=files):
+                result = subprocess.run(["env", "-i", b"X=" + shift(plain, KEY), CEZAR, "kryptoanaliza",
+                                         "-d", DANE, "-j", "angielski", *files],
+                                        stdout=subprocess.PIPE, stderr=subprocess.PIPE, timeout=60)
+                self.assertEqual(result.returncode, 0, result.stderr)
+                self.assertTrue(result.stderr.startswith(b"klucz: 5 ("), result.stderr)
+                self.assertEqual(result.stdout, shift(expected, -KEY))
+
+    @unittest.skipUnless(os.path.exists("/proc/self/environ"), "needs /proc")
+    def test_what_such_a_file_gave_is_kept_for_the_output(self):
+        # Another program's environment, which is gone once that program
+        # ends: it ends after the first reading (a long write into the FIFO
+        # that follows is read then), before the output is written.
+        plain = b"The quick brown fox jumps over the lazy dog and then the dog sleeps under the old tree"
+        text = prose(self.rng, 4 * MIB)
+        other = subprocess.Popen(["env", "-i", b"X=" + shift(plain, KEY), "cat"], stdin=subprocess.PIPE,
+                                 stdout=subprocess.DEVNULL)
+        environ = f"/proc/{other.pid}/environ"
+        fifo = os.path.join(self.root, "fifo")
+        os.mkfifo(fifo)
+        try:
+            proc = subprocess.Popen([CEZAR, "kryptoanaliza", "-d", DANE, "-j", "angielski", environ, fifo],
+                                    stdin=subprocess.DEVNULL, stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+            with open(fifo, "wb") as writer:
+                writer.write(shift(text, KEY))
+                other.stdin.close()
+                other.wait(timeout=60)
+            out, err = proc.communicate(timeout=120)
+        finally:
+            if other.poll() is None:
+                other.kill()
+        self.assertEqual(proc.returncode, 0, err)
+        self.assertTrue(err.startswith(b"klucz: 5 ("), err)
+        self.assertTrue(out == shift(b"X=", -KEY) + plain + b"\0" + text)
+
+
+class Vanishing(Folder):
+    def test_a_file_gone_before_its_turn_is_an_error(self):
+        # The FIFOs order the steps: a writer's open returns once the check
+        # has reached its FIFO, a long write once the reading has.
+        text = shift(prose(self.rng, 4 * MIB), KEY)
+        for job, when in [("szyfruj", "check"), ("kryptoanaliza", "check"), ("kryptoanaliza", "second")]:
+            with self.subTest(job=job, when=when):
+                gone = self.file("znika\x1b", b"abc\n")
+                first, last = os.path.join(self.root, "pierwsza"), os.path.join(self.root, "ostatnia")
+                os.mkfifo(first)
+                os.mkfifo(last)
+                args = ["-j", "angielski"] + (["-k", "1"] if job == "szyfruj" else [])
+                inputs = [first, gone, last] if when == "check" else [gone, first, last]
+                proc = subprocess.Popen([CEZAR, job, "-d", DANE, *args, *inputs], stdin=subprocess.DEVNULL,
+                                        stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+                if when == "check":
+                    with open(first, "wb") as writer:
+                        with open(last, "wb"):
+                            pass
+                        os.unlink(gone)
+                else:
+                    feed(last, b"")
+                    with open(first, "wb") as writer:
+                        writer.write(text)
+                        os.unlink(gone)
+                out, err = proc.communicate(timeout=120)
+                os.unlink(first)
+                os.unlink(last)
+                self.assertEqual(proc.returncode, 1, err)
+                self.assertEqual(err.decode(), f"cezar: {self.root}/znika\\x1B: No such file or directory\n")
+                self.assertEqual(out, b"")
 
 
 class OutOfMemory(unittest.TestCase):
@@ -40,7 +302,6 @@ class OutOfMemory(unittest.TestCase):
             with self.subTest(name):
                 result = self.limited(kib, args, data)
                 self.assertEqual((result.returncode, result.stderr), (1, b"cezar: brak pamieci\n"))
-
 
 
 if __name__ == "__main__":

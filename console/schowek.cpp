@@ -1,0 +1,158 @@
+// The spool of kryptoanaliza: a bounded memory whatever the size of a pipe,
+// and no file on the disk for the short texts that are most of its inputs.
+#include "console/schowek.h"
+
+#include "console/widoczne.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+
+#ifdef _WIN32
+#include <io.h>
+#include <process.h>
+#include <sys/stat.h>
+#include <windows.h>
+#else
+#include <unistd.h>
+#endif
+
+namespace {
+
+// Far more than a text typed or pasted, and little beside the language
+// tables: only a longer input touches the disk.
+constexpr std::size_t PAMIEC = std::size_t{1} << 20;
+
+std::string katalogtymczasowy()
+{
+#ifdef _WIN32
+    char sciezka[MAX_PATH + 1];
+    const DWORD n = GetTempPathA(sizeof sciezka, sciezka);
+    return n > 0 && n < sizeof sciezka ? std::string(sciezka, n) : std::string(".");
+#else
+    const char *tmpdir = std::getenv("TMPDIR");
+    return tmpdir != nullptr && *tmpdir != '\0' ? tmpdir : "/tmp";
+#endif
+}
+
+[[noreturn]] void bladschowka(const std::string &katalog, int blad)
+{
+    std::fflush(stdout);
+    std::fprintf(stderr, "cezar: plik tymczasowy w %s: %s\n", widocznanazwa(katalog).c_str(),
+                 std::strerror(blad));
+    std::exit(1);
+}
+
+// A file that no other program can open, gone from the disk when it closes
+// or when the program ends, however it ends.
+int otworztymczasowy(const std::string &katalog)
+{
+#ifdef _WIN32
+    for (int proba = 0;; ++proba) {
+        const std::string nazwa =
+            katalog + "cezar-" + std::to_string(_getpid()) + "-" + std::to_string(proba) + ".tmp";
+        const int plik = _open(nazwa.c_str(), _O_CREAT | _O_EXCL | _O_RDWR | _O_BINARY | _O_TEMPORARY,
+                               _S_IREAD | _S_IWRITE);
+        if (plik >= 0)
+            return plik;
+        if (errno != EEXIST || proba == 100)
+            bladschowka(katalog, errno);
+    }
+#else
+#ifdef O_TMPFILE
+    const int plik = open(katalog.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+    if (plik >= 0)
+        return plik;
+    // A file system or a kernel without unnamed files says so in one of
+    // these ways; a name removed at once is the next best.
+    if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL)
+        bladschowka(katalog, errno);
+#endif
+    std::string wzor = katalog + "/cezar-XXXXXX";
+    const int nazwany = mkstemp(&wzor[0]);
+    if (nazwany < 0)
+        bladschowka(katalog, errno);
+    unlink(wzor.c_str());
+    return nazwany;
+#endif
+}
+
+} // namespace
+
+void dopiszdoschowka(schowek &s, const char *dane, std::size_t n)
+{
+    const std::size_t wpamieci = std::min(n, PAMIEC - std::min(PAMIEC, s.pamiec.size()));
+    s.pamiec.append(dane, wpamieci);
+    s.rozmiar += n;
+    dane += wpamieci;
+    n -= wpamieci;
+    if (n == 0)
+        return;
+    if (s.plik < 0)
+        s.plik = otworztymczasowy(katalogtymczasowy());
+    while (n > 0) {
+#ifdef _WIN32
+        const int ile = _write(s.plik, dane, static_cast<unsigned>(n));
+#else
+        const ssize_t ile = write(s.plik, dane, n);
+#endif
+        if (ile < 0 && errno == EINTR)
+            continue;
+        if (ile < 0)
+            bladschowka(katalogtymczasowy(), errno);
+        dane += ile;
+        n -= static_cast<std::size_t>(ile);
+    }
+}
+
+std::size_t czytajzeschowka(schowek &s, std::uint64_t od, char *dane, std::size_t n)
+{
+    if (od >= s.rozmiar)
+        return 0;
+    n = static_cast<std::size_t>(std::min<std::uint64_t>(n, s.rozmiar - od));
+    std::size_t razem = 0;
+    if (od < s.pamiec.size()) {
+        razem = std::min(n, s.pamiec.size() - static_cast<std::size_t>(od));
+        std::memcpy(dane, s.pamiec.data() + od, razem);
+        od += razem;
+    }
+    if (razem < n) {
+#ifdef _WIN32
+        const bool jest = _lseeki64(s.plik, static_cast<__int64>(od - s.pamiec.size()), SEEK_SET) >= 0;
+#else
+        const bool jest = lseek(s.plik, static_cast<off_t>(od - s.pamiec.size()), SEEK_SET) >= 0;
+#endif
+        if (!jest)
+            bladschowka(katalogtymczasowy(), errno);
+    }
+    while (razem < n) {
+#ifdef _WIN32
+        const int ile = _read(s.plik, dane + razem, static_cast<unsigned>(n - razem));
+#else
+        const ssize_t ile = read(s.plik, dane + razem, n - razem);
+#endif
+        if (ile < 0 && errno == EINTR)
+            continue;
+        if (ile < 0)
+            bladschowka(katalogtymczasowy(), errno);
+        if (ile == 0)
+            break;
+        razem += static_cast<std::size_t>(ile);
+    }
+    return razem;
+}
+
+void zamknijschowek(schowek &s)
+{
+    if (s.plik >= 0) {
+#ifdef _WIN32
+        _close(s.plik);
+#else
+        close(s.plik);
+#endif
+    }
+    s = schowek();
+}
