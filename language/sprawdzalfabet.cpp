@@ -1,0 +1,73 @@
+// What makes an alphabet unusable, or suspect: a form that stands twice, a
+// digit or punctuation taken for a letter, weights far from 10000.
+#include "language/sprawdzenie.h"
+
+namespace {
+
+// ASCII beyond the Latin letters is digits, punctuation and controls; in a
+// UTF-8 file U+0080..U+009F are controls too, while in a single-byte file
+// each byte from 128 up is whatever its code page says, and is left alone.
+bool nielitera(std::uint32_t forma, bool utf8)
+{
+    if (forma < 0x80) {
+        const std::uint32_t mala = forma | 0x20;
+        return mala < 'a' || mala > 'z';
+    }
+    return utf8 && forma < 0xA0;
+}
+
+// The first form, in file order, that an earlier letter already has; the
+// two forms of one letter may be equal. Any repeat leaves a form that the
+// shift of one letter writes and that decrypts as another's.
+bool znajdzpowtorzenie(const alfabet &a, const miejscaliter &miejsca, stanjezyka &stan)
+{
+    for (int j = 0; j < a.ile; ++j) {
+        for (const bool mala : {true, false}) {
+            const std::uint32_t forma = mala ? a.male[j] : a.duze[j];
+            for (int i = 0; i < j; ++i) {
+                const bool wmalych = a.male[i] == forma;
+                if (!wmalych && a.duze[i] != forma)
+                    continue;
+                stan.odmowa = odmowajezyka::POWTORZENIE;
+                stan.forma = forma;
+                stan.wiersz = mala || j == miejsca.bezduzej ? miejsca.male[j] : miejsca.duze[j];
+                stan.wierszpierwszej = wmalych || i == miejsca.bezduzej ? miejsca.male[i] : miejsca.duze[i];
+                stan.pierwszamala = wmalych;
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+void sprawdzalfabet(const alfabet &a, const miejscaliter &miejsca, stanjezyka &stan)
+{
+    if (znajdzpowtorzenie(a, miejsca, stan)) {
+        stan.uwagi.clear();
+        return;
+    }
+
+    uwagajezyka znaki{rodzajuwagi::NIELITERA};
+    std::int64_t suma = 0;
+    for (int i = 0; i < a.ile; ++i) {
+        suma += a.punkty[i];
+        // An uppercase form the file lacks is the loader's filler, not a
+        // form someone wrote.
+        const bool wmalej = nielitera(a.male[i], a.utf8);
+        if (!wmalej && (i == miejsca.bezduzej || !nielitera(a.duze[i], a.utf8)))
+            continue;
+        if (znaki.liczba++ == 0) {
+            znaki.wiersz = wmalej ? miejsca.male[i] : miejsca.duze[i];
+            znaki.forma = wmalej ? a.male[i] : a.duze[i];
+        }
+    }
+    if (znaki.liczba > 0)
+        stan.uwagi.insert(stan.uwagi.begin(), znaki);
+    if (suma < NAJMNIEJWAG || suma > NAJWIECEJWAG) {
+        uwagajezyka u{rodzajuwagi::SUMAWAG};
+        u.liczba = suma;
+        stan.uwagi.push_back(u);
+    }
+}

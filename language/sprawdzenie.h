@@ -1,0 +1,18 @@
+// The checks of an alphabet just read: the forms that would make the shift
+// impossible to undo, and the slips that load but were likely not meant.
+#pragma once
+
+#include "language/jezyk.h"
+
+// Where the letters stand in the file: the line of each letter's lowercase
+// and uppercase form, and the letter whose uppercase form the file lacks
+// (the last one read, when its entry broke off), or -1.
+struct miejscaliter {
+    int male[MAKSLITER];
+    int duze[MAKSLITER];
+    int bezduzej = -1;
+};
+
+// Refuses a repeated form in stan, or adds the warnings on the forms that
+// are no letters and on the weights' sum. a holds at least one letter.
+void sprawdzalfabet(const alfabet &a, const miejscaliter &miejsca, stanjezyka &stan);

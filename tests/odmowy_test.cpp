@@ -1,0 +1,262 @@
+// What the loader says about a language file: the files it refuses (nothing
+// to read, no letter, a form that stands twice) and the slips it loads but
+// warns of, each with the line it stands on.
+#include "language/jezyk.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <sys/stat.h>
+#include <vector>
+
+#ifndef _WIN32
+#include <unistd.h>
+#endif
+
+namespace {
+
+std::string plik(const std::string &nazwa)
+{
+    return CEZAR_PLIKI + nazwa;
+}
+
+// A scratch folder of its own for each test that writes files.
+class Katalog {
+public:
+    Katalog()
+    {
+        std::string wzor = testing::TempDir() + "cezar-odmowy-XXXXXX";
+        if (mkdtemp(&wzor[0]) != nullptr)
+            sciezka = wzor + "/";
+    }
+    ~Katalog()
+    {
+        for (const std::string &p : pliki) {
+            chmod(p.c_str(), 0600);
+            std::remove(p.c_str());
+        }
+        if (!sciezka.empty())
+            rmdir(sciezka.c_str());
+    }
+    std::string zapisz(const std::string &nazwa, const std::string &tresc)
+    {
+        const std::string p = dodaj(nazwa);
+        std::FILE *f = std::fopen(p.c_str(), "wb");
+        if (f != nullptr) {
+            std::fwrite(tresc.data(), 1, tresc.size(), f);
+            std::fclose(f);
+        }
+        return p;
+    }
+    std::string dodaj(const std::string &nazwa)
+    {
+        pliki.push_back(sciezka + nazwa);
+        return pliki.back();
+    }
+    std::string sciezka;
+
+private:
+    std::vector<std::string> pliki;
+};
+
+struct uwaga {
+    rodzajuwagi rodzaj;
+    int wiersz;
+    bool operator==(const uwaga &u) const { return rodzaj == u.rodzaj && wiersz == u.wiersz; }
+};
+
+std::vector<uwaga> uwagi(const stanjezyka &s)
+{
+    std::vector<uwaga> wynik;
+    for (const uwagajezyka &u : s.uwagi)
+        wynik.push_back({u.rodzaj, u.wiersz});
+    return wynik;
+}
+
+void PrintTo(const uwaga &u, std::ostream *os)
+{
+    *os << "{rodzaj " << static_cast<int>(u.rodzaj) << ", wiersz " << u.wiersz << "}";
+}
+
+struct przypadek {
+    const char *plik;
+    odmowajezyka odmowa;
+    int blad = 0; // ODCZYT
+    // POWTORZENIE: the form, its line, the line it stood on first and in
+    // which column.
+    std::uint32_t forma = 0;
+    int wiersz = 0, wierszpierwszej = 0;
+    bool pierwszamala = false;
+    std::vector<uwaga> uwagi = {};
+};
+
+constexpr auto ZADNA = odmowajezyka::ZADNA;
+constexpr auto POWTORZENIE = odmowajezyka::POWTORZENIE;
+constexpr uwaga SUMA{rodzajuwagi::SUMAWAG, 0};
+
+class Stan : public testing::TestWithParam<przypadek> {};
+
+TEST_P(Stan, MowiCoZnalazlWPliku)
+{
+    const przypadek &p = GetParam();
+    alfabet a;
+    const stanjezyka s = wczytajalfabet(plik(p.plik), a);
+    EXPECT_EQ(s.odmowa, p.odmowa);
+    EXPECT_EQ(s.bladodczytu, p.blad);
+    if (p.odmowa == POWTORZENIE) {
+        EXPECT_EQ(s.forma, p.forma);
+        EXPECT_EQ(s.wiersz, p.wiersz);
+        EXPECT_EQ(s.wierszpierwszej, p.wierszpierwszej);
+        EXPECT_EQ(s.pierwszamala, p.pierwszamala);
+    }
+    EXPECT_EQ(uwagi(s), p.uwagi);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pliki, Stan,
+    testing::Values(
+        przypadek{"abc.txt", ZADNA},
+        przypadek{"bom.txt", ZADNA},
+        przypadek{"angielski.txt", ZADNA},
+        // Nothing to shift with: the cipher would give out the plaintext.
+        przypadek{"pusty.txt", odmowajezyka::BEZLITER},
+        przypadek{"biale.txt", odmowajezyka::BEZLITER},
+        przypadek{"bom_zly.txt", odmowajezyka::BEZLITER},
+        przypadek{"katalog.txt", odmowajezyka::ODCZYT, EISDIR},
+        przypadek{"nieistnieje.txt", odmowajezyka::ODCZYT, ENOENT},
+        // A form that stands twice, named where it stands again.
+        przypadek{"powtorzona_mala.txt", POWTORZENIE, 0, 'a', 3, 1, true},
+        przypadek{"powtorzona_duza.txt", POWTORZENIE, 0, 'A', 3, 1, false},
+        przypadek{"mala_jak_duza.txt", POWTORZENIE, 0, 'A', 3, 1, false},
+        przypadek{"powtorzenia.txt", POWTORZENIE, 0, 'a', 2, 1, true},
+        // One letter's two forms may be the same.
+        przypadek{"rowne_formy.txt", ZADNA},
+        // Loaded, but reading stopped early, or the weights are not basis
+        // points, or a form is no letter.
+        przypadek{"samamala.txt", ZADNA, 0, 0, 0, 0, false, {{rodzajuwagi::BRAKDUZEJ, 3}, SUMA}},
+        przypadek{"bezwagi.txt", ZADNA, 0, 0, 0, 0, false, {{rodzajuwagi::BRAKWAGI, 3}, SUMA}},
+        przypadek{"zlawaga.txt", ZADNA, 0, 0, 0, 0, false, {{rodzajuwagi::ZLAWAGA, 3}, SUMA}},
+        przypadek{"utf8_zladuza.txt", ZADNA, 0, 0, 0, 0, false, {{rodzajuwagi::ZLADUZA, 2}, SUMA}},
+        przypadek{"utf8_zlamala.txt", ZADNA, 0, 0, 0, 0, false, {{rodzajuwagi::ZLAMALA, 2}, SUMA}},
+        przypadek{"duzo.txt", ZADNA, 0, 0, 0, 0, false,
+                  {{rodzajuwagi::NIELITERA, 1}, {rodzajuwagi::NADMIAR, 100}}},
+        // Weights in percent with decimals: "." and "5" become a letter.
+        przypadek{"ulamek.txt", ZADNA, 0, 0, 0, 0, false,
+                  {{rodzajuwagi::NIELITERA, 1}, {rodzajuwagi::ZLAWAGA, 2}, SUMA}},
+        przypadek{"abc_crlf.txt", ZADNA, 0, 0, 0, 0, false, {SUMA}}),
+    [](const testing::TestParamInfo<przypadek> &parametr) {
+        std::string nazwa = parametr.param.plik;
+        return nazwa.substr(0, nazwa.find('.'));
+    });
+
+// A refused file's alphabet still holds what was read.
+TEST(Stan, OdrzuconyAlfabetZawieraToCoPrzeczytano)
+{
+    alfabet a;
+    const stanjezyka s = wczytajalfabet(plik("powtorzona_duza.txt"), a);
+    EXPECT_EQ(s.odmowa, POWTORZENIE);
+    EXPECT_EQ(a.ile, 3);
+    EXPECT_EQ(a.duze[2], 'A');
+}
+
+TEST(Stan, OstrzegaPrzedCyframiZnakamiISterujacymi)
+{
+    Katalog k;
+    ASSERT_FALSE(k.sciezka.empty());
+    struct {
+        const char *opis;
+        std::string tresc;
+        std::uint32_t forma;
+        int wiersz;
+        std::int64_t ile; // letters with such a form; 0: no warning
+    } przypadki[] = {
+        {"letters only", "a A 5000\nz Z 5000\n", 0, 0, 0},
+        {"a digit", "a A 5000\n\n7 Z 5000\n", '7', 3, 1},
+        {"punctuation as the uppercase", "a A 5000\nz ; 5000\n", ';', 2, 1},
+        {"each letter counts once", "a A 5000\n. , 3000\n- - 2000\n", '.', 2, 2},
+        {"a control byte", "a \x01 5000\nz Z 5000\n", 1, 1, 1},
+        {"DEL", "a A 5000\n\x7f Z 5000\n", 0x7f, 2, 1},
+        {"C1 in a UTF-8 file", "\xc4\x85 \xc2\x85 5000\nz Z 5000\n", 0x85, 1, 1},
+        {"beyond ASCII a code page's letter", "\xb9 \x85 5000\nz Z 5000\n", 0, 0, 0},
+        {"the missing uppercase is no form of the file", "a A 5000\nz Z 5000\nq", 0, 0, 0},
+    };
+    for (const auto &p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        alfabet a;
+        const stanjezyka s = wczytajalfabet(k.zapisz("znaki.txt", p.tresc), a);
+        ASSERT_EQ(s.odmowa, ZADNA);
+        const uwagajezyka *znaki = nullptr;
+        for (const uwagajezyka &u : s.uwagi)
+            if (u.rodzaj == rodzajuwagi::NIELITERA)
+                znaki = &u;
+        if (p.ile == 0) {
+            EXPECT_EQ(znaki, nullptr);
+            continue;
+        }
+        ASSERT_NE(znaki, nullptr);
+        EXPECT_EQ(znaki->forma, p.forma);
+        EXPECT_EQ(znaki->wiersz, p.wiersz);
+        EXPECT_EQ(znaki->liczba, p.ile);
+    }
+}
+
+TEST(Stan, OstrzegaGdyWagiDalekoOd10000)
+{
+    Katalog k;
+    ASSERT_FALSE(k.sciezka.empty());
+    const struct {
+        std::int64_t suma;
+        bool uwaga;
+    } przypadki[] = {{NAJMNIEJWAG - 1, true}, {NAJMNIEJWAG, false}, {10000, false},
+                     {NAJWIECEJWAG, false}, {NAJWIECEJWAG + 1, true}, {100, true}};
+    for (const auto &p : przypadki) {
+        SCOPED_TRACE(p.suma);
+        alfabet a;
+        const std::string tresc = "a A 1000\nb B " + std::to_string(p.suma - 1000) + "\n";
+        const stanjezyka s = wczytajalfabet(k.zapisz("wagi.txt", tresc), a);
+        if (!p.uwaga) {
+            EXPECT_TRUE(s.uwagi.empty());
+            continue;
+        }
+        ASSERT_EQ(s.uwagi.size(), 1u);
+        EXPECT_EQ(s.uwagi[0].rodzaj, rodzajuwagi::SUMAWAG);
+        EXPECT_EQ(s.uwagi[0].liczba, p.suma);
+    }
+}
+
+#ifndef _WIN32
+// Entries that exist but cannot be read as a file: refused with the reason,
+// and a FIFO without waiting for a writer (a wait would hang the test).
+TEST(Stan, OdmawiaPlikowKtorychNieDaSiePrzeczytac)
+{
+    Katalog k;
+    ASSERT_FALSE(k.sciezka.empty());
+    const std::string potok = k.dodaj("potok.txt");
+    ASSERT_EQ(mkfifo(potok.c_str(), 0600), 0);
+    alfabet a;
+    EXPECT_EQ(wczytajalfabet(potok, a).odmowa, odmowajezyka::NIEZWYKLY);
+    EXPECT_EQ(a.ile, 0);
+    EXPECT_EQ(wczytajalfabet("/dev/null", a).odmowa, odmowajezyka::NIEZWYKLY);
+
+    // Reading from offset 0 of a process's own memory fails with EIO.
+    if (access("/proc/self/mem", R_OK) == 0) {
+        const stanjezyka s = wczytajalfabet("/proc/self/mem", a);
+        EXPECT_EQ(s.odmowa, odmowajezyka::ODCZYT);
+        EXPECT_EQ(s.bladodczytu, EIO);
+    }
+
+    // The superuser reads any file whatever its mode.
+    if (geteuid() != 0) {
+        const std::string zamkniety = k.zapisz("zamkniety.txt", "a A 5000\nb B 5000\n");
+        ASSERT_EQ(chmod(zamkniety.c_str(), 0), 0);
+        const stanjezyka s = wczytajalfabet(zamkniety, a);
+        EXPECT_EQ(s.odmowa, odmowajezyka::ODCZYT);
+        EXPECT_EQ(s.bladodczytu, EACCES);
+    }
+}
+#endif
+
+} // namespace
