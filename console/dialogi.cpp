@@ -1,13 +1,16 @@
 // The encryption, decryption and cryptanalysis dialogues and the prompts they
-// share: the text, the language (asked until its file exists) and the key.
+// share: the text, the language (asked until its file exists and can be
+// used) and the key.
 #include "console/dialogi.h"
 
 #include "language/jezyk.h"
 #include "cryptanalysis/kryptoanaliza.h"
 #include "console/katalogi.h"
+#include "console/opisjezyka.h"
 #include "cipher/szyfr.h"
 #include "console/terminal.h"
 #include "console/wejscie.h"
+#include "console/widoczne.h"
 #include "console/wyjscie.h"
 
 namespace {
@@ -18,24 +21,33 @@ constexpr const char *PYTANIEOJEZYKTEKSTU = "\nPODAJ JEZYK W JAKIM JEST ZAPISANY
 constexpr const char *BRAKJEZYKA = "\nDANE NA TEMAT PODANEGO JEZYKA NIE ISTNIEJA!\n";
 constexpr const char *PYTANIEOKLUCZ = "\nPODAJ KLUCZ: ";
 
-// Asks for the language until a file exists for the name; sciezka then
-// holds the file's path.
-bool podajjezyk(const char *pytanie, std::string &sciezka)
+// Asks for the language until a file exists for the name and loads as an
+// alphabet that can be used; sciezka then holds the file's path and
+// wczytany its letters. A refused file is, to the menu, no language: only
+// a hint at a terminal says why.
+bool podajjezyk(const char *pytanie, std::string &sciezka, alfabet &wczytany)
 {
     std::string nazwa;
     for (;;) {
         wypisz(pytanie);
         if (!wczytajwiersz(nazwa))
             return false;
-        if (znajdzjezyk(nazwa, sciezka))
-            return true;
-        wypisz(BRAKJEZYKA);
-        if (wejscieterminalem()) {
-            const std::string nazwy = nazwyjezykow();
-            podpowiedz(nazwy.empty() ? brakjezykow()
-                                     : "dostepne jezyki: " + nazwy);
-            podpowiedz("nazwe wpisuje sie bez .txt; wielkosc liter i spacje maja znaczenie");
+        stanjezyka stan;
+        if (znajdzjezyk(nazwa, sciezka)) {
+            stan = wczytajalfabet(sciezka, wczytany);
+            if (stan.odmowa == odmowajezyka::ZADNA)
+                return true;
         }
+        wypisz(BRAKJEZYKA);
+        if (!wejscieterminalem())
+            continue;
+        if (stan.odmowa != odmowajezyka::ZADNA) {
+            podpowiedz(widocznanazwa(sciezka) + ": " + opisodmowy(stan, wczytany.utf8));
+            continue;
+        }
+        const std::string nazwy = nazwyjezykow();
+        podpowiedz(nazwy.empty() ? brakjezykow() : "dostepne jezyki: " + nazwy);
+        podpowiedz("nazwe wpisuje sie bez .txt; wielkosc liter i spacje maja znaczenie");
     }
 }
 
@@ -65,9 +77,13 @@ bool dialogzkluczem(const char *pytanieojezyk, przeksztalcenie przeksztalc,
                     std::int32_t &klucz)
 {
     wypisz(PYTANIEOTEKST);
-    if (!wczytajwiersz(tekst) || !podajjezyk(pytanieojezyk, sciezka) || !podajklucz(klucz))
+    // The table checked when the name was given is the one used: the file
+    // is not read again after the key, and cannot change in between.
+    alfabet wczytany;
+    if (!wczytajwiersz(tekst) || !podajjezyk(pytanieojezyk, sciezka, wczytany) ||
+        !podajklucz(klucz))
         return false;
-    wczytajjezyk(sciezka);
+    jezyk = wczytany;
     tekst = przeksztalc(std::move(tekst), klucz);
     wypisz(zapowiedz);
     wypisz(tekst);
@@ -92,9 +108,10 @@ bool dialogodszyfrowania(std::string &tekst, std::string &sciezka, std::int32_t 
 bool dialogkryptoanalizy(std::string &tekst, std::string &sciezka, std::int32_t &klucz)
 {
     wypisz(PYTANIEOTEKST);
-    if (!wczytajwiersz(tekst) || !podajjezyk(PYTANIEOJEZYKTEKSTU, sciezka))
+    alfabet wczytany;
+    if (!wczytajwiersz(tekst) || !podajjezyk(PYTANIEOJEZYKTEKSTU, sciezka, wczytany))
         return false;
-    wczytajjezyk(sciezka);
+    jezyk = wczytany;
     klucz = znajdzklucz(tekst);
     tekst = odszyfruj(std::move(tekst), klucz);
     wypisz("\nTEKST ODSZYFROWANY PRAWDOPODOBNIE BRZMI: ");

@@ -3,6 +3,7 @@
 #include "console/filtr.h"
 
 #include "console/katalogi.h"
+#include "console/opisjezyka.h"
 #include "language/jezyk.h"
 
 #include <algorithm>
@@ -12,7 +13,11 @@ bool wczytajnazwany(const std::string &nazwa, std::string *znaleziona)
 {
     std::string sciezka;
     if (znajdzjezyk(nazwa, sciezka)) {
-        wczytajjezyk(sciezka);
+        const stanjezyka stan = wczytajalfabet(sciezka, jezyk);
+        if (stan.odmowa != odmowajezyka::ZADNA) {
+            zglosodmowe(sciezka, stan, jezyk.utf8);
+            return false;
+        }
         if (znaleziona != nullptr)
             *znaleziona = sciezka;
         return true;

@@ -13,8 +13,9 @@
 // Large enough that a call costs little, small enough for a bounded memory.
 constexpr std::size_t BLOK = 1 << 18;
 
-// Loads the named language, or explains on standard error what exists and
-// returns false; its file's path goes to znaleziona when that is given.
+// Loads the named language, or returns false after saying on standard error
+// what exists, or why its file is refused; its file's path goes to
+// znaleziona when that is given.
 bool wczytajnazwany(const std::string &nazwa, std::string *znaleziona = nullptr);
 
 // Shifts every input in order to standard output with one table, each opened

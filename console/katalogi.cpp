@@ -145,7 +145,11 @@ std::string brakjezykow()
 std::string nazwyjezykow()
 {
     std::string nazwy;
-    for (const znalezionyjezyk &z : spisjezykow())
-        nazwy += (nazwy.empty() ? "" : ", ") + z.nazwa;
+    for (const znalezionyjezyk &z : spisjezykow()) {
+        // A file that would be refused is not offered.
+        alfabet a;
+        if (wczytajalfabet(z.sciezka, a).odmowa == odmowajezyka::ZADNA)
+            nazwy += (nazwy.empty() ? "" : ", ") + z.nazwa;
+    }
     return nazwy;
 }

@@ -29,5 +29,6 @@ struct znalezionyjezyk {
 // the search finds it first.
 std::vector<znalezionyjezyk> spisjezykow();
 
-// The names of the languages found, joined by ", " (for messages and hints).
+// The names of the languages found that can be used, joined by ", " (for
+// messages and hints).
 std::string nazwyjezykow();

@@ -6,6 +6,7 @@
 
 #include "console/filtr.h"
 #include "console/katalogi.h"
+#include "console/opisjezyka.h"
 #include "console/probka.h"
 #include "console/schowek.h"
 #include "console/strumienie.h"
@@ -147,28 +148,38 @@ int kryptoanalizuj(const polecenie &p)
             return 1;
         }
         const bool tekstutf8 = h.poprawnyutf8 && maosmybit(h);
-        bool jest = false;
+        bool jest = false, uzyteczny = false;
+        // The winner's table as it was scored: its file is not read again.
+        alfabet najlepszy;
         for (const znalezionyjezyk &z : spis) {
-            wczytajjezyk(z.sciezka);
+            const stanjezyka stan = wczytajalfabet(z.sciezka, jezyk);
+            if (stan.odmowa != odmowajezyka::ZADNA) {
+                zglosodmowe(z.sciezka, stan, jezyk.utf8, "jezyk pominiety");
+                continue;
+            }
+            uzyteczny = true;
             // The loader's own rule, both ways: a text that is not UTF-8 is
             // not written in a UTF-8 alphabet, and a UTF-8 text with bytes
             // beyond ASCII is not written in a single-byte alphabet that has
             // letters there.
-            if (jezyk.ile <= 0 || (jezyk.utf8 ? !h.poprawnyutf8 : tekstutf8 && literyosmybitowe()))
+            if (jezyk.utf8 ? !h.poprawnyutf8 : tekstutf8 && literyosmybitowe())
                 continue;
             ocena o = ocenjezyk(h, probka, z, p.metoda);
             if (!jest || o.wynik > najlepsza.wynik) {
                 najlepsza = std::move(o);
+                najlepszy = jezyk;
                 jest = true;
             }
         }
         if (!jest) {
             zamknijschowek(pierwsze);
             zamknijzrodla(zrodla);
-            std::fputs("cezar: zaden jezyk nie pasuje do kodowania tekstu\n", stderr);
+            std::fputs(uzyteczny ? "cezar: zaden jezyk nie pasuje do kodowania tekstu\n"
+                                 : "cezar: zaden znaleziony jezyk nie nadaje sie do uzytku\n",
+                       stderr);
             return 1;
         }
-        wczytajjezyk(najlepsza.jezyk.sciezka);
+        jezyk = najlepszy;
     }
 
     wypiszocene(najlepsza, p.tabela, p.majezyk);

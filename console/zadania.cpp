@@ -6,9 +6,11 @@
 #include "console/katalogi.h"
 #include "console/lamanie.h"
 #include "console/menu.h"
+#include "console/opisjezyka.h"
 #include "console/strumienie.h"
 #include "console/terminal.h"
 #include "console/wejscie.h"
+#include "console/widoczne.h"
 #include "console/wyjscie.h"
 #include "language/jezyk.h"
 
@@ -42,19 +44,37 @@ int wypiszjezyki()
         std::fprintf(stderr, "cezar: %s\n", brakjezykow().c_str());
         return 1;
     }
+    // A refused file is no language to offer: it is named on standard
+    // error instead, and so is each warning of one that is listed.
+    struct wpis {
+        const znalezionyjezyk *jezyk;
+        std::int32_t ile;
+        bool utf8;
+    };
+    std::vector<wpis> uzyteczne;
     std::size_t szerokosc = 0;
-    for (const znalezionyjezyk &z : spis)
-        szerokosc = std::max(szerokosc, z.nazwa.size());
-    std::string wynik;
     for (const znalezionyjezyk &z : spis) {
-        wczytajjezyk(z.sciezka);
+        alfabet a;
+        const stanjezyka stan = wczytajalfabet(z.sciezka, a);
+        if (stan.odmowa != odmowajezyka::ZADNA) {
+            zglosodmowe(z.sciezka, stan, a.utf8);
+            continue;
+        }
+        for (const std::string &uwaga : opisyuwag(stan, a.utf8))
+            std::fprintf(stderr, "cezar: %s: %s\n", widocznanazwa(z.sciezka).c_str(), uwaga.c_str());
+        uzyteczne.push_back({&z, a.ile, a.utf8});
+        szerokosc = std::max(szerokosc, z.nazwa.size());
+    }
+    std::string wynik;
+    for (const wpis &w : uzyteczne) {
         char wiersz[64];
-        std::snprintf(wiersz, sizeof wiersz, " %3" PRId32 "  %-8s  ", jezyk.ile,
-                      jezyk.utf8 ? "UTF-8" : "8-bitowy");
-        wynik += z.nazwa + std::string(szerokosc - z.nazwa.size(), ' ') + wiersz + z.katalog + "\n";
+        std::snprintf(wiersz, sizeof wiersz, " %3" PRId32 "  %-8s  ", w.ile,
+                      w.utf8 ? "UTF-8" : "8-bitowy");
+        wynik += w.jezyk->nazwa + std::string(szerokosc - w.jezyk->nazwa.size(), ' ') + wiersz +
+                 w.jezyk->katalog + "\n";
     }
     zapiszwynik(wynik);
-    return 0;
+    return uzyteczne.empty() ? 1 : 0;
 }
 
 } // namespace

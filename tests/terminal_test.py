@@ -201,6 +201,22 @@ class MenuAtTerminal(TerminalCase):
         # The end of input: a line end, so that the shell's prompt starts a line.
         self.assertEqual(lines[3:], ["", ""])
 
+    def test_a_refused_language_is_missing_and_the_hint_says_why(self):
+        t = Terminal()
+        t.read_until(b"0.Wyjscie.")
+        t.type(b"1\r", b"PODAJ TEKST: ")
+        t.type(b"abc\r", b"TEKST: ")
+        t.type(b"powtorzona_duza\r", b"ISTNIEJA!")
+        t.type(b"abc\r", b"KLUCZ: ")
+        t.type(b"1\r", b"0.Wyjscie.")
+        t.end_input()
+        status, err = t.finish()
+        self.assertEqual(status, 0)
+        self.assertIn(b"BRZMI: bca\r\n", t.screen)
+        self.assertEqual(err.decode().split("\n")[0],
+                         "cezar: dane/powtorzona_duza.txt: wiersz 3: 'A' stoi juz w wierszu 1 jako wielka "
+                         "litera; takiego szyfru nie da sie odwrocic")
+
 
 def installed(name):
     """Whether the C library knows the locale (None: no locale set at all)."""

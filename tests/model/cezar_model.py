@@ -3,7 +3,9 @@ scans instead of tables, one unit at a time (a byte, or a UTF-8 character
 found by Python's own strict decoder), for comparing against the program on
 random sessions. run(input_bytes, root) returns (stdout, status)."""
 
+import errno
 import os
+import stat
 
 MAKS = 99
 WHITE = b" \t\n\v\f\r"
@@ -97,51 +99,151 @@ def form_bytes(jezyk, value):
     return chr(value).encode("utf-8") if jezyk.utf8 else bytes([value])
 
 
+def visible(raw):
+    """A name or a form as messages show it: control characters and bytes that
+    begin no UTF-8 character escaped."""
+    out = []
+    pos = 0
+    while pos < len(raw):
+        found = char_at(raw, pos)
+        if found is not None and not (found[0] < 0x20 or 0x7F <= found[0] < 0xA0):
+            out.append(raw[pos:pos + found[1]])
+            pos += found[1]
+            continue
+        length = 1 if found is None else found[1]
+        if found is not None and length == 1 and raw[pos] in b"\t\n\r":
+            out.append({9: b"\\t", 10: b"\\n", 13: b"\\r"}[raw[pos]])
+        else:
+            out.extend(b"\\x%02X" % b for b in raw[pos:pos + length])
+        pos += length
+    return b"".join(out)
+
+
+def not_a_letter(form, utf8):
+    """ASCII other than Latin letters; in UTF-8 also the C1 controls."""
+    if form < 0x80:
+        return not (65 <= form <= 90 or 97 <= form <= 122)
+    return utf8 and form < 0xA0
+
+
+WEIGHT_BAND = (9000, 11000)
+STOPPED = b"; reszta pliku pominieta"
+
+
 def load(jezyk, path):
+    """Loads the file into jezyk. Returns (refusal, warnings): the refusal is
+    None for a file that can be used, else its words as the program writes
+    them after "cezar: PATH: "; the warnings are the same for a used file."""
+    jezyk.ile = 0
+    jezyk.utf8 = False
     try:
+        mode = os.stat(path).st_mode
+        if stat.S_ISDIR(mode):
+            return os.strerror(errno.EISDIR).encode(), []
+        if not stat.S_ISREG(mode):
+            return b"nie jest zwyklym plikiem (to potok, gniazdo albo urzadzenie)", []
         with open(path, "rb") as f:
             data = f.read()
-    except OSError:
-        data = b""
+    except OSError as e:
+        return os.strerror(e.errno).encode(), []
     utf8 = is_utf8(data)
     pos = 3 if data.startswith(BOM) else 0
     i = 0
+    warnings = []
+    lines = []  # per letter: (line of lowercase, line of uppercase or None)
 
-    def letter(pos):
+    def line(at):
+        return data.count(b"\n", 0, at) + 1
+
+    def skip(pos):
         while pos < len(data) and data[pos] in WHITE:
             pos += 1
+        return pos
+
+    def letter(pos):
+        """(value or None, "ok" / "end" / "bad", position after)."""
+        pos = skip(pos)
         if pos >= len(data):
-            return None, pos
+            return None, "end", pos
         if not utf8:
-            return data[pos], pos + 1
+            return data[pos], "ok", pos + 1
         found = char_at(data, pos)
         if found is None:
-            return None, pos
-        return found[0], pos + found[1]
+            return None, "bad", pos
+        return found[0], "ok", pos + found[1]
 
+    complete = True
     while i < MAKS:
-        m, pos = letter(pos)
-        if m is None:
+        start = skip(pos)
+        m, how, pos = letter(pos)
+        if how != "ok":
+            if how == "bad":
+                warnings.append(b"wiersz %d: mala litera nie jest znakiem UTF-8" % line(pos) + STOPPED)
+            complete = how == "end"
             break
         jezyk.male[i] = m
         jezyk.duze[i] = 0
         jezyk.punkty[i] = 0
-        d, pos = letter(pos)
-        ok = d is not None
-        if ok:
-            jezyk.duze[i] = d
-            try:
-                w, pos = parse_number(data, pos)
-            except EndOfInput:
-                w = None
-            ok = w is not None
-            if ok:
-                jezyk.punkty[i] = w
+        upper_at = skip(pos)
+        d, how, pos = letter(pos)
         i += 1
-        if not ok:
+        if how != "ok":
+            lines.append((line(start), None))
+            warnings.append(b"wiersz %d: niepelny wpis, bez wielkiej litery i wagi" % line(start) if how == "end"
+                            else b"wiersz %d: wielka litera nie jest znakiem UTF-8" % line(pos) + STOPPED)
+            complete = False
             break
+        jezyk.duze[i - 1] = d
+        lines.append((line(start), line(upper_at)))
+        weight_at = skip(pos)
+        try:
+            w, pos = parse_number(data, pos)
+        except EndOfInput:
+            warnings.append(b"wiersz %d: niepelny wpis, bez wagi" % line(start))
+            complete = False
+            break
+        if w is None:
+            warnings.append(b"wiersz %d: waga nie jest liczba calkowita 32-bitowa" % line(weight_at) + STOPPED)
+            complete = False
+            break
+        jezyk.punkty[i - 1] = w
+    if i == MAKS and complete and skip(pos) < len(data):
+        warnings.append(b"wiersz %d: wiecej niz 99 liter" % line(skip(pos)) + STOPPED)
     jezyk.ile = i
     jezyk.utf8 = utf8
+
+    if i == 0:
+        return b"nie ma w nim zadnej litery", []
+    # Each form's first place; a letter's own two forms may be equal.
+    first = {}
+    for j in range(i):
+        low_line, up_line = lines[j]
+        own = [(jezyk.male[j], low_line, True), (jezyk.duze[j], up_line or low_line, False)]
+        for form, at, _ in own:
+            if form in first:
+                was_line, was_lower = first[form]
+                return (b"wiersz %d: '%s' stoi juz w wierszu %d jako %s litera; "
+                        b"takiego szyfru nie da sie odwrocic"
+                        % (at, visible(form_bytes(jezyk, form)), was_line,
+                           b"mala" if was_lower else b"wielka")), []
+        for form, at, lower in own:
+            first.setdefault(form, (at, lower))
+
+    odd = [j for j in range(i) if not_a_letter(jezyk.male[j], utf8) or
+           (lines[j][1] is not None and not_a_letter(jezyk.duze[j], utf8))]
+    if odd:
+        j = odd[0]
+        low = not_a_letter(jezyk.male[j], utf8)
+        form = jezyk.male[j] if low else jezyk.duze[j]
+        text = b"wiersz %d: '%s' to cyfra, znak interpunkcyjny albo sterujacy, nie litera" % (
+            lines[j][0] if low else lines[j][1], visible(form_bytes(jezyk, form)))
+        if len(odd) > 1:
+            text += b"; takich liter: %d" % len(odd)
+        warnings.insert(0, text)
+    total = sum(jezyk.punkty[:i])
+    if not WEIGHT_BAND[0] <= total <= WEIGHT_BAND[1]:
+        warnings.append(b"wagi sumuja sie do %d, a nie do okolo 10000" % total)
+    return None, [b"ostrzezenie: " + w for w in warnings]
 
 
 def encrypt(jezyk, text, key):
@@ -234,7 +336,8 @@ def run(data, root):
             name = readline()
             if b"/" not in name and b"\0" not in name:
                 path = os.path.join(os.fsencode(root), b"dane/" + name + b".txt")
-                if os.path.exists(path):
+                # A file that is refused is no language to the menu.
+                if os.path.exists(path) and load(jezyk, path)[0] is None:
                     return path
             out.extend(b"\nDANE NA TEMAT PODANEGO JEZYKA NIE ISTNIEJA!\n")
 
@@ -259,7 +362,6 @@ def run(data, root):
                 path = ask_language(b"\nPODAJ JEZYK W JAKIM ZAPISALES TEKST: " if choice == 1
                                     else b"\nPODAJ JEZYK W JAKIM JEST ZAPISANY TEKST: ")
                 key = ask_key()
-                load(jezyk, path)
                 if choice == 1:
                     out.extend(b"\nZASZYFROWANY TEKST BRZMI: " + encrypt(jezyk, text, key) + b"\n\n")
                 else:
@@ -268,7 +370,6 @@ def run(data, root):
                 out.extend(b"\nPODAJ TEKST: ")
                 text = readline()
                 path = ask_language(b"\nPODAJ JEZYK W JAKIM JEST ZAPISANY TEKST: ")
-                load(jezyk, path)
                 key = find_key(jezyk, text, out)
                 out.extend(b"\nTEKST ODSZYFROWANY PRAWDOPODOBNIE BRZMI: " + decrypt(jezyk, text, key) + b"\n")
                 out.extend(b"\nUZYTY KLUCZ: %d.\n\n" % key)

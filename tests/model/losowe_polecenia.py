@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Random command lines (szyfruj, odszyfruj, kryptoanaliza -j) run by cezar and
 worked out by the plain model in cezar_model.py on the inputs joined in order;
-standard output, standard error and the status must agree. Some inputs are
+standard output, standard error and the status must agree, for languages that
+are refused too. Now and then `cezar jezyki` lists the random files. Some inputs are
 long, so that UTF-8 characters fall across read blocks and across files.
 Usage: losowe_polecenia.py CEZAR [COUNT [SEED]]"""
 
@@ -35,6 +36,32 @@ def piece(rng, big):
     return b"\n".join(losowe_sesje.text(rng) for _ in range(rng.randint(0, 4)))
 
 
+def languages_agree(program, dane):
+    """cezar jezyki on the folder: the files that can be used listed, each
+    refusal and warning on standard error, as the model reads them."""
+    listed, err = [], b""
+    for entry in sorted(os.listdir(os.fsencode(dane))):
+        path = os.path.join(os.fsencode(dane), entry)
+        if not entry.endswith(b".txt") or not os.path.isfile(path):
+            continue
+        jezyk = cezar_model.Alphabet()
+        refusal, warnings = cezar_model.load(jezyk, path)
+        shown = b"cezar: " + cezar_model.visible(path) + b": "
+        if refusal is not None:
+            err += shown + refusal + b"\n"
+            continue
+        err += b"".join(shown + w + b"\n" for w in warnings)
+        listed.append((entry[:-4], jezyk))
+    width = max((len(name) for name, _ in listed), default=0)
+    want = b"".join(name.ljust(width) + b" %3d  %-8s  " % (j.ile, b"UTF-8" if j.utf8 else b"8-bitowy") +
+                    os.fsencode(dane) + b"/\n" for name, j in listed)
+    run = subprocess.run([program, "-d", dane, "jezyki"], capture_output=True, timeout=60)
+    if run.stdout == want and run.stderr == err and run.returncode == (0 if listed else 1):
+        return True
+    print("DIFFERS: jezyki, status", run.returncode, run.stdout[:300], run.stderr[:600], want[:300], err[:600])
+    return False
+
+
 def main():
     program = os.path.abspath(sys.argv[1])
     count = int(sys.argv[2]) if len(sys.argv) > 2 else 200
@@ -43,13 +70,19 @@ def main():
     with tempfile.TemporaryDirectory() as root:
         dane = os.path.join(root, "dane")
         os.mkdir(dane)
+        # Entries that exist but are no language files: refused, and the
+        # FIFO without waiting for a writer.
+        os.mkdir(os.path.join(dane, "katalog.txt"))
+        os.mkfifo(os.path.join(dane, "potok.txt"))
         for n in range(count):
             files = losowe_sesje.language_files(rng)
             for name, content in files.items():
                 with open(os.path.join(dane, name + ".txt"), "wb") as f:
                     f.write(content)
+            if n % 10 == 5:
+                failures += not languages_agree(program, dane)
             big = n % 10 == 0
-            name = rng.choice(["polski8", "znaki8", "abc"] if big else list(files))
+            name = rng.choice(["polski8", "znaki8", "abc"] if big else list(files) + ["katalog", "potok"])
             job = rng.choice(["szyfruj", "odszyfruj", "kryptoanaliza"] if not big else ["szyfruj", "odszyfruj"])
             inputs, pieces, stdin = [], [], b""
             for i in range(rng.randint(0, 3)):
@@ -69,10 +102,18 @@ def main():
             text = b"".join(pieces)
 
             jezyk = cezar_model.Alphabet()
-            cezar_model.load(jezyk, os.path.join(dane, name + ".txt"))
+            path = os.path.join(dane, name + ".txt")
+            refusal, _ = cezar_model.load(jezyk, path)
             args = [program, "-d", dane, job, "-j", name]
             err = b""
-            if job == "kryptoanaliza":
+            status = 0
+            if refusal is not None:
+                want = b""
+                err = b"cezar: " + cezar_model.visible(os.fsencode(path)) + b": " + refusal + b"\n"
+                status = 1
+                if job != "kryptoanaliza":
+                    args += ["-k", "1"]
+            elif job == "kryptoanaliza":
                 table = bytearray()
                 k = cezar_model.find_key(jezyk, text, table)
                 want = cezar_model.decrypt(jezyk, text, k)
@@ -86,7 +127,7 @@ def main():
                 want = (cezar_model.encrypt if job == "szyfruj" else cezar_model.decrypt)(jezyk, text, k)
             args += inputs
             run = subprocess.run(args, input=stdin, capture_output=True, timeout=60)
-            if run.returncode != 0 or run.stdout != want or run.stderr != err:
+            if run.returncode != status or run.stdout != want or run.stderr != err:
                 failures += 1
                 print("DIFFERS:", " ".join(args[1:]), "status", run.returncode, run.stderr[:300])
                 if failures >= 5:

@@ -14,7 +14,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import cezar_model  # noqa: E402
 
 LANGS = ["abc", "angielski", "powt", "wysokie", "pusty", "urwany", "duzo", "crlf", "zla", "katalog",
-         "polski8", "znaki8", "bom8", "dlugi8"]
+         "potok", "polski8", "znaki8", "bom8", "dlugi8"]
 
 # Letters of one to four bytes, two forms of different lengths, and a letter
 # that is its own uppercase.
@@ -50,7 +50,12 @@ def language_files(rng):
     ent = [bytes([rng.randrange(33, 256)]) + rng.choice([b" ", b"", b"\t\r\n"]) +
            bytes([rng.randrange(33, 256)]) + b" " + weight(rng) for _ in range(rng.randint(1, 6))]
     files["urwany"] = b"\n".join(ent)[: rng.randint(0, 40)]
-    files["duzo"] = b"".join(bytes([33 + i % 200, 32, 33 + (i * 7) % 200, 32]) + b"%d\n" % i for i in range(rng.randint(95, 130)))
+    # Past the 99 letters; letters that are their own uppercase, and now and
+    # then an uppercase form that another letter has.
+    clash = rng.random() < 0.3
+    files["duzo"] = b"".join(
+        bytes([33 + i, 32, rng.randrange(33, 256) if clash and rng.random() < 0.05 else 33 + i, 32]) + b"%d\n" % i
+        for i in range(rng.randint(95, 130)))
     files["crlf"] = files["abc"].replace(b"\n", b"\r\n")
     files["zla"] = b"\n".join(ent)
     files["polski8"] = "".join("%s %s %d\n" % (c, c.upper(), rng.randint(0, 800))
@@ -136,6 +141,7 @@ def main():
     with tempfile.TemporaryDirectory() as root:
         os.mkdir(os.path.join(root, "dane"))
         os.mkdir(os.path.join(root, "dane", "katalog.txt"))
+        os.mkfifo(os.path.join(root, "dane", "potok.txt"))
         for n in range(count):
             for name, content in language_files(rng).items():
                 with open(os.path.join(root, "dane", name + ".txt"), "wb") as f:

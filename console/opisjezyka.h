@@ -1,0 +1,20 @@
+// What the loader found in a language file, in the words of the messages:
+// why the file is refused, and what it is warned of.
+#pragma once
+
+#include "language/jezyk.h"
+
+#include <string>
+#include <vector>
+
+// Why the file is refused (stan.odmowa is not ZADNA), without "cezar: NAME: ";
+// utf8 is the alphabet's, for showing a form.
+std::string opisodmowy(const stanjezyka &stan, bool utf8);
+
+// Each warning of a file that is used, the same way.
+std::vector<std::string> opisyuwag(const stanjezyka &stan, bool utf8);
+
+// "cezar: PATH: why" on standard error, the path shown escaped; dopisek, when
+// not empty, follows after "; ".
+void zglosodmowe(const std::string &sciezka, const stanjezyka &stan, bool utf8,
+                 const std::string &dopisek = "");
