@@ -21,7 +21,7 @@ int main(int argc, char **argv)
     }
     wczytajjezyk(argv[1]);
     modeljezyka model;
-    const bool zmodelem = argc > 2 && wczytajmodel(argv[2], model);
+    const bool zmodelem = argc > 2 && wczytajmodel(argv[2], model).stan == stanmodelu::WCZYTANY;
     const zbiorliter zbior = zbierzlitery();
     std::string wiersz;
     while (std::getline(std::cin, wiersz)) {

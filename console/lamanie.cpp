@@ -6,6 +6,7 @@
 
 #include "console/filtr.h"
 #include "console/katalogi.h"
+#include "console/modeljezyka.h"
 #include "console/opisjezyka.h"
 #include "console/probka.h"
 #include "console/schowek.h"
@@ -51,7 +52,8 @@ ocena ocenjezyk(const histogramtekstu &h, const std::string &probka, const znale
     const zbiorliter zbior = zbierzlitery();
     const tekstmodelu tekst = naformy(probka, zbior);
     modeljezyka model;
-    o.zmodelu = metoda != metodaoceny::PUNKTY && jezyk.ile > 0 && wczytajmodel(sciezkamodelu(z.sciezka), model);
+    o.zmodelu =
+        metoda != metodaoceny::PUNKTY && jezyk.ile > 0 && wczytajmodeljezyka(sciezkamodelu(z.sciezka), model);
     if (o.zmodelu) {
         o.oceny = ocenklucze(model, zbior, tekst);
         o.klucz = najlepszyklucz(o.oceny);

@@ -2,58 +2,139 @@
 // symbols with them: a few lookups per letter, no allocation.
 #include "cryptanalysis/model.h"
 
+#include "cryptanalysis/plikmodelu.h"
 #include "language/jezyk.h"
 #include "language/utf8.h"
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cmath>
-#include <cstdlib>
-#include <cstdio>
 #include <cstring>
 #include <limits>
-#include <unordered_map>
+#include <utility>
 
 namespace {
 
 constexpr std::uint32_t PUSTY = 0xFFFFFFFFu;
 // Letters in a word, for the boundary of a model made from weights.
 constexpr std::int64_t KROKSLOWA = 5;
+// A count above this (about 10^12, beyond any corpus's) is taken as this:
+// a model within MAKSMODELU has fewer than 2^23 lines, so no sum of counts
+// comes near 2^64, and every sum is exact, whatever the order of adding.
+constexpr std::uint64_t MAKSLICZBA = std::uint64_t{1} << 40;
 
-std::uint32_t miejsce(std::uint32_t klucz, std::uint32_t maska)
+// The finaliser of splitmix64: every bit of the key moves every bit of the
+// slot.
+std::uint64_t wymieszaj(std::uint64_t x)
 {
-    return (klucz * 2654435761u) >> 7 & maska;
+    x ^= x >> 30;
+    x *= 0xbf58476d1ce4e5b9u;
+    x ^= x >> 27;
+    x *= 0x94d049bb133111ebu;
+    return x ^ (x >> 31);
+}
+
+// A seed that whoever writes a model file cannot know: the clock and where
+// this process's stack lies.
+std::uint64_t ziarnoprocesu()
+{
+    static const std::uint64_t ziarno = [] {
+        const int tutaj = 0;
+        const auto czas = static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()) ^
+                          static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+        return wymieszaj(wymieszaj(czas) ^ static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(&tutaj)));
+    }();
+    return ziarno;
+}
+
+std::uint32_t miejsce(std::uint32_t klucz, std::uint64_t ziarno, std::uint32_t maska)
+{
+    return static_cast<std::uint32_t>(wymieszaj(klucz ^ ziarno)) & maska;
+}
+
+std::uint64_t dodaj(std::uint64_t a, std::uint64_t b)
+{
+    return a > UINT64_MAX - b ? UINT64_MAX : a + b;
 }
 
 // Counts by packed n-gram while a model is read: the same open addressing,
-// with room for two numbers.
+// with room for two numbers, sized by the keys it is to hold (the lines that
+// parse, never the lines of the file) and grown when more come.
 struct liczniki {
     std::vector<std::uint32_t> klucze;
-    std::vector<double> pierwsze, drugie;
+    std::vector<std::uint64_t> pierwsze;
+    std::vector<std::uint32_t> drugie;
     std::uint32_t maska = 0;
+    std::uint32_t najdalej = 0;
+    std::uint64_t ziarno = ziarnoprocesu();
     std::size_t ile = 0;
+    bool dwie;
 
-    liczniki(std::size_t najwiecej, bool dwie)
+    // Room for `najwiecej` keys (fewer than 2^23 in a model within the cap)
+    // without growing.
+    liczniki(bool dwiewartosci, std::size_t najwiecej) : dwie(dwiewartosci)
     {
-        std::uint32_t rozmiar = 16;
-        while (rozmiar < najwiecej * 2)
+        std::size_t rozmiar = 16;
+        while (rozmiar < 2 * najwiecej)
             rozmiar *= 2;
+        zaloz(rozmiar);
+    }
+
+    void zaloz(std::size_t rozmiar)
+    {
         klucze.assign(rozmiar, PUSTY);
         pierwsze.assign(rozmiar, 0);
         if (dwie)
             drugie.assign(rozmiar, 0);
-        maska = rozmiar - 1;
+        maska = static_cast<std::uint32_t>(rozmiar - 1);
+        najdalej = 0;
     }
 
+    // The first empty slot from a new key's home.
+    std::uint32_t wolne(std::uint32_t klucz)
+    {
+        std::uint32_t i = miejsce(klucz, ziarno, maska), odleglosc = 0;
+        for (; klucze[i] != PUSTY; i = (i + 1) & maska)
+            ++odleglosc;
+        najdalej = std::max(najdalej, odleglosc);
+        return i;
+    }
+
+    void powieksz()
+    {
+        const std::vector<std::uint32_t> stare = std::move(klucze);
+        const std::vector<std::uint64_t> starepierwsze = std::move(pierwsze);
+        const std::vector<std::uint32_t> staredrugie = std::move(drugie);
+        zaloz(stare.size() * 2);
+        for (std::size_t j = 0; j < stare.size(); ++j) {
+            if (stare[j] == PUSTY)
+                continue;
+            const std::uint32_t i = wolne(stare[j]);
+            klucze[i] = stare[j];
+            pierwsze[i] = starepierwsze[j];
+            if (dwie)
+                drugie[i] = staredrugie[j];
+        }
+    }
+
+    // The slot of the key, which is put in when new. At most half the slots
+    // are taken, so every probe meets an empty one, and with keys spread at
+    // random, soon.
     std::size_t miejscena(std::uint32_t klucz)
     {
-        std::uint32_t i = miejsce(klucz, maska);
-        while (klucze[i] != PUSTY && klucze[i] != klucz)
-            i = (i + 1) & maska;
-        if (klucze[i] == PUSTY) {
-            klucze[i] = klucz;
-            ++ile;
+        std::uint32_t i = miejsce(klucz, ziarno, maska), odleglosc = 0;
+        for (; klucze[i] != PUSTY; i = (i + 1) & maska, ++odleglosc)
+            if (klucze[i] == klucz)
+                return i;
+        if ((ile + 1) * 2 > klucze.size()) {
+            powieksz();
+            i = wolne(klucz);
+        } else {
+            najdalej = std::max(najdalej, odleglosc);
         }
+        klucze[i] = klucz;
+        ++ile;
         return i;
     }
 };
@@ -71,18 +152,22 @@ tablicangramow natablice(liczniki &l, std::vector<float> &wartosci)
     t.klucze = std::move(l.klucze);
     t.wartosci = std::move(wartosci);
     t.maska = l.maska;
+    t.najdalej = l.najdalej;
+    t.ziarno = l.ziarno;
     return t;
 }
 
 // The value of a key, or -1 when the table lacks it.
 float znajdz(const tablicangramow &t, std::uint32_t klucz)
 {
-    for (std::uint32_t i = miejsce(klucz, t.maska);; i = (i + 1) & t.maska) {
+    std::uint32_t i = miejsce(klucz, t.ziarno, t.maska);
+    for (std::uint32_t odleglosc = 0; odleglosc <= t.najdalej; ++odleglosc, i = (i + 1) & t.maska) {
         if (t.klucze[i] == klucz)
             return t.wartosci[i];
         if (t.klucze[i] == PUSTY)
-            return -1.0f;
+            break;
     }
+    return -1.0f;
 }
 
 // The tables of Witten-Bell smoothing from raw n-gram counts (in `pierwsze`).
@@ -93,23 +178,28 @@ modeljezyka zmodelu(int rzad, liczniki &ngramy)
     model.symbole = jezyk.ile + 1;
     model.ngramow = ngramy.ile;
     // c(h) and T(h) for each context h.
-    liczniki konteksty(ngramy.ile + 1, true);
+    liczniki konteksty(true, 0);
     for (std::size_t i = 0; i < ngramy.klucze.size(); ++i) {
         if (ngramy.klucze[i] == PUSTY)
             continue;
         const std::size_t k = konteksty.miejscena(kontekst(ngramy.klucze[i]));
-        konteksty.pierwsze[k] += ngramy.pierwsze[i];
+        konteksty.pierwsze[k] = dodaj(konteksty.pierwsze[k], ngramy.pierwsze[i]);
         konteksty.drugie[k] += 1;
     }
+    // c(h) + T(h) as doubles, each exact: so the weights are those of the
+    // counts added as doubles, as they were.
+    auto mianownik = [&](std::size_t k) {
+        return static_cast<double>(konteksty.pierwsze[k]) + static_cast<double>(konteksty.drugie[k]);
+    };
     std::vector<float> wagi(konteksty.klucze.size(), 0.0f), czesci(ngramy.klucze.size(), 0.0f);
     for (std::size_t k = 0; k < konteksty.klucze.size(); ++k)
         if (konteksty.klucze[k] != PUSTY)
-            wagi[k] = static_cast<float>(konteksty.drugie[k] / (konteksty.pierwsze[k] + konteksty.drugie[k]));
+            wagi[k] = static_cast<float>(static_cast<double>(konteksty.drugie[k]) / mianownik(k));
     for (std::size_t i = 0; i < ngramy.klucze.size(); ++i) {
         if (ngramy.klucze[i] == PUSTY)
             continue;
         const std::size_t k = konteksty.miejscena(kontekst(ngramy.klucze[i]));
-        czesci[i] = static_cast<float>(ngramy.pierwsze[i] / (konteksty.pierwsze[k] + konteksty.drugie[k]));
+        czesci[i] = static_cast<float>(static_cast<double>(ngramy.pierwsze[i]) / mianownik(k));
     }
     model.konteksty = natablice(konteksty, wagi);
     model.ngramy = natablice(ngramy, czesci);
@@ -127,111 +217,192 @@ int symbollitery(std::uint32_t kod)
     return -1;
 }
 
+// The symbols of the characters of a model's lines for the loaded jezyk:
+// of each byte (a single-byte alphabet) or ASCII byte by a table, of the
+// other characters of a UTF-8 alphabet by a search in its sorted forms, so
+// that no line costs more than a few steps a character.
+struct symbolemodelu {
+    std::array<int, 256> bajty; // -2: a UTF-8 character begins here
+    std::vector<std::pair<std::uint32_t, int>> formy;
+
+    symbolemodelu()
+    {
+        for (std::uint32_t b = 0; b < 256; ++b)
+            bajty[b] = jezyk.utf8 && b >= 0x80 ? -2 : symbollitery(b);
+        for (int i = 0; i < jezyk.ile; ++i)
+            if (jezyk.utf8 && jezyk.male[i] >= 0x80)
+                formy.emplace_back(jezyk.male[i], i + 1);
+        // A form that stands twice is the symbol of its first letter.
+        std::sort(formy.begin(), formy.end());
+    }
+
+    int numerznaku(std::uint32_t kod) const
+    {
+        const auto z = std::lower_bound(formy.begin(), formy.end(), std::make_pair(kod, 0));
+        return z != formy.end() && z->first == kod ? z->second : -1;
+    }
+};
+
+// The order R of the header line "cezar-ngramy 1 R", or 0 when the line is
+// no such header.
+int rzadnaglowka(const char *wiersz, const char *koniec)
+{
+    static const char NAGLOWEK[] = "cezar-ngramy";
+    const std::size_t dlugosc = sizeof NAGLOWEK - 1;
+    if (static_cast<std::size_t>(koniec - wiersz) < dlugosc || std::memcmp(wiersz, NAGLOWEK, dlugosc) != 0)
+        return 0;
+    const char *p = wiersz + dlugosc;
+    int liczby[2];
+    for (int &liczba : liczby) {
+        const char *poczatek = p;
+        while (p < koniec && (*p == ' ' || *p == '\t'))
+            ++p;
+        if (p == poczatek || p == koniec || *p < '0' || *p > '9')
+            return 0;
+        liczba = 0;
+        for (; p < koniec && *p >= '0' && *p <= '9'; ++p)
+            liczba = std::min(liczba * 10 + (*p - '0'), 100);
+    }
+    return liczby[0] == 1 && liczby[1] >= 1 && liczby[1] <= 4 ? liczby[1] : 0;
+}
+
+enum class wiersz { DOBRY, OBCY, ZLY };
+
+// A line "n-gram count" of a model of order rzad: its key and count when it
+// is one of jezyk's letters; OBCY when a character of it is no letter of
+// jezyk (nor _), ZLY when it is malformed otherwise.
+wiersz czytajwiersz(const char *poczatek, const char *lf, int rzad, const symbolemodelu &symbole,
+                    std::uint32_t &klucz, std::uint64_t &ile)
+{
+    const char *spacja = lf;
+    while (spacja > poczatek && spacja[-1] != ' ')
+        --spacja;
+    if (spacja <= poczatek + 1)
+        return wiersz::ZLY;
+    // A count is decimal digits; anything else leaves the line out.
+    ile = 0;
+    for (const char *c = spacja; c < lf && *c != '\r'; ++c) {
+        if (*c < '0' || *c > '9')
+            return wiersz::ZLY;
+        ile = std::min<std::uint64_t>(ile * 10 + static_cast<std::uint64_t>(*c - '0'), MAKSLICZBA);
+    }
+    if (ile == 0)
+        return wiersz::ZLY;
+    symbol s[4];
+    int dlugosc = 0;
+    const auto *u = reinterpret_cast<const unsigned char *>(poczatek);
+    const std::size_t n = static_cast<std::size_t>(spacja - 1 - poczatek);
+    for (std::size_t i = 0; i < n;) {
+        int numer = symbole.bajty[u[i]];
+        std::size_t d = 1;
+        if (numer == -2) {
+            std::uint32_t kod;
+            d = static_cast<std::size_t>(dekodujznak(u + i, n - i, kod));
+            if (d == 0)
+                return wiersz::OBCY;
+            numer = symbole.numerznaku(kod);
+        }
+        i += d;
+        if (numer < 0)
+            return wiersz::OBCY;
+        if (dlugosc == rzad)
+            return wiersz::ZLY;
+        s[dlugosc++] = static_cast<symbol>(numer);
+    }
+    klucz = spakuj(s, dlugosc);
+    return wiersz::DOBRY;
+}
+
+wczytaniemodelu stan(stanmodelu s)
+{
+    wczytaniemodelu w;
+    w.stan = s;
+    return w;
+}
+
 } // namespace
 
-bool wczytajmodel(const std::string &sciezka, modeljezyka &model)
+wczytaniemodelu wczytajmodel(const std::string &sciezka, modeljezyka &model)
 {
-    std::FILE *plik = std::fopen(sciezka.c_str(), "rb");
-    if (plik == nullptr)
-        return false;
     std::string tresc;
-    char blok[1 << 16];
-    for (std::size_t n; (n = std::fread(blok, 1, sizeof blok, plik)) > 0;)
-        tresc.append(blok, n);
-    std::fclose(plik);
+    const wczytaniemodelu odczyt = przeczytajmodel(sciezka, tresc);
+    if (odczyt.stan != stanmodelu::WCZYTANY)
+        return odczyt;
+    // No letter is a letter of an empty alphabet.
     if (jezyk.ile <= 0)
-        return false;
+        return stan(stanmodelu::OBCY);
+    const symbolemodelu symbole;
 
-    // The symbol of each byte (single-byte alphabet) or ASCII byte, and of
-    // other characters as they come.
-    std::array<int, 256> bajty;
-    for (std::uint32_t b = 0; b < 256; ++b)
-        bajty[b] = jezyk.utf8 && b >= 0x80 ? -2 : symbollitery(b);
-    std::unordered_map<std::uint32_t, int> znaki;
-
-    liczniki liczby(static_cast<std::size_t>(std::count(tresc.begin(), tresc.end(), '\n')) + 1, false);
+    // The n-grams of the lines that parse, then a table sized by them.
+    std::vector<std::uint32_t> klucze;
+    std::vector<std::uint64_t> liczby;
     int rzad = 0;
+    std::size_t obcych = 0;
     const char *p = tresc.c_str();
     const char *const koniec = p + tresc.size();
     while (p < koniec) {
         const char *lf = static_cast<const char *>(std::memchr(p, '\n', static_cast<std::size_t>(koniec - p)));
         if (lf == nullptr)
             lf = koniec;
-        const char *wiersz = p;
+        const char *poczatek = p;
         p = lf + 1;
-        if (wiersz == lf || *wiersz == '#')
+        if (poczatek == lf || *poczatek == '#')
             continue;
         if (rzad == 0) {
-            int wersja = 0;
-            if (std::sscanf(wiersz, "cezar-ngramy %d %d", &wersja, &rzad) != 2 || wersja != 1 || rzad < 1 ||
-                rzad > 4)
-                return false;
+            rzad = rzadnaglowka(poczatek, lf);
+            if (rzad == 0)
+                return stan(stanmodelu::NIEMODEL);
             continue;
         }
-        const char *spacja = lf;
-        while (spacja > wiersz && spacja[-1] != ' ')
-            --spacja;
-        if (spacja <= wiersz + 1)
-            continue;
-        // A count is decimal digits; anything else leaves the line out.
-        double ile = 0;
-        for (const char *c = spacja; c < lf && *c != '\r'; ++c) {
-            if (*c < '0' || *c > '9') {
-                ile = 0;
-                break;
-            }
-            ile = ile * 10 + (*c - '0');
+        std::uint32_t klucz = 0;
+        std::uint64_t ile = 0;
+        switch (czytajwiersz(poczatek, lf, rzad, symbole, klucz, ile)) {
+        case wiersz::DOBRY:
+            klucze.push_back(klucz);
+            liczby.push_back(ile);
+            break;
+        case wiersz::OBCY:
+            ++obcych;
+            break;
+        case wiersz::ZLY:
+            break;
         }
-        --spacja;
-        symbol s[4];
-        int dlugosc = 0;
-        bool dobry = ile > 0;
-        const auto *u = reinterpret_cast<const unsigned char *>(wiersz);
-        const std::size_t n = static_cast<std::size_t>(spacja - wiersz);
-        for (std::size_t i = 0; dobry && i < n;) {
-            int numer = bajty[u[i]];
-            std::size_t d = 1;
-            if (numer == -2) {
-                std::uint32_t kod;
-                d = static_cast<std::size_t>(dekodujznak(u + i, n - i, kod));
-                if (d == 0) {
-                    dobry = false;
-                    break;
-                }
-                auto znany = znaki.find(kod);
-                if (znany == znaki.end())
-                    znany = znaki.emplace(kod, symbollitery(kod)).first;
-                numer = znany->second;
-            }
-            i += d;
-            if (numer < 0 || dlugosc == rzad)
-                dobry = false;
-            else
-                s[dlugosc++] = static_cast<symbol>(numer);
-        }
-        if (dobry && dlugosc > 0)
-            liczby.pierwsze[liczby.miejscena(spakuj(s, dlugosc))] += ile;
     }
-    if (rzad == 0 || liczby.ile == 0)
-        return false;
-    model = zmodelu(rzad, liczby);
-    return true;
+    if (rzad == 0)
+        return stan(stanmodelu::NIEMODEL);
+    // Another language's model shares a few letters at most: most of its
+    // lines are left out.
+    if (obcych > klucze.size())
+        return stan(stanmodelu::OBCY);
+    if (klucze.empty())
+        return stan(stanmodelu::NIEMODEL);
+    // Each step's memory goes before the next one's comes.
+    std::string().swap(tresc);
+    liczniki ngramy(false, klucze.size());
+    for (std::size_t j = 0; j < klucze.size(); ++j) {
+        const std::size_t i = ngramy.miejscena(klucze[j]);
+        ngramy.pierwsze[i] = dodaj(ngramy.pierwsze[i], liczby[j]);
+    }
+    std::vector<std::uint32_t>().swap(klucze);
+    std::vector<std::uint64_t>().swap(liczby);
+    model = zmodelu(rzad, ngramy);
+    return stan(stanmodelu::WCZYTANY);
 }
 
 modeljezyka modelzwag()
 {
-    liczniki liczby(static_cast<std::size_t>(jezyk.ile) + 1, false);
+    liczniki liczby(false, static_cast<std::size_t>(jezyk.ile) + 1);
     std::int64_t razem = 0;
     for (int i = 0; i < jezyk.ile; ++i) {
         const symbol s = static_cast<symbol>(i + 1);
         const std::int64_t waga = jezyk.punkty[i] > 0 ? jezyk.punkty[i] : 0;
         razem += waga;
         if (waga > 0)
-            liczby.pierwsze[liczby.miejscena(spakuj(&s, 1))] += static_cast<double>(waga);
+            liczby.pierwsze[liczby.miejscena(spakuj(&s, 1))] += static_cast<std::uint64_t>(waga);
     }
     const symbol granica = 0;
     liczby.pierwsze[liczby.miejscena(spakuj(&granica, 1))] =
-        static_cast<double>(razem >= KROKSLOWA ? razem / KROKSLOWA : 1);
+        static_cast<std::uint64_t>(razem >= KROKSLOWA ? razem / KROKSLOWA : 1);
     return zmodelu(1, liczby);
 }
 double logprawdopodobienstwo(const modeljezyka &model, const symbol *s, std::size_t n)

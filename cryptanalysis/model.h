@@ -3,6 +3,7 @@
 // Witten-Bell smoothing: the key search's score for short texts.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -12,11 +13,15 @@
 using symbol = std::uint8_t;
 
 // An open-addressing table from a packed n-gram (its length and up to four
-// symbols) to a number.
+// symbols) to a number. Its hash is seeded per process, so that nobody who
+// writes a model file can choose keys that crowd one run of slots; no key
+// lies further than `najdalej` slots past its home.
 struct tablicangramow {
     std::vector<std::uint32_t> klucze; // UINT32_MAX: empty
     std::vector<float> wartosci;
     std::uint32_t maska = 0;
+    std::uint32_t najdalej = 0;
+    std::uint64_t ziarno = 0;
 };
 
 struct modeljezyka {
@@ -30,10 +35,33 @@ struct modeljezyka {
     tablicangramow konteksty;
 };
 
+// The largest model file read: 16 MiB, 35 times the largest shipped model
+// (460 KB), so that any model counted the way tools/jezyki.py counts fits,
+// while a file made to exhaust memory is refused after one byte more, and
+// reading the largest that fits takes about 150 MB at its peak.
+constexpr std::size_t MAKSMODELU = std::size_t{16} << 20;
+
+// What became of a model file.
+enum class stanmodelu {
+    WCZYTANY,    // read
+    BRAK,        // there is no such file: the letter frequencies decide
+    NIECZYTELNY, // it cannot be opened or read (blad says why)
+    NIEZWYKLY,   // not a regular file: a folder, a FIFO, a device
+    ZADUZY,      // larger than MAKSMODELU
+    NIEMODEL,    // no header line, or no n-gram of the alphabet's letters
+    OBCY,        // most of its n-grams hold characters the alphabet lacks
+};
+
+struct wczytaniemodelu {
+    stanmodelu stan = stanmodelu::WCZYTANY;
+    int blad = 0; // errno, for NIECZYTELNY
+};
+
 // Reads the model at the path for the loaded jezyk: its letters are matched
-// to jezyk's lowercase forms. False when the file cannot be read or is not a
-// model; lines with a letter jezyk lacks are left out.
-bool wczytajmodel(const std::string &sciezka, modeljezyka &model);
+// to jezyk's lowercase forms. The model is set only when the file is read;
+// lines with a letter jezyk lacks are left out, and when those are more than
+// the lines read, the model is another language's and is refused.
+wczytaniemodelu wczytajmodel(const std::string &sciezka, modeljezyka &model);
 
 // A model of single letters from jezyk's weights, for a language without a
 // model file: one boundary for every KROKSLOWA letters.

@@ -223,7 +223,7 @@ TEST(Model, ScoresAsWorkedOutByHand)
 {
     wczytajjezyk(plik("abc.txt"));
     modeljezyka model;
-    ASSERT_TRUE(wczytajmodel(plik("abc.ngramy"), model));
+    ASSERT_EQ(wczytajmodel(plik("abc.ngramy"), model).stan, stanmodelu::WCZYTANY);
     EXPECT_EQ(model.rzad, 2);
     EXPECT_EQ(model.ngramow, 8u);
     const zbiorliter zbior = zbierzlitery();
@@ -259,7 +259,7 @@ TEST(Model, ConfidenceOfAnUnambiguousTextIsNearlyAll)
 {
     wczytajjezyk(std::string(CEZAR_DANE) + "angielski.txt");
     modeljezyka model;
-    ASSERT_TRUE(wczytajmodel(std::string(CEZAR_DANE) + "angielski.ngramy", model));
+    ASSERT_EQ(wczytajmodel(std::string(CEZAR_DANE) + "angielski.ngramy", model).stan, stanmodelu::WCZYTANY);
     const zbiorliter zbior = zbierzlitery();
     const std::string jawny = "It was the best of times, it was the worst of times.";
     const std::vector<double> pewnosc = pewnosci(ocenklucze(model, zbior, naformy(szyfruj(jawny, 11), zbior)));
@@ -275,7 +275,7 @@ TEST(Model, EnormousCountsStillGiveAProbability)
 {
     wczytajjezyk(plik("abc.txt"));
     modeljezyka model;
-    ASSERT_TRUE(wczytajmodel(plik("ogromne.ngramy"), model));
+    ASSERT_EQ(wczytajmodel(plik("ogromne.ngramy"), model).stan, stanmodelu::WCZYTANY);
     const zbiorliter zbior = zbierzlitery();
     for (const char *tekst : {"ab", "ac", "aaaa", "cab "}) {
         for (double ocena : ocenklucze(model, zbior, naformy(tekst, zbior))) {
@@ -289,6 +289,6 @@ TEST(Model, AFileThatIsNoModelIsRefused)
 {
     wczytajjezyk(plik("abc.txt"));
     modeljezyka model;
-    EXPECT_FALSE(wczytajmodel(plik("nie_ma.ngramy"), model));
-    EXPECT_FALSE(wczytajmodel(plik("abc.txt"), model));
+    EXPECT_EQ(wczytajmodel(plik("nie_ma.ngramy"), model).stan, stanmodelu::BRAK);
+    EXPECT_EQ(wczytajmodel(plik("abc.txt"), model).stan, stanmodelu::NIEMODEL);
 }

@@ -93,7 +93,7 @@ TEST_P(Dane, PlikJestPoprawny)
     // Every n-gram of the model is made of the alphabet's letters.
     const std::string sciezkamodelu = std::string(CEZAR_DANE) + j.nazwa + ".ngramy";
     modeljezyka model;
-    ASSERT_TRUE(wczytajmodel(sciezkamodelu, model));
+    ASSERT_EQ(wczytajmodel(sciezkamodelu, model).stan, stanmodelu::WCZYTANY);
     EXPECT_EQ(model.rzad, 4);
     std::istringstream wierszemodelu(przeczytaj(sciezkamodelu));
     std::size_t ngramow = 0;

@@ -1,0 +1,122 @@
+// A model file read whole, within the size cap, and only when it is a
+// regular file.
+#include "cryptanalysis/plikmodelu.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdint>
+#include <cstdio>
+#include <sys/stat.h>
+#include <sys/types.h>
+
+#ifndef _WIN32
+#include <fcntl.h>
+#include <unistd.h>
+#endif
+
+namespace {
+
+constexpr std::size_t BLOKMODELU = std::size_t{1} << 16;
+
+wczytaniemodelu stan(stanmodelu s, int blad = 0)
+{
+    wczytaniemodelu w;
+    w.stan = s;
+    w.blad = blad;
+    return w;
+}
+
+wczytaniemodelu brakalbonieczytelny(int blad)
+{
+    // A path that runs through a file names nothing, as a missing one.
+    return blad == ENOENT || blad == ENOTDIR ? stan(stanmodelu::BRAK) : stan(stanmodelu::NIECZYTELNY, blad);
+}
+
+// Room for the file as its size says, and the byte that shows it too large.
+std::size_t zapas(const struct stat &opis)
+{
+    const auto rozmiar = static_cast<std::uint64_t>(opis.st_size > 0 ? opis.st_size : 0);
+    return static_cast<std::size_t>(std::min<std::uint64_t>(rozmiar, MAKSMODELU)) + 1;
+}
+
+} // namespace
+
+#ifndef _WIN32
+
+wczytaniemodelu przeczytajmodel(const std::string &sciezka, std::string &tresc)
+{
+    // Without O_NONBLOCK, opening a FIFO waits for a writer, and a device may
+    // wait too; what is opened is then checked on the descriptor itself, so
+    // that nothing can be swapped in between.
+    const int plik = open(sciezka.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (plik < 0)
+        return brakalbonieczytelny(errno);
+    struct stat opis;
+    wczytaniemodelu wynik;
+    int flagi = 0;
+    if (fstat(plik, &opis) != 0 || (S_ISREG(opis.st_mode) && (flagi = fcntl(plik, F_GETFL)) < 0))
+        wynik = stan(stanmodelu::NIECZYTELNY, errno);
+    else if (!S_ISREG(opis.st_mode))
+        wynik = stan(stanmodelu::NIEZWYKLY);
+    else if (fcntl(plik, F_SETFL, flagi & ~O_NONBLOCK) != 0)
+        wynik = stan(stanmodelu::NIECZYTELNY, errno);
+    if (wynik.stan != stanmodelu::WCZYTANY) {
+        close(plik);
+        return wynik;
+    }
+    // Not by the size it says (a file may grow, or say 0 and have content):
+    // reading stops one byte past the cap. The size is a good guess for room.
+    tresc.clear();
+    tresc.reserve(zapas(opis));
+    char blok[BLOKMODELU];
+    while (tresc.size() <= MAKSMODELU) {
+        const ssize_t n = read(plik, blok, std::min(sizeof blok, MAKSMODELU + 1 - tresc.size()));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            wynik = stan(stanmodelu::NIECZYTELNY, errno);
+        if (n <= 0)
+            break;
+        tresc.append(blok, static_cast<std::size_t>(n));
+    }
+    close(plik);
+    if (wynik.stan == stanmodelu::WCZYTANY && tresc.size() > MAKSMODELU)
+        wynik = stan(stanmodelu::ZADUZY);
+    return wynik;
+}
+
+#else
+
+wczytaniemodelu przeczytajmodel(const std::string &sciezka, std::string &tresc)
+{
+    // No FIFO to block on here, but a device name (CON, NUL) is no file:
+    // what the path names is checked before it is opened.
+    struct stat opis;
+    if (stat(sciezka.c_str(), &opis) != 0)
+        return brakalbonieczytelny(errno);
+    if (!S_ISREG(opis.st_mode))
+        return stan(stanmodelu::NIEZWYKLY);
+    std::FILE *plik = std::fopen(sciezka.c_str(), "rb");
+    if (plik == nullptr)
+        return brakalbonieczytelny(errno);
+    wczytaniemodelu wynik;
+    tresc.clear();
+    tresc.reserve(zapas(opis));
+    char blok[BLOKMODELU];
+    while (tresc.size() <= MAKSMODELU) {
+        const std::size_t ile = std::min(sizeof blok, MAKSMODELU + 1 - tresc.size());
+        const std::size_t n = std::fread(blok, 1, ile, plik);
+        tresc.append(blok, n);
+        if (n < ile) {
+            if (std::ferror(plik))
+                wynik = stan(stanmodelu::NIECZYTELNY, errno != 0 ? errno : EIO);
+            break;
+        }
+    }
+    std::fclose(plik);
+    if (wynik.stan == stanmodelu::WCZYTANY && tresc.size() > MAKSMODELU)
+        wynik = stan(stanmodelu::ZADUZY);
+    return wynik;
+}
+
+#endif
