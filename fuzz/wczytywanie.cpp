@@ -3,7 +3,9 @@
 // letters it gives must be the same; then the cipher and the key search run
 // over its alphabet. The first is also read as an n-gram model of the
 // second's alphabet, and when it is one, every key's score must be a
-// probability.
+// probability; blank lines after it, or padding up to the size cap, change
+// nothing, one byte past the cap is refused, and lines that outnumber the
+// rest decide whether it is another language's model.
 #include "language/jezyk.h"
 #include "language/utf8.h"
 #include "cryptanalysis/kryptoanaliza.h"
@@ -11,6 +13,7 @@
 #include "cryptanalysis/ocena.h"
 #include "cipher/szyfr.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -19,6 +22,7 @@
 #include <filesystem>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -31,6 +35,11 @@ void zapisz(const std::string &sciezka, const std::uint8_t *dane, std::size_t il
         std::abort();
     std::fwrite(dane, 1, ile, plik);
     std::fclose(plik);
+}
+
+void zapisz(const std::string &sciezka, const std::string &tresc)
+{
+    zapisz(sciezka, reinterpret_cast<const std::uint8_t *>(tresc.data()), tresc.size());
 }
 
 bool bezpowtorzen()
@@ -47,6 +56,44 @@ bool bezpowtorzen()
 std::string bajty(std::uint32_t forma)
 {
     return jezyk.utf8 ? zakodujznak(forma) : std::string(1, static_cast<char>(forma));
+}
+
+// Every key's score of the text under a model that was read (none when it
+// was not): each a log-probability, with confidences summing to 100%.
+std::vector<double> sprawdzmodel(const modeljezyka &model, const std::string &szyfr)
+{
+    if (model.rzad == 0)
+        return {};
+    const zbiorliter zbior = zbierzlitery();
+    const std::vector<double> oceny = ocenklucze(model, zbior, naformy(szyfr, zbior));
+    if (oceny.size() != static_cast<std::size_t>(jezyk.ile))
+        std::abort();
+    for (double ocena : oceny)
+        if (!std::isfinite(ocena) || ocena > 1e-9)
+            std::abort();
+    double suma = 0;
+    for (double p : pewnosci(oceny))
+        suma += p;
+    if (jezyk.ile > 0 && std::fabs(suma - 100.0) > 1e-6)
+        std::abort();
+    return oceny;
+}
+
+// A character that no model line of this alphabet can hold: a byte that is
+// no lowercase letter (nor _, # or a blank), or in a UTF-8 alphabet a byte
+// that begins no character.
+std::string obcyznak()
+{
+    if (jezyk.utf8)
+        return "\xff";
+    for (std::uint32_t b = 0x21; b < 256; ++b) {
+        bool litera = b == '_' || b == '#';
+        for (int i = 0; i < jezyk.ile; ++i)
+            litera = litera || jezyk.male[i] == b;
+        if (!litera)
+            return std::string(1, static_cast<char>(b));
+    }
+    std::abort();
 }
 
 } // namespace
@@ -111,20 +158,46 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *dane, std::size_t ile)
         (jezyk.ile == 0 && znaleziony != 0))
         std::abort();
 
+    // The first file as a model of this alphabet; then the same model after
+    // blank lines, padded to the cap and one byte past it, and outnumbered
+    // by lines that are foreign or that are read.
     modeljezyka model;
-    if (wczytajmodel(pierwszy, model)) {
-        const zbiorliter zbior = zbierzlitery();
-        const std::vector<double> oceny = ocenklucze(model, zbior, naformy(szyfr, zbior));
-        if (oceny.size() != n)
+    const std::string tresc(reinterpret_cast<const char *>(dane + 1), podzial);
+    const stanmodelu stan = wczytajmodel(pierwszy, model).stan;
+    if ((stan == stanmodelu::WCZYTANY) != (model.rzad != 0))
+        std::abort();
+    const std::vector<double> oceny = sprawdzmodel(model, szyfr);
+
+    zapisz(pierwszy, tresc + std::string(1000, '\n'));
+    modeljezyka puste;
+    if (wczytajmodel(pierwszy, puste).stan != stan || sprawdzmodel(puste, szyfr) != oceny)
+        std::abort();
+    // Reading 16 MiB is slow beside the rest: one input in 64.
+    if (ile % 64 == 0) {
+        zapisz(pierwszy, tresc + "\n");
+        std::filesystem::resize_file(pierwszy, MAKSMODELU);
+        modeljezyka nacapie;
+        if (wczytajmodel(pierwszy, nacapie).stan != stan || sprawdzmodel(nacapie, szyfr) != oceny)
             std::abort();
-        for (double ocena : oceny)
-            if (!std::isfinite(ocena) || ocena > 1e-9)
-                std::abort();
-        double suma = 0;
-        for (double p : pewnosci(oceny))
-            suma += p;
-        if (n > 0 && std::fabs(suma - 100.0) > 1e-6)
+        std::filesystem::resize_file(pierwszy, MAKSMODELU + 1);
+        if (wczytajmodel(pierwszy, nacapie).stan != stanmodelu::ZADUZY)
             std::abort();
     }
+
+    const std::size_t wierszy = static_cast<std::size_t>(std::count(tresc.begin(), tresc.end(), '\n')) + 1;
+    std::string obce = tresc + "\n", czytane = tresc + "\n";
+    for (std::size_t i = 0; i <= wierszy; ++i) {
+        obce += obcyznak() + " 1\n";
+        czytane += "_ 1\n";
+    }
+    const bool naglowek = stan == stanmodelu::WCZYTANY || stan == stanmodelu::OBCY;
+    zapisz(pierwszy, obce);
+    const stanmodelu zobcymi = wczytajmodel(pierwszy, model).stan;
+    if (zobcymi != stanmodelu::OBCY && (naglowek || zobcymi != stanmodelu::NIEMODEL))
+        std::abort();
+    zapisz(pierwszy, czytane);
+    const stanmodelu zczytanymi = wczytajmodel(pierwszy, model).stan;
+    if (naglowek && zczytanymi != (jezyk.ile > 0 ? stanmodelu::WCZYTANY : stanmodelu::OBCY))
+        std::abort();
     return 0;
 }
