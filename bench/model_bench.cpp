@@ -1,6 +1,7 @@
 // The n-gram score's cost: loading a shipped model, and scoring every key of
 // a 1000-letter text with it (what cezar kryptoanaliza -j does for a short
-// text), next to the menu's rule on the same text.
+// text), next to the menu's rule on the same text; and loading a model made
+// to crowd the hash table, next to an ordinary one of the same size.
 #include "cipher/szyfr.h"
 #include "cryptanalysis/kryptoanaliza.h"
 #include "cryptanalysis/model.h"
@@ -11,7 +12,14 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <random>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -75,6 +83,61 @@ void RegulaMenu(benchmark::State &stan)
         benchmark::DoNotOptimize(najblizszyklucz(policzodleglosci(tekst)));
 }
 BENCHMARK(RegulaMenu)->Unit(benchmark::kMillisecond);
+
+// 131000 distinct n-grams of the English alphabet, with count 1. Crowded:
+// the ones whose slots come first under the multiplicative hash that cezar
+// once used (key * 2654435761 >> 7, in a table of twice the file's lines),
+// in the order of those slots, so that they make one run and each insertion
+// walks to its end. Ordinary: as many drawn at random.
+std::string modelangielski(bool stloczony)
+{
+    const std::size_t ILE = 131000;
+    std::vector<std::uint32_t> klucze;
+    for (int dlugosc = 1; dlugosc <= 4; ++dlugosc) {
+        int razy = 1;
+        for (int i = 0; i < dlugosc; ++i)
+            razy *= 27;
+        for (int numer = 0; numer < razy; ++numer) {
+            symbol s[4];
+            for (int i = 0, n = numer; i < dlugosc; ++i, n /= 27)
+                s[i] = static_cast<symbol>(n % 27);
+            klucze.push_back(spakuj(s, dlugosc));
+        }
+    }
+    if (stloczony) {
+        std::uint32_t rozmiar = 16;
+        while (rozmiar < 2 * (ILE + 2))
+            rozmiar *= 2;
+        auto miejsce = [&](std::uint32_t k) { return (k * 2654435761u) >> 7 & (rozmiar - 1); };
+        std::stable_sort(klucze.begin(), klucze.end(),
+                         [&](std::uint32_t a, std::uint32_t b) { return miejsce(a) < miejsce(b); });
+    } else {
+        std::shuffle(klucze.begin(), klucze.end(), std::mt19937(1));
+    }
+    std::string tresc = "cezar-ngramy 1 4\n";
+    for (std::size_t i = 0; i < ILE; ++i) {
+        for (std::uint32_t k = klucze[i], d = k & 7u, j = 0; j < d; ++j)
+            tresc += static_cast<char>((k >> (3 + 7 * j) & 127u) == 0 ? '_' : 'a' - 1 + (k >> (3 + 7 * j) & 127u));
+        tresc += " 1\n";
+    }
+    return tresc;
+}
+
+void WczytanieModelu(benchmark::State &stan, bool stloczony)
+{
+    wczytajjezyk(DANE + "angielski.txt");
+    const std::filesystem::path sciezka = std::filesystem::temp_directory_path() /
+                                          ("cezar-bench-" + std::to_string(std::random_device{}()) + ".ngramy");
+    std::ofstream(sciezka, std::ios::binary) << modelangielski(stloczony);
+    for (auto _ : stan) {
+        modeljezyka model;
+        benchmark::DoNotOptimize(wczytajmodel(sciezka.string(), model));
+        stan.counters["ngramow"] = static_cast<double>(model.ngramow);
+    }
+    std::filesystem::remove(sciezka);
+}
+BENCHMARK_CAPTURE(WczytanieModelu, Stloczony, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(WczytanieModelu, Zwykly, false)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
