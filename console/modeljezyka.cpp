@@ -15,7 +15,7 @@ std::string przyczyna(const wczytaniemodelu &w)
     case stanmodelu::NIECZYTELNY:
         return std::strerror(w.blad);
     case stanmodelu::NIEZWYKLY:
-        return "to nie jest zwykly plik";
+        return "nie jest zwyklym plikiem (to potok, gniazdo albo urzadzenie)";
     case stanmodelu::ZADUZY:
         return "model wiekszy niz " + std::to_string(MAKSMODELU >> 20) + " MiB";
     case stanmodelu::NIEMODEL:

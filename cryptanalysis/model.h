@@ -45,8 +45,8 @@ constexpr std::size_t MAKSMODELU = std::size_t{16} << 20;
 enum class stanmodelu {
     WCZYTANY,    // read
     BRAK,        // there is no such file: the letter frequencies decide
-    NIECZYTELNY, // it cannot be opened or read (blad says why)
-    NIEZWYKLY,   // not a regular file: a folder, a FIFO, a device
+    NIECZYTELNY, // it cannot be opened or read, or is a folder (blad says why)
+    NIEZWYKLY,   // neither a regular file nor a folder: a FIFO, a device, a socket
     ZADUZY,      // larger than MAKSMODELU
     NIEMODEL,    // no header line, or no n-gram of the alphabet's letters
     OBCY,        // most of its n-grams hold characters the alphabet lacks

@@ -32,6 +32,15 @@ wczytaniemodelu brakalbonieczytelny(int blad)
     return blad == ENOENT || blad == ENOTDIR ? stan(stanmodelu::BRAK) : stan(stanmodelu::NIECZYTELNY, blad);
 }
 
+// A regular file is read; a folder is refused as reading it would be, with
+// EISDIR; anything else (a FIFO, a device, a socket) as no file at all.
+wczytaniemodelu rodzaj(const struct stat &opis)
+{
+    if (S_ISREG(opis.st_mode))
+        return stan(stanmodelu::WCZYTANY);
+    return S_ISDIR(opis.st_mode) ? stan(stanmodelu::NIECZYTELNY, EISDIR) : stan(stanmodelu::NIEZWYKLY);
+}
+
 // Room for the file as its size says, and the byte that shows it too large.
 std::size_t zapas(const struct stat &opis)
 {
@@ -48,17 +57,14 @@ wczytaniemodelu przeczytajmodel(const std::string &sciezka, std::string &tresc)
     // Without O_NONBLOCK, opening a FIFO waits for a writer, and a device may
     // wait too; what is opened is then checked on the descriptor itself, so
     // that nothing can be swapped in between.
-    const int plik = open(sciezka.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    const int plik = open(sciezka.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (plik < 0)
         return brakalbonieczytelny(errno);
     struct stat opis;
-    wczytaniemodelu wynik;
+    wczytaniemodelu wynik = fstat(plik, &opis) != 0 ? stan(stanmodelu::NIECZYTELNY, errno) : rodzaj(opis);
     int flagi = 0;
-    if (fstat(plik, &opis) != 0 || (S_ISREG(opis.st_mode) && (flagi = fcntl(plik, F_GETFL)) < 0))
-        wynik = stan(stanmodelu::NIECZYTELNY, errno);
-    else if (!S_ISREG(opis.st_mode))
-        wynik = stan(stanmodelu::NIEZWYKLY);
-    else if (fcntl(plik, F_SETFL, flagi & ~O_NONBLOCK) != 0)
+    if (wynik.stan == stanmodelu::WCZYTANY &&
+        ((flagi = fcntl(plik, F_GETFL)) < 0 || fcntl(plik, F_SETFL, flagi & ~O_NONBLOCK) != 0))
         wynik = stan(stanmodelu::NIECZYTELNY, errno);
     if (wynik.stan != stanmodelu::WCZYTANY) {
         close(plik);
@@ -94,8 +100,8 @@ wczytaniemodelu przeczytajmodel(const std::string &sciezka, std::string &tresc)
     struct stat opis;
     if (stat(sciezka.c_str(), &opis) != 0)
         return brakalbonieczytelny(errno);
-    if (!S_ISREG(opis.st_mode))
-        return stan(stanmodelu::NIEZWYKLY);
+    if (rodzaj(opis).stan != stanmodelu::WCZYTANY)
+        return rodzaj(opis);
     std::FILE *plik = std::fopen(sciezka.c_str(), "rb");
     if (plik == nullptr)
         return brakalbonieczytelny(errno);

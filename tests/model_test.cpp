@@ -79,7 +79,7 @@ TEST_F(PlikModelu, WhatComesOfEachKindOfFile)
         {"a good model", plik("abc.ngramy"), stanmodelu::WCZYTANY},
         {"no such file", sciezka("nie_ma.ngramy"), stanmodelu::BRAK},
         {"a path through a file", plik("abc.txt") + "/x.ngramy", stanmodelu::BRAK},
-        {"a folder", sciezka("katalog.ngramy"), stanmodelu::NIEZWYKLY},
+        {"a folder", sciezka("katalog.ngramy"), stanmodelu::NIECZYTELNY},
 #ifndef _WIN32
         {"a device", "/dev/null", stanmodelu::NIEZWYKLY},
 #endif
@@ -117,10 +117,12 @@ TEST_F(PlikModelu, WhatComesOfEachKindOfFile)
         EXPECT_EQ(wczytajmodel(p.sciezka, model).stan, p.stan);
         EXPECT_EQ(model.rzad != 0, p.stan == stanmodelu::WCZYTANY);
     }
+    // A folder is refused the way reading it would be.
+    modeljezyka model;
+    EXPECT_EQ(wczytajmodel(sciezka("katalog.ngramy"), model).blad, EISDIR);
 
     // For a UTF-8 alphabet, a byte that begins no character is no letter.
     wczytajjezyk(plik("utf8.txt"));
-    modeljezyka model;
     EXPECT_EQ(wczytajmodel(zapisz("zlyutf8.ngramy", NAGLOWEK + "\xc4 1\n\xff 1\n"), model).stan, stanmodelu::OBCY);
     EXPECT_EQ(wczytajmodel(zapisz("utf8.ngramy", NAGLOWEK + "\xc4\x85 1\n\xc4 1\n"), model).stan,
               stanmodelu::WCZYTANY);
