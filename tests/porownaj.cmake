@@ -1,14 +1,32 @@
 # Runs one transcript: PROGRAM in KATALOG with the arguments of ARGUMENTY (one
-# a line, when the file exists) and WEJSCIE on standard input (empty input
-# when it does not exist). Standard output must equal OCZEKIWANE byte for
+# a line, every byte kept, when the file exists) and WEJSCIE on standard
+# input (empty input when it does not exist). Standard output must equal OCZEKIWANE byte for
 # byte; standard error BLEDY and the exit status STATUS, when those files
 # exist (else nothing is asked of standard error, and the status must be 0).
 # CEZAR_DANE is unset, so that only the folder's own languages are found.
 get_filename_component(katalogwyniku ${WYNIK} DIRECTORY)
 file(MAKE_DIRECTORY ${katalogwyniku})
+# Read byte by byte: file(STRINGS) drops control characters and file(READ)
+# turns CR LF into LF, and a case may end an argument with a CR. As a CMake
+# list, an argument cannot hold ";" or an unmatched "[".
 set(argumenty)
 if(EXISTS ${ARGUMENTY})
-  file(STRINGS ${ARGUMENTY} argumenty)
+  file(READ ${ARGUMENTY} szesnastkowo HEX)
+  string(REGEX MATCHALL ".." bajty "${szesnastkowo}")
+  set(argument "")
+  foreach(bajt IN LISTS bajty)
+    if(bajt STREQUAL "0a")
+      list(APPEND argumenty "${argument}")
+      set(argument "")
+    else()
+      math(EXPR kod "0x${bajt}")
+      string(ASCII ${kod} znak)
+      string(APPEND argument "${znak}")
+    endif()
+  endforeach()
+  if(NOT argument STREQUAL "")
+    list(APPEND argumenty "${argument}")
+  endif()
 endif()
 if(NOT EXISTS ${WEJSCIE})
   set(WEJSCIE ${katalogwyniku}/pusty)
