@@ -45,8 +45,7 @@ bool podajjezyk(const char *pytanie, std::string &sciezka, alfabet &wczytany)
             podpowiedz(widocznanazwa(sciezka) + ": " + opisodmowy(stan, wczytany.utf8));
             continue;
         }
-        const std::string nazwy = nazwyjezykow();
-        podpowiedz(nazwy.empty() ? brakjezykow() : "dostepne jezyki: " + nazwy);
+        podpowiedz(dostepnejezyki());
         podpowiedz("nazwe wpisuje sie bez .txt; wielkosc liter i spacje maja znaczenie");
     }
 }

@@ -4,6 +4,7 @@
 
 #include "console/katalogi.h"
 #include "console/opisjezyka.h"
+#include "console/widoczne.h"
 #include "language/jezyk.h"
 
 #include <algorithm>
@@ -22,12 +23,8 @@ bool wczytajnazwany(const std::string &nazwa, std::string *znaleziona)
             *znaleziona = sciezka;
         return true;
     }
-    const std::string nazwy = nazwyjezykow();
-    std::fprintf(stderr, "cezar: nieznany jezyk: %s\n", nazwa.c_str());
-    if (nazwy.empty())
-        std::fprintf(stderr, "cezar: %s\n", brakjezykow().c_str());
-    else
-        std::fprintf(stderr, "cezar: dostepne jezyki: %s\n", nazwy.c_str());
+    std::fprintf(stderr, "cezar: nieznany jezyk: %s\ncezar: %s\n", widocznanazwa(nazwa).c_str(),
+                 dostepnejezyki().c_str());
     return false;
 }
 

@@ -2,6 +2,7 @@
 #include "console/katalogi.h"
 
 #include "console/sciezka.h"
+#include "console/widoczne.h"
 #include "language/jezyk.h"
 
 #include <algorithm>
@@ -47,10 +48,15 @@ std::string katalogprogramu()
     return dane.lexically_normal().generic_string();
 }
 
-bool istnieje(const std::string &katalog)
+// A missing name is the usual case (most folders have no dane/) and is no
+// error; any other failure to query it is, and reading it will say why.
+bool mozebyckatalogiem(const std::string &katalog)
 {
     std::error_code blad;
-    return std::filesystem::is_directory(katalog, blad);
+    const std::filesystem::file_status stan = std::filesystem::status(katalog, blad);
+    if (blad)
+        return stan.type() != std::filesystem::file_type::not_found;
+    return std::filesystem::is_directory(stan);
 }
 
 // A folder as the search joins it to a file name: ending in "/".
@@ -82,7 +88,7 @@ std::vector<std::string> katalogijezykow(bool wszystkie)
     }
     if (!wszystkie)
         katalogi.erase(std::remove_if(katalogi.begin(), katalogi.end(),
-                                      [](const std::string &k) { return !istnieje(k); }),
+                                      [](const std::string &k) { return !mozebyckatalogiem(k); }),
                        katalogi.end());
     return katalogi;
 }
@@ -105,16 +111,18 @@ bool znajdzjezyk(const std::string &nazwa, std::string &sciezka)
     return false;
 }
 
-std::vector<znalezionyjezyk> spisjezykow()
+bool spisjezykow(std::vector<znalezionyjezyk> &spis, std::string &blad)
 {
-    std::vector<znalezionyjezyk> spis;
+    spis.clear();
     for (const std::string &k : katalogijezykow()) {
         std::vector<znalezionyjezyk> tutaj;
-        std::error_code blad;
-        for (std::filesystem::directory_iterator i(k, blad), koniec; !blad && i != koniec;
-             i.increment(blad)) {
+        std::error_code bladkatalogu;
+        for (std::filesystem::directory_iterator i(k, bladkatalogu), koniec; !bladkatalogu && i != koniec;
+             i.increment(bladkatalogu)) {
             const std::filesystem::path &p = i->path();
-            if (p.extension() != ".txt" || !i->is_regular_file(blad))
+            // An entry that cannot be examined is no language file.
+            std::error_code bladwpisu;
+            if (p.extension() != ".txt" || !i->is_regular_file(bladwpisu))
                 continue;
             const std::string nazwa = p.stem().string();
             std::string sciezka;
@@ -125,31 +133,40 @@ std::vector<znalezionyjezyk> spisjezykow()
             if (!juz)
                 tutaj.push_back({nazwa, k + nazwa + ".txt", k});
         }
+        if (bladkatalogu) {
+            spis.clear();
+            blad = widocznanazwa(k) + ": nie mozna przeczytac katalogu jezykow: " + bladkatalogu.message();
+            return false;
+        }
         std::sort(tutaj.begin(), tutaj.end(),
                   [](const znalezionyjezyk &a, const znalezionyjezyk &b) { return a.nazwa < b.nazwa; });
         spis.insert(spis.end(), tutaj.begin(), tutaj.end());
     }
     std::sort(spis.begin(), spis.end(),
               [](const znalezionyjezyk &a, const znalezionyjezyk &b) { return a.nazwa < b.nazwa; });
-    return spis;
+    return true;
 }
 
 std::string brakjezykow()
 {
     std::string gdzie;
     for (const std::string &k : katalogijezykow(true))
-        gdzie += (gdzie.empty() ? "" : ", ") + k;
+        gdzie += (gdzie.empty() ? "" : ", ") + widocznanazwa(k);
     return "nie znaleziono zadnego jezyka; szukano w: " + gdzie;
 }
 
-std::string nazwyjezykow()
+std::string dostepnejezyki()
 {
+    std::vector<znalezionyjezyk> spis;
+    std::string blad;
+    if (!spisjezykow(spis, blad))
+        return blad;
     std::string nazwy;
-    for (const znalezionyjezyk &z : spisjezykow()) {
+    for (const znalezionyjezyk &z : spis) {
         // A file that would be refused is not offered.
         alfabet a;
         if (wczytajalfabet(z.sciezka, a).odmowa == odmowajezyka::ZADNA)
-            nazwy += (nazwy.empty() ? "" : ", ") + z.nazwa;
+            nazwy += (nazwy.empty() ? "" : ", ") + widocznanazwa(z.nazwa);
     }
-    return nazwy;
+    return nazwy.empty() ? brakjezykow() : "dostepne jezyki: " + nazwy;
 }

@@ -6,8 +6,10 @@
 #include <string>
 #include <vector>
 
-// The folders searched, in order, each ending in "/"; only those that exist,
-// unless `wszystkie`.
+// The folders searched, in order, each ending in "/"; unless `wszystkie`,
+// only those that may be folders: a name that is missing or names something
+// else is left out, one whose status cannot be read stays, so that reading
+// it says why.
 std::vector<std::string> katalogijezykow(bool wszystkie = false);
 
 // For a message: no language was found, and where the search looked.
@@ -26,9 +28,13 @@ struct znalezionyjezyk {
 };
 
 // Every language found, by name; a name found in two folders counts where
-// the search finds it first.
-std::vector<znalezionyjezyk> spisjezykow();
+// the search finds it first. False when a folder of the search cannot be
+// read, with blad saying which and why (for a message, without "cezar: "):
+// a list without that folder's languages could name the wrong one.
+bool spisjezykow(std::vector<znalezionyjezyk> &spis, std::string &blad);
 
-// The names of the languages found that can be used, joined by ", " (for
-// messages and hints).
-std::string nazwyjezykow();
+// For the hint after an unknown language: "dostepne jezyki: " and the names
+// found of the languages that can be used, or why there are none
+// (brakjezykow, or the folder that cannot be read). Names are shown as
+// widocznanazwa shows them.
+std::string dostepnejezyki();

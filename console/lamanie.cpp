@@ -11,6 +11,7 @@
 #include "console/probka.h"
 #include "console/schowek.h"
 #include "console/strumienie.h"
+#include "console/widoczne.h"
 #include "cryptanalysis/formy.h"
 #include "cryptanalysis/histogram.h"
 #include "cryptanalysis/kryptoanaliza.h"
@@ -96,7 +97,7 @@ void wypiszocene(const ocena &o, bool tabela, bool jezykwybrany)
         wypisztabele(stderr, o.odleglosci);
     }
     if (!jezykwybrany)
-        std::fprintf(stderr, "jezyk: %s\n", o.jezyk.nazwa.c_str());
+        std::fprintf(stderr, "jezyk: %s\n", widocznanazwa(o.jezyk.nazwa).c_str());
     if (o.zmodelu)
         std::fprintf(stderr, "klucz: %" PRId32 " (pewnosc %.1f%%)\n", o.klucz,
                      pewnosc[static_cast<std::size_t>(o.klucz)]);
@@ -142,11 +143,12 @@ int kryptoanalizuj(const polecenie &p)
     if (p.majezyk) {
         najlepsza = ocenjezyk(h, probka, wybrany, p.metoda);
     } else {
-        const std::vector<znalezionyjezyk> spis = spisjezykow();
-        if (spis.empty()) {
+        std::vector<znalezionyjezyk> spis;
+        std::string blad;
+        if (!spisjezykow(spis, blad) || spis.empty()) {
             zamknijschowek(pierwsze);
             zamknijzrodla(zrodla);
-            std::fprintf(stderr, "cezar: %s\n", brakjezykow().c_str());
+            std::fprintf(stderr, "cezar: %s\n", blad.empty() ? brakjezykow().c_str() : blad.c_str());
             return 1;
         }
         const bool tekstutf8 = h.poprawnyutf8 && maosmybit(h);

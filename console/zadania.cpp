@@ -39,7 +39,12 @@ int szyfrujzrodla(const polecenie &p, bool wstecz)
 
 int wypiszjezyki()
 {
-    const std::vector<znalezionyjezyk> spis = spisjezykow();
+    std::vector<znalezionyjezyk> spis;
+    std::string blad;
+    if (!spisjezykow(spis, blad)) {
+        std::fprintf(stderr, "cezar: %s\n", blad.c_str());
+        return 1;
+    }
     if (spis.empty()) {
         std::fprintf(stderr, "cezar: %s\n", brakjezykow().c_str());
         return 1;
@@ -63,15 +68,15 @@ int wypiszjezyki()
         for (const std::string &uwaga : opisyuwag(stan, a.utf8))
             std::fprintf(stderr, "cezar: %s: %s\n", widocznanazwa(z.sciezka).c_str(), uwaga.c_str());
         uzyteczne.push_back({&z, a.ile, a.utf8});
-        szerokosc = std::max(szerokosc, z.nazwa.size());
+        szerokosc = std::max(szerokosc, widocznanazwa(z.nazwa).size());
     }
     std::string wynik;
     for (const wpis &w : uzyteczne) {
         char wiersz[64];
         std::snprintf(wiersz, sizeof wiersz, " %3" PRId32 "  %-8s  ", w.ile,
                       w.utf8 ? "UTF-8" : "8-bitowy");
-        wynik += w.jezyk->nazwa + std::string(szerokosc - w.jezyk->nazwa.size(), ' ') + wiersz +
-                 w.jezyk->katalog + "\n";
+        const std::string nazwa = widocznanazwa(w.jezyk->nazwa);
+        wynik += nazwa + std::string(szerokosc - nazwa.size(), ' ') + wiersz + widocznanazwa(w.jezyk->katalog) + "\n";
     }
     zapiszwynik(wynik);
     return uzyteczne.empty() ? 1 : 0;
