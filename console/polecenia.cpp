@@ -2,9 +2,13 @@
 // are replaced by Polish ones, like every other text of the program.
 #include "console/polecenia.h"
 
+#include "console/widoczne.h"
+
 #include <CLI/CLI.hpp>
 
 #include <cctype>
+#include <cstddef>
+#include <iterator>
 #include <cstdint>
 #include <limits>
 
@@ -90,13 +94,155 @@ std::vector<std::string> nieprzeczytane(const CLI::App &app)
 
 std::string nieoczekiwane(const std::vector<std::string> &reszta, bool polecenia)
 {
-    const std::string &pierwszy = reszta.front();
+    const std::string pierwszy = widocznanazwa(reszta.front());
     if (pierwszy.size() > 1 && pierwszy[0] == '-')
         return "nieznana opcja: " + pierwszy;
     if (polecenia)
         return "nieznane polecenie: " + pierwszy +
                " (polecenia: szyfruj, odszyfruj, kryptoanaliza, jezyki)";
     return "nieoczekiwany argument: " + pierwszy;
+}
+
+// The line as CLI11 reads it: the command named (none before it), whose
+// options come first, then those of the whole line (-d, -h, --version).
+struct czytanie {
+    const CLI::App &glowna;
+    std::vector<const CLI::App *> polecenia;
+    const CLI::App *polecenie = nullptr;
+};
+
+const CLI::Option *znajdzopcje(const czytanie &c, const std::string &pisownia)
+{
+    const CLI::Option *o = c.polecenie != nullptr ? c.polecenie->get_option_no_throw(pisownia) : nullptr;
+    return o != nullptr ? o : c.glowna.get_option_no_throw(pisownia);
+}
+
+// A message about the command's part of the line names the command.
+std::string przedrostek(const czytanie &c)
+{
+    return c.polecenie != nullptr ? c.polecenie->get_name() + ": " : "";
+}
+
+// CLI11's rule for the character after "-" or "--" of an option.
+bool pierwszaliteraopcji(char znak)
+{
+    return znak != '-' && znak != '!' && znak != ' ' && znak != '\n';
+}
+
+bool bierzewartosc(const CLI::Option &o)
+{
+    return o.get_items_expected_max() > 0;
+}
+
+// The option an argument is read as: "--klucz" of "--klucz=3", "-k" of
+// "-k3" or "-kt"; empty for an operand, a negative number among them.
+std::string pisowniaopcji(const czytanie &c, const std::string &argument)
+{
+    if (argument.size() > 2 && argument.compare(0, 2, "--") == 0 && pierwszaliteraopcji(argument[2]))
+        return argument.substr(0, argument.find('='));
+    if (argument.size() < 2 || argument[0] != '-' || !pierwszaliteraopcji(argument[1]))
+        return {};
+    const std::string krotka = argument.substr(0, 2);
+    if (std::isdigit(static_cast<unsigned char>(argument[1])) && znajdzopcje(c, krotka) == nullptr)
+        return {};
+    return krotka;
+}
+
+// The unknown option, and the commands that have it when it is theirs.
+std::string nieznanaopcja(const czytanie &c, const std::string &pisownia)
+{
+    std::string ktore;
+    int ile = 0;
+    for (const CLI::App *polecenie : c.polecenia)
+        if (polecenie->get_option_no_throw(pisownia) != nullptr) {
+            ktore += (ktore.empty() ? "" : ", ") + polecenie->get_name();
+            ++ile;
+        }
+    const std::string nazwa = widocznanazwa(pisownia);
+    const std::string czyje = ile == 0 ? "" : (ile == 1 ? " (ma ja: " : " (maja ja: ") + ktore + ")";
+    if (c.polecenie == nullptr && ile > 0)
+        return "opcje " + nazwa + " podaje sie po poleceniu" + czyje;
+    return przedrostek(c) + "nieznana opcja: " + nazwa + czyje;
+}
+
+// An option that takes a value is given the next argument whatever it is;
+// the end of the line, "--" or one of the options in force is no value.
+std::string brakwartosci(const czytanie &c, const std::string &pisownia,
+                         const std::vector<std::string> &argumenty, std::size_t nastepny)
+{
+    const std::string blad = przedrostek(c) + "opcja " + pisownia + " wymaga wartosci";
+    if (nastepny == argumenty.size())
+        return blad;
+    const std::string &wartosc = argumenty[nastepny];
+    if (wartosc == "--")
+        return blad + ", a po niej jest --";
+    const std::string opcja = pisowniaopcji(c, wartosc);
+    if (!opcja.empty() && znajdzopcje(c, opcja) != nullptr)
+        return blad + ", a po niej jest opcja " + widocznanazwa(opcja);
+    return {};
+}
+
+// Reads the line as CLI11 will, for the mistakes it would take for
+// something else: an option with no value (in `szyfruj -k -j polski` -k
+// would take "-j", and the message blame the missing -j), a flag with a
+// value (--tabela=0 would turn the table off), an option unknown where it
+// stands and "++" (CLI11 would drop it). koniec is where the command's
+// "--" stands, or the end: CLI11 ends a command at its "--" once it has an
+// operand, and reads what follows as the line's.
+std::string sprawdzopcje(czytanie &c, const std::vector<std::string> &argumenty, std::size_t &koniec)
+{
+    koniec = argumenty.size();
+    for (std::size_t i = 0; i < argumenty.size(); ++i) {
+        const std::string &argument = argumenty[i];
+        if (c.polecenie != nullptr && argument == "--") {
+            koniec = i;
+            return {};
+        }
+        if (c.polecenie != nullptr && argument == "++")
+            return przedrostek(c) + "nieoczekiwany argument: ++";
+        const std::string pisownia = pisowniaopcji(c, argument);
+        if (pisownia.empty()) {
+            for (const CLI::App *polecenie : c.polecenia)
+                if (c.polecenie == nullptr && polecenie->get_name() == argument)
+                    c.polecenie = polecenie;
+            continue;
+        }
+        if (pisownia[1] == '-') {
+            const CLI::Option *o = znajdzopcje(c, pisownia);
+            if (o == nullptr)
+                return nieznanaopcja(c, pisownia);
+            const bool zwartoscia = argument.size() > pisownia.size();
+            if (!bierzewartosc(*o) && zwartoscia)
+                return przedrostek(c) + "opcja " + pisownia + " nie przyjmuje wartosci";
+            if (!bierzewartosc(*o) || zwartoscia)
+                continue;
+            if (const std::string blad = brakwartosci(c, pisownia, argumenty, i + 1); !blad.empty())
+                return blad;
+            ++i;
+            continue;
+        }
+        // Letters run together: flags, then perhaps one option with its value.
+        for (std::size_t j = 1; j < argument.size(); ++j) {
+            if (!pierwszaliteraopcji(argument[j]))
+                return przedrostek(c) + "nieznana opcja: " + widocznanazwa(argument);
+            const std::string krotka = {'-', argument[j]};
+            const CLI::Option *o = znajdzopcje(c, krotka);
+            if (o == nullptr)
+                return nieznanaopcja(c, krotka);
+            if (!bierzewartosc(*o)) {
+                if (j + 1 < argument.size() && argument[j + 1] == '=')
+                    return przedrostek(c) + "opcja " + krotka + " nie przyjmuje wartosci";
+                continue;
+            }
+            if (j + 1 == argument.size()) {
+                if (const std::string blad = brakwartosci(c, krotka, argumenty, i + 1); !blad.empty())
+                    return blad;
+                ++i;
+            }
+            break;
+        }
+    }
+    return {};
 }
 
 } // namespace
@@ -107,6 +253,8 @@ std::string rozpoznajpolecenie(const std::vector<std::string> &argumenty, polece
     CLI::App app{"cezar"};
     app.set_help_flag();
     app.allow_extras();
+    // A command's operand may be named like a command: a file named jezyki.
+    app.require_subcommand(0, 1);
     bool pomoc = false, wersja = false;
     std::string klucz, katalog, metoda;
     app.add_flag("-h,--help", pomoc);
@@ -143,13 +291,24 @@ std::string rozpoznajpolecenie(const std::vector<std::string> &argumenty, polece
         pp.app->add_option("pliki", p.pliki);
     }
 
-    std::vector<std::string> odwrotnie(argumenty.rbegin(), argumenty.rend());
+    czytanie c{app, {}};
+    for (const podpolecenie &pp : podpolecenia)
+        c.polecenia.push_back(pp.app);
+    std::size_t koniec = 0;
+    if (const std::string blad = sprawdzopcje(c, argumenty, koniec); !blad.empty())
+        return blad;
+    // CLI11 reads the line up to the command's "--"; what follows it is
+    // operands, added here.
+    const auto znacznik = argumenty.begin() + static_cast<std::ptrdiff_t>(koniec);
+    const std::vector<std::string> pozniej(znacznik == argumenty.end() ? znacznik : znacznik + 1, argumenty.end());
+    std::vector<std::string> odwrotnie(std::make_reverse_iterator(znacznik), argumenty.rend());
     try {
         app.parse(odwrotnie);
     } catch (const CLI::ArgumentMismatch &blad) {
         return "opcja " + nazwaopcji(blad.what()) + " wymaga wartosci";
-    } catch (const CLI::ParseError &blad) {
-        return blad.what();
+    } catch (const CLI::ParseError &) {
+        // Not met on any line tried: CLI11's own English is not shown.
+        return "nie mozna odczytac argumentow";
     }
     if (pomoc) {
         p.rodzaj = rodzajpolecenia::POMOC;
@@ -170,14 +329,18 @@ std::string rozpoznajpolecenie(const std::vector<std::string> &argumenty, polece
         for (const CLI::App *czytajacy : {pp.app, &app})
             if (const auto reszta = nieprzeczytane(*czytajacy); !reszta.empty())
                 return nazwa + ": " + nieoczekiwane(reszta, false);
-        if (pp.rodzaj == rodzajpolecenia::JEZYKI)
+        if (pp.rodzaj == rodzajpolecenia::JEZYKI) {
+            if (!pozniej.empty())
+                return nazwa + ": nieoczekiwany argument: " + widocznanazwa(pozniej.front());
             return {};
+        }
+        p.pliki.insert(p.pliki.end(), pozniej.begin(), pozniej.end());
         p.majezyk = pp.app->count("-j") > 0;
         if (!pp.zkluczem && pp.app->count("-m") > 0) {
             if (metoda == "punkty")
                 p.metoda = metodaoceny::PUNKTY;
             else if (metoda != "ngramy")
-                return nazwa + ": nieznana metoda: " + metoda + " (metody: ngramy, punkty)";
+                return nazwa + ": nieznana metoda: " + widocznanazwa(metoda) + " (metody: ngramy, punkty)";
         }
         if (pp.zkluczem) {
             if (!p.majezyk)
@@ -185,7 +348,7 @@ std::string rozpoznajpolecenie(const std::vector<std::string> &argumenty, polece
             if (pp.app->count("-k") == 0)
                 return nazwa + ": brak opcji -k KLUCZ";
             if (!czytajklucz(klucz, p.klucz))
-                return nazwa + ": klucz nie jest liczba calkowita 32-bitowa: " + klucz;
+                return nazwa + ": klucz nie jest liczba calkowita 32-bitowa: " + widocznanazwa(klucz);
         }
         return {};
     }

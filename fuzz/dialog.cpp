@@ -2,10 +2,11 @@
 // run in a folder whose dane/ holds a few small languages. The loop must
 // return when the input ends. The same bytes, cut at line ends, are also a
 // command line for the argument parser, which must accept or refuse them
-// consistently.
+// consistently, and refuse them in its own words.
 #include "console/menu.h"
 #include "console/polecenia.h"
 #include "console/wejscie.h"
+#include "console/widoczne.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -40,6 +41,10 @@ void sprawdzargumenty(const std::uint8_t *dane, std::size_t ile)
     }
     polecenie p;
     const std::string blad = rozpoznajpolecenie(argumenty, p);
+    // A usage error is the program's own, never CLI11's English behind the
+    // fallback, and shows what was typed with its control characters escaped.
+    if (blad == "nie mozna odczytac argumentow" || widocznanazwa(blad) != blad)
+        std::abort();
     if (!blad.empty())
         return;
     const bool zkluczem = p.rodzaj == rodzajpolecenia::SZYFRUJ || p.rodzaj == rodzajpolecenia::ODSZYFRUJ;

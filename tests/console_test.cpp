@@ -43,6 +43,17 @@ TEST(Polecenia, WhatEachLineAsksFor)
     EXPECT_EQ(p.katalog, "d");
     EXPECT_EQ(p.pliki, (std::vector<std::string>{"-plik"}));
 
+    // A value that is no option of the command is a value; what follows the
+    // command's "--" is its files, named like an option or a command too.
+    ASSERT_EQ(rozpoznaj({"szyfruj", "-j", "-", "-k", "-3", "jezyki", "--", "-t", "szyfruj", "--"}, p), "");
+    EXPECT_EQ(p.jezyk, "-");
+    EXPECT_EQ(p.klucz, -3);
+    EXPECT_EQ(p.pliki, (std::vector<std::string>{"jezyki", "-t", "szyfruj", "--"}));
+    ASSERT_EQ(rozpoznaj({"szyfruj", "-j", "-t", "-k-7", "a", "--", "-b"}, p), "");
+    EXPECT_EQ(p.jezyk, "-t");
+    EXPECT_EQ(p.klucz, -7);
+    EXPECT_EQ(p.pliki, (std::vector<std::string>{"a", "-b"}));
+
     ASSERT_EQ(rozpoznaj({"kryptoanaliza", "-t"}, p), "");
     EXPECT_EQ(p.rodzaj, rodzajpolecenia::KRYPTOANALIZA);
     EXPECT_TRUE(p.tabela);
@@ -73,19 +84,56 @@ TEST(Polecenia, UsageErrorsSayWhatIsWrong)
         {{"-x"}, "nieznana opcja: -x"},
         {{"szyfruj", "-k", "3"}, "szyfruj: brak opcji -j JEZYK"},
         {{"odszyfruj", "-j", "polski"}, "odszyfruj: brak opcji -k KLUCZ"},
-        {{"szyfruj", "-j", "polski", "-k"}, "opcja --klucz wymaga wartosci"},
         {{"szyfruj", "-j", "polski", "-k", "3x"}, "szyfruj: klucz nie jest liczba calkowita 32-bitowa: 3x"},
         {{"szyfruj", "-j", "polski", "-k", "2147483648"},
          "szyfruj: klucz nie jest liczba calkowita 32-bitowa: 2147483648"},
-        {{"szyfruj", "-j", "polski", "-k", "1", "-t"}, "szyfruj: nieznana opcja: -t"},
-        {{"kryptoanaliza", "-k", "1"}, "kryptoanaliza: nieznana opcja: -k"},
         {{"jezyki", "polski"}, "jezyki: nieoczekiwany argument: polski"},
+        {{"jezyki", "szyfruj"}, "jezyki: nieoczekiwany argument: szyfruj"},
+        {{"jezyki", "--", "polski"}, "jezyki: nieoczekiwany argument: polski"},
         {{"kryptoanaliza", "-m", "slownik"}, "kryptoanaliza: nieznana metoda: slownik (metody: ngramy, punkty)"},
-        {{"szyfruj", "-j", "polski", "-k", "1", "-m", "punkty"}, "szyfruj: nieznana opcja: -m"},
+        {{"szyfruj", "--jez", "polski"}, "szyfruj: nieznana opcja: --jez"},
+        {{"kryptoanaliza", "-tx"}, "kryptoanaliza: nieznana opcja: -x"},
+        // An option with no value: at the end, or before an option of the
+        // command (which CLI11 would take for the value) or its "--".
+        {{"szyfruj", "-j", "polski", "-k"}, "szyfruj: opcja -k wymaga wartosci"},
+        {{"szyfruj", "-k", "-j", "polski"}, "szyfruj: opcja -k wymaga wartosci, a po niej jest opcja -j"},
+        {{"szyfruj", "-k", "3", "-j"}, "szyfruj: opcja -j wymaga wartosci"},
+        {{"szyfruj", "-j", "polski", "--klucz", "--", "a"}, "szyfruj: opcja --klucz wymaga wartosci, a po niej jest --"},
+        {{"szyfruj", "-j", "polski", "-k", "-h"}, "szyfruj: opcja -k wymaga wartosci, a po niej jest opcja -h"},
+        {{"kryptoanaliza", "-j", "-t"}, "kryptoanaliza: opcja -j wymaga wartosci, a po niej jest opcja -t"},
+        {{"kryptoanaliza", "-m", "--jezyk=polski"}, "kryptoanaliza: opcja -m wymaga wartosci, a po niej jest opcja --jezyk"},
+        {{"kryptoanaliza", "-tj"}, "kryptoanaliza: opcja -j wymaga wartosci"},
+        {{"szyfruj", "-j", "polski", "-k", "1", "-d"}, "szyfruj: opcja -d wymaga wartosci"},
+        {{"-d"}, "opcja -d wymaga wartosci"},
+        {{"--dane", "--version"}, "opcja --dane wymaga wartosci, a po niej jest opcja --version"},
+        // A flag given a value (CLI11 would read --tabela=0 as no table).
+        {{"kryptoanaliza", "--tabela=0"}, "kryptoanaliza: opcja --tabela nie przyjmuje wartosci"},
+        {{"kryptoanaliza", "-t=1"}, "kryptoanaliza: opcja -t nie przyjmuje wartosci"},
+        {{"--help=0"}, "opcja --help nie przyjmuje wartosci"},
+        // An option given to the wrong command, or before the command.
+        {{"szyfruj", "-j", "polski", "-k", "1", "-t"}, "szyfruj: nieznana opcja: -t (ma ja: kryptoanaliza)"},
+        {{"kryptoanaliza", "-k", "1"}, "kryptoanaliza: nieznana opcja: -k (maja ja: szyfruj, odszyfruj)"},
+        {{"szyfruj", "-j", "polski", "-k", "1", "-m", "punkty"}, "szyfruj: nieznana opcja: -m (ma ja: kryptoanaliza)"},
+        {{"jezyki", "-j", "polski"}, "jezyki: nieznana opcja: -j (maja ja: szyfruj, odszyfruj, kryptoanaliza)"},
+        {{"-j", "polski", "szyfruj", "-k", "1"},
+         "opcje -j podaje sie po poleceniu (maja ja: szyfruj, odszyfruj, kryptoanaliza)"},
+        {{"-t", "kryptoanaliza"}, "opcje -t podaje sie po poleceniu (ma ja: kryptoanaliza)"},
+        // CLI11 would end the command at "++" and drop it.
+        {{"szyfruj", "-j", "polski", "-k", "1", "++"}, "szyfruj: nieoczekiwany argument: ++"},
+        // What the user typed is shown escaped.
+        {{"rozszyfruj\r"}, "nieznane polecenie: rozszyfruj\\r (polecenia: szyfruj, odszyfruj, kryptoanaliza, jezyki)"},
+        {{"-\x1b"}, "nieznana opcja: -\\x1B"},
+        {{"szyfruj", "--\x1b" "c"}, "szyfruj: nieznana opcja: --\\x1Bc"},
+        {{"szyfruj", "-j", "polski", "-k", "3\x1b" "c"}, "szyfruj: klucz nie jest liczba calkowita 32-bitowa: 3\\x1Bc"},
+        {{"kryptoanaliza", "-m", "\x9b" "2J"}, "kryptoanaliza: nieznana metoda: \\x9B2J (metody: ngramy, punkty)"},
+        {{"jezyki", "a\rb"}, "jezyki: nieoczekiwany argument: a\\rb"},
     };
     for (const przypadek &c : przypadki) {
         polecenie p;
-        EXPECT_EQ(rozpoznaj(c.argumenty, p), c.blad) << c.argumenty.back();
+        std::string linia;
+        for (const std::string &a : c.argumenty)
+            linia += " " + widocznanazwa(a);
+        EXPECT_EQ(rozpoznaj(c.argumenty, p), c.blad) << linia;
     }
 }
 
