@@ -87,7 +87,7 @@ def main():
     print("keys found, %d snippets per cell, seed %d\n" % (opcje.proby, opcje.ziarno))
     print("| file | N |" + "".join(" L=%d |" % d for d in DLUGOSCI))
     print("|---|---|" + "---|" * len(DLUGOSCI))
-    for nazwa, alfabet, kodowanie, _, _, _ in jezyki.JEZYKI:
+    for nazwa, alfabet, kodowanie, *_ in jezyki.JEZYKI:
         los = random.Random("%s-%d" % (nazwa, opcje.ziarno))
         male = alfabet
         duze = "".join(jezyki.wielka(c) for c in alfabet)
@@ -121,7 +121,7 @@ def model_i_punkty(klucze, opcje):
     print("| file | N | rule |" + "".join(" L=%d |" % d for d in DLUGOSCI_MODELU))
     print("|---|---|---|" + "---|" * len(DLUGOSCI_MODELU))
     dane = os.path.join(KORZEN, "dane")
-    for nazwa, alfabet, kodowanie, _, _, _ in jezyki.JEZYKI:
+    for nazwa, alfabet, kodowanie, *_ in jezyki.JEZYKI:
         los = random.Random("model-%s-%d" % (nazwa, opcje.ziarno))
         male = alfabet
         duze = "".join(jezyki.wielka(c) for c in alfabet)
@@ -209,7 +209,7 @@ def jezyk_i_klucz(cezar, opcje):
                 jezyk_rodzina(jezyk.group(1).decode()) == jezyk_rodzina(nazwa))
 
     with concurrent.futures.ThreadPoolExecutor(os.cpu_count() or 2) as pula:
-        for nazwa, alfabet, kodowanie, _, _, _ in jezyki.JEZYKI:
+        for nazwa, alfabet, kodowanie, *_ in jezyki.JEZYKI:
             los = random.Random("jezyk-%s-%d" % (nazwa, opcje.ziarno))
             male = alfabet
             duze = "".join(jezyki.wielka(c) for c in alfabet)

@@ -12,6 +12,7 @@ for the accuracy benchmark. Weights are basis points rounded by largest
 remainder so that every file sums to exactly 10000."""
 
 import argparse
+import collections
 import html.parser
 import os
 import re
@@ -47,6 +48,24 @@ UKRAINSKI = "абвгґдеєжзиіїйклмнопрстуфхцчшщьюя"
 # sigma's neighbour. ΐ and ΰ, whose uppercase is two characters, are left
 # out (they are rare).
 GRECKI = "αάβγδεέζηήθιίϊκλμνξοόπρσςτυύϋφχψωώ"
+# French, Italian and Portuguese with their marked letters, each after its
+# base letter as in their dictionaries' order.
+FRANCUSKI = "aàâæbcçdeéèêëfghiîïjklmnoôœpqrstuùûüvwxyÿz"
+WLOSKI = "aàbcdeèéfghiìjklmnoòpqrstuùvwxyz"
+PORTUGALSKI = "aáâãàbcçdeéêfghiíjklmnoóôõpqrstuúüvwxyz"
+
+
+def bez(alfabet, litery):
+    return "".join(c for c in alfabet if c not in litery)
+
+
+# The alphabets that other tools and textbooks shift by, beside the full
+# ones: a letter left out of the ring passes unchanged, and the language's
+# model, counted on all of its letters, still reads it as a letter.
+POLSKI32 = bez(POLSKI, "qvx")          # the official alphabet
+ROSYJSKI32 = bez(ROSYJSKI, "ё")        # ё written as е, or left as it is
+GRECKI24 = "αβγδεζηθικλμνξοπρστυφχψω"  # marked vowels and final sigma unchanged
+HISZPANSKI27 = bez(HISZPANSKI, "áéíóúü")  # ñ after n
 
 # Uppercase forms that str.upper() does not give as one new letter.
 WIELKIE = {"ß": "ẞ", "ς": "Ϲ"}
@@ -169,36 +188,64 @@ KORPUSY = {
            lambda: strony(["doublecmd-help-uk"], r"/doc/uk/.*\.html$")),
     "el": (["libreoffice-help-el"], "paragraphs of the HTML help, without code",
            lambda: strony(["libreoffice-help-el"], r"/help/el/.*\.html$")),
+    "it-lo": (["libreoffice-help-it"], "paragraphs of the HTML help, without code",
+              lambda: strony(["libreoffice-help-it"], r"/help/it/.*\.html$")),
     "fr": (["debian-reference-fr", "debian-faq-fr", "developers-reference-fr", "maint-guide-fr"],
            "paragraphs of the HTML manuals, without code",
            lambda: strony(["debian-reference-fr", "debian-faq-fr", "developers-reference-fr",
                            "maint-guide-fr"], r"fr/.*\.html$|\.fr\.html$")),
 }
 
-# The shipped files: name, alphabet, code page, corpus, folded or not, what for.
-JEZYKI = [
-    ("polski", ASCII, "ascii", "pl", True, "Polish typed without diacritics, any terminal"),
-    ("angielski", ASCII, "ascii", "en", True, "English, any terminal"),
-    ("niemiecki", ASCII, "ascii", "de", True, "German typed without umlauts, any terminal"),
-    ("francuski", ASCII, "ascii", "fr", True, "French typed without accents, any terminal"),
-    ("hiszpanski", ASCII, "ascii", "es", True, "Spanish typed without accents, any terminal"),
-    ("wloski", ASCII, "ascii", "it", True, "Italian typed without accents, any terminal"),
-    ("portugalski", ASCII, "ascii", "pt", True, "Portuguese typed without accents, any terminal"),
-    ("czeski", ASCII, "ascii", "cs", True, "Czech typed without diacritics, any terminal"),
-    ("polski-cp1250", POLSKI, "cp1250", "pl", False,
+# The shipped files: name, alphabet, code page, corpus, folded or not, whether
+# it has a model of its own (else it shares its language's, see
+# docs/language-files.md), what for.
+Jezyk = collections.namedtuple("Jezyk", "nazwa alfabet kodowanie korpus skladany model opis")
+
+JEZYKI = [Jezyk(*w) for w in [
+    ("polski", ASCII, "ascii", "pl", True, True, "Polish typed without diacritics, any terminal"),
+    ("angielski", ASCII, "ascii", "en", True, True, "English, any terminal"),
+    ("niemiecki", ASCII, "ascii", "de", True, True, "German typed without umlauts, any terminal"),
+    ("francuski", ASCII, "ascii", "fr", True, True, "French typed without accents, any terminal"),
+    ("hiszpanski", ASCII, "ascii", "es", True, True, "Spanish typed without accents, any terminal"),
+    ("wloski", ASCII, "ascii", "it", True, True, "Italian typed without accents, any terminal"),
+    ("portugalski", ASCII, "ascii", "pt", True, True, "Portuguese typed without accents, any terminal"),
+    ("czeski", ASCII, "ascii", "cs", True, True, "Czech typed without diacritics, any terminal"),
+    ("polski-cp1250", POLSKI, "cp1250", "pl", False, True,
      "Polish with all 35 letters, for Windows consoles and files in code page 1250"),
-    ("polski-iso88592", POLSKI, "iso8859_2", "pl", False,
+    ("polski-iso88592", POLSKI, "iso8859_2", "pl", False, True,
      "Polish with all 35 letters, for terminals and files in ISO 8859-2"),
-    ("rosyjski-cp1251", ROSYJSKI, "cp1251", "ru", False,
+    ("rosyjski-cp1251", ROSYJSKI, "cp1251", "ru", False, True,
      "Russian, 33 letters, for Windows consoles and files in code page 1251"),
-    ("polski-utf8", POLSKI, "utf-8", "pl", False, "Polish with all 35 letters, UTF-8"),
-    ("rosyjski-utf8", ROSYJSKI, "utf-8", "ru", False, "Russian, 33 letters, UTF-8"),
-    ("czeski-utf8", CZESKI, "utf-8", "cs", False, "Czech with all 41 single letters, UTF-8"),
-    ("niemiecki-utf8", NIEMIECKI, "utf-8", "de", False, "German with umlauts and sharp s, UTF-8"),
-    ("hiszpanski-utf8", HISZPANSKI, "utf-8", "es", False, "Spanish with ñ and marked vowels, UTF-8"),
-    ("ukrainski-utf8", UKRAINSKI, "utf-8", "uk", False, "Ukrainian, 33 letters, UTF-8"),
-    ("grecki-utf8", GRECKI, "utf-8", "el", False, "Greek with marked vowels and final sigma, UTF-8"),
-]
+    ("polski-utf8", POLSKI, "utf-8", "pl", False, True, "Polish with all 35 letters, UTF-8"),
+    ("rosyjski-utf8", ROSYJSKI, "utf-8", "ru", False, True, "Russian, 33 letters, UTF-8"),
+    ("czeski-utf8", CZESKI, "utf-8", "cs", False, True, "Czech with all 41 single letters, UTF-8"),
+    ("niemiecki-utf8", NIEMIECKI, "utf-8", "de", False, True, "German with umlauts and sharp s, UTF-8"),
+    ("hiszpanski-utf8", HISZPANSKI, "utf-8", "es", False, True, "Spanish with ñ and marked vowels, UTF-8"),
+    ("ukrainski-utf8", UKRAINSKI, "utf-8", "uk", False, True, "Ukrainian, 33 letters, UTF-8"),
+    ("grecki-utf8", GRECKI, "utf-8", "el", False, True, "Greek with marked vowels and final sigma, UTF-8"),
+    ("francuski-utf8", FRANCUSKI, "utf-8", "fr", False, True, "French with its marked letters, UTF-8"),
+    ("wloski-utf8", WLOSKI, "utf-8", "it-lo", False, True, "Italian with its marked vowels, UTF-8"),
+    ("portugalski-utf8", PORTUGALSKI, "utf-8", "pt", False, True,
+     "Portuguese with its marked letters, UTF-8"),
+    ("polski-utf8-32", POLSKI32, "utf-8", "pl", False, False,
+     "Polish, the official 32 letters (q, v, x unchanged), UTF-8"),
+    ("rosyjski-utf8-32", ROSYJSKI32, "utf-8", "ru", False, False, "Russian, 32 letters (ё unchanged), UTF-8"),
+    ("grecki-utf8-24", GRECKI24, "utf-8", "el", False, False,
+     "Greek, the 24 letters (marked vowels and final sigma unchanged), UTF-8"),
+    ("hiszpanski-utf8-27", HISZPANSKI27, "utf-8", "es", False, False,
+     "Spanish, 27 letters with ñ (marked vowels unchanged), UTF-8"),
+]]
+
+
+def model_jezyka(nazwa, nazwy_z_modelem):
+    """The name whose model NAME.txt is scored with: NAME itself when it has a
+    model, else the name without its last "-part", and so on (polski-utf8-32
+    -> polski-utf8), as cezar finds NAME.ngramy; None when none has one."""
+    while nazwa not in nazwy_z_modelem:
+        if "-" not in nazwa:
+            return None
+        nazwa = nazwa.rsplit("-", 1)[0]
+    return nazwa
 
 
 def polowy(korpus):
@@ -358,16 +405,22 @@ def main():
     os.makedirs(opcje.dane, exist_ok=True)
     polowki = {}
     wiersze = []
-    for nazwa, alfabet, kodowanie, korpus, skladany, _ in JEZYKI:
+    for nazwa, alfabet, kodowanie, korpus, skladany, swoj_model, _ in JEZYKI:
         if korpus not in polowki:
             polowki[korpus] = polowy(korpus)
         liczone, wstrzymane = polowki[korpus]
-        elementy = uzyteczne(liczone, alfabet, skladany)
+        # An alphabet that shares its language's model is counted on the
+        # same items as that model: those written with the language's
+        # letters, not only with its own.
+        wlasny = model_jezyka(nazwa, {j.nazwa for j in JEZYKI if j.model})
+        pelny = alfabet if wlasny is None else next(j.alfabet for j in JEZYKI if j.nazwa == wlasny)
+        elementy = uzyteczne(liczone, pelny, skladany)
         liczby = policz(elementy, alfabet)
         with open(os.path.join(opcje.dane, nazwa + ".txt"), "wb") as f:
             f.write(plik_jezyka(alfabet, kodowanie, zaokraglij(liczby)))
-        with open(os.path.join(opcje.dane, nazwa + ".ngramy"), "wb") as f:
-            f.write(plik_modelu(nazwa, alfabet, kodowanie, policz_ngramy(elementy, alfabet)))
+        if swoj_model:
+            with open(os.path.join(opcje.dane, nazwa + ".ngramy"), "wb") as f:
+                f.write(plik_modelu(nazwa, alfabet, kodowanie, policz_ngramy(elementy, alfabet)))
         pakiety, opis, _ = KORPUSY[korpus]
         zrodlo = ", ".join("%s %s" % (p, wersja_pakietu(p)) for p in pakiety) + " (" + opis + ")"
         wiersze.append((nazwa, len(alfabet), kodowanie.replace("_", "-").upper(), zrodlo,
@@ -376,7 +429,7 @@ def main():
         if opcje.wstrzymane:
             os.makedirs(opcje.wstrzymane, exist_ok=True)
             with open(os.path.join(opcje.wstrzymane, nazwa + ".txt"), "w", encoding="utf-8") as f:
-                for e in uzyteczne(wstrzymane, alfabet, skladany):
+                for e in uzyteczne(wstrzymane, pelny, skladany):
                     f.write(" ".join(e.split()) + "\n")
         print("%-18s %9s letters" % (nazwa, "{:,}".format(sum(liczby))), file=sys.stderr)
     with open(os.path.join(opcje.dane, "README.md"), "w", encoding="utf-8") as f:
