@@ -3,7 +3,7 @@
 // text), next to the menu's rule on the same text; and loading a model made
 // to crowd the hash table, next to an ordinary one of the same size.
 #include "cipher/szyfr.h"
-#include "cryptanalysis/kryptoanaliza.h"
+#include "cryptanalysis/odleglosci.h"
 #include "cryptanalysis/model.h"
 #include "cryptanalysis/ocena.h"
 #include "language/jezyk.h"
@@ -44,8 +44,8 @@ void WczytanieIOcena(benchmark::State &stan)
     for (auto _ : stan) {
         modeljezyka model;
         wczytajmodel(DANE + "polski-utf8.ngramy", model);
-        const zbiorliter zbior = zbierzlitery();
-        const std::int32_t klucz = najlepszyklucz(ocenklucze(model, zbior, naformy(tekst, zbior)));
+        const zbiorliter zbior = zbierzlitery(jezyk);
+        const std::int32_t klucz = najlepszyklucz(ocenklucze(model, jezyk, zbior, naformy(tekst, zbior)));
         if (klucz != 7)
             stan.SkipWithError("wrong key");
         benchmark::DoNotOptimize(klucz);
@@ -68,10 +68,10 @@ void Ocena(benchmark::State &stan)
     wczytajjezyk(DANE + "polski-utf8.txt");
     modeljezyka model;
     wczytajmodel(DANE + "polski-utf8.ngramy", model);
-    const zbiorliter zbior = zbierzlitery();
+    const zbiorliter zbior = zbierzlitery(jezyk);
     const tekstmodelu tekst = naformy(tekst1000(), zbior);
     for (auto _ : stan)
-        benchmark::DoNotOptimize(ocenklucze(model, zbior, tekst));
+        benchmark::DoNotOptimize(ocenklucze(model, jezyk, zbior, tekst));
 }
 BENCHMARK(Ocena)->Unit(benchmark::kMillisecond);
 
@@ -80,7 +80,7 @@ void RegulaMenu(benchmark::State &stan)
     wczytajjezyk(DANE + "polski-utf8.txt");
     const std::string tekst = tekst1000();
     for (auto _ : stan)
-        benchmark::DoNotOptimize(najblizszyklucz(policzodleglosci(tekst)));
+        benchmark::DoNotOptimize(najblizszyklucz(policzodleglosci(jezyk, tekst)));
 }
 BENCHMARK(RegulaMenu)->Unit(benchmark::kMillisecond);
 

@@ -4,7 +4,7 @@
 // should not fall with N. The table it prints goes to standard output; the
 // results go to stderr.
 #include "language/jezyk.h"
-#include "cryptanalysis/kryptoanaliza.h"
+#include "cryptanalysis/znajdzklucz.h"
 #include "cipher/szyfr.h"
 #include "language/utf8.h"
 

@@ -1,6 +1,6 @@
-// The image of every unit of a text under one shift, built once per call from
-// jezyk, and its application to a text in pieces: what szyfruj and odszyfruj
-// do, for callers that read a long input a block at a time.
+// The image of every unit of a text under one shift of an alphabet, built
+// once per call, and its application to a text in pieces: what szyfruj and
+// odszyfruj do, for callers that read a long input a block at a time.
 #pragma once
 
 #include "language/litery.h"
@@ -26,10 +26,13 @@ struct przeklad {
 // For each form of zbior, by number, the letter form that a shift by
 // `klucz` forward (encryption) or back (decryption) takes it to: the map
 // that the cipher's tables and the key search's trial decryptions share.
-std::vector<std::uint32_t> obrazyform(const zbiorliter &zbior, std::int32_t klucz, bool wstecz);
+// zbior is the alphabet's own (zbierzlitery).
+std::vector<std::uint32_t> obrazyform(const alfabet &a, const zbiorliter &zbior, std::int32_t klucz,
+                                      bool wstecz);
 
-// The table of a shift by `klucz` forward (encryption) or back (decryption).
-przeklad zbudujprzeklad(std::int32_t klucz, bool wstecz);
+// The table of a shift of the alphabet by `klucz` forward (encryption) or
+// back (decryption).
+przeklad zbudujprzeklad(const alfabet &a, std::int32_t klucz, bool wstecz);
 
 // Appends the image of the bytes [tekst, tekst+n) to wynik and returns how
 // many it took: all of them when `ostatni`, else a UTF-8 character cut by the

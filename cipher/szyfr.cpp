@@ -1,4 +1,4 @@
-// Encryption and decryption through a table built from jezyk once per call:
+// Encryption and decryption through a table built from the alphabet once per call:
 // 256 bytes for a single-byte alphabet, the image of each letter form for a
 // UTF-8 one, so that a text costs one pass whatever the size of the alphabet.
 #include "cipher/szyfr.h"
@@ -17,10 +17,10 @@ int zredukuj(std::int32_t klucz, int n)
     return static_cast<int>(((std::int64_t{klucz} % n) + n) % n);
 }
 
-obrazjednostki obrazformy(std::uint32_t forma)
+obrazjednostki obrazformy(bool utf8, std::uint32_t forma)
 {
     obrazjednostki obraz{};
-    if (jezyk.utf8) {
+    if (utf8) {
         const std::string bajty = zakodujznak(forma);
         std::memcpy(obraz.bajty, bajty.data(), bajty.size());
         obraz.dlugosc = static_cast<std::uint8_t>(bajty.size());
@@ -33,9 +33,10 @@ obrazjednostki obrazformy(std::uint32_t forma)
 
 } // namespace
 
-std::vector<std::uint32_t> obrazyform(const zbiorliter &zbior, std::int32_t klucz, bool wstecz)
+std::vector<std::uint32_t> obrazyform(const alfabet &a, const zbiorliter &zbior, std::int32_t klucz,
+                                      bool wstecz)
 {
-    const int n = jezyk.ile;
+    const int n = a.ile;
     // Each form's image under a shift by `przesuniecie` positions forward. A
     // form found in male is shifted from its first index there, whatever duze
     // holds; a form only in duze from its first index in decryption, from its
@@ -51,33 +52,33 @@ std::vector<std::uint32_t> obrazyform(const zbiorliter &zbior, std::int32_t kluc
     };
     if (wstecz)
         for (int j = n - 1; j >= 0; --j)
-            przesun(jezyk.duze, j);
+            przesun(a.duze, j);
     else
         for (int j = 0; j < n; ++j)
-            przesun(jezyk.duze, j);
+            przesun(a.duze, j);
     for (int j = n - 1; j >= 0; --j)
-        przesun(jezyk.male, j);
+        przesun(a.male, j);
     return cel;
 }
 
-przeklad zbudujprzeklad(std::int32_t klucz, bool wstecz)
+przeklad zbudujprzeklad(const alfabet &a, std::int32_t klucz, bool wstecz)
 {
     przeklad tablica;
-    tablica.zbior = zbierzlitery();
+    tablica.zbior = zbierzlitery(a);
     const std::size_t ileform = tablica.zbior.formy.size();
-    const std::vector<std::uint32_t> cel = obrazyform(tablica.zbior, klucz, wstecz);
+    const std::vector<std::uint32_t> cel = obrazyform(a, tablica.zbior, klucz, wstecz);
 
     for (int b = 0; b < 256; ++b)
         tablica.bajty[static_cast<std::size_t>(b)] = static_cast<unsigned char>(b);
-    if (!jezyk.utf8) {
+    if (!a.utf8) {
         for (std::size_t f = 0; f < ileform; ++f)
             tablica.bajty[tablica.zbior.formy[f]] = static_cast<unsigned char>(cel[f]);
     } else {
         for (std::size_t f = 0; f < ileform; ++f)
-            tablica.obrazy.push_back(obrazformy(cel[f]));
+            tablica.obrazy.push_back(obrazformy(true, cel[f]));
         for (std::uint32_t b = 0; b < 128; ++b) {
             const int f = tablica.zbior.bajty[b];
-            tablica.ascii[b] = f < 0 ? obrazformy(b) : tablica.obrazy[static_cast<std::size_t>(f)];
+            tablica.ascii[b] = f < 0 ? obrazformy(true, b) : tablica.obrazy[static_cast<std::size_t>(f)];
         }
     }
     return tablica;
@@ -88,7 +89,7 @@ std::size_t przeloz(const przeklad &tablica, const char *tekst, std::size_t n, b
 {
     const auto *p = reinterpret_cast<const unsigned char *>(tekst);
     std::size_t poz = wynik.size();
-    if (!jezyk.utf8) {
+    if (!tablica.zbior.utf8) {
         wynik.resize(poz + n);
         char *do_ = &wynik[0] + poz;
         for (std::size_t i = 0; i < n; ++i)
@@ -136,12 +137,12 @@ std::size_t przeloz(const przeklad &tablica, const char *tekst, std::size_t n, b
 
 namespace {
 
-std::string przesun(std::string tekst, std::int32_t klucz, bool wstecz)
+std::string przesun(const alfabet &a, std::string tekst, std::int32_t klucz, bool wstecz)
 {
-    if (jezyk.ile <= 0)
+    if (a.ile <= 0)
         return tekst;
-    const przeklad tablica = zbudujprzeklad(klucz, wstecz);
-    if (!jezyk.utf8) {
+    const przeklad tablica = zbudujprzeklad(a, klucz, wstecz);
+    if (!a.utf8) {
         // The text's own bytes are replaced where they lie.
         for (char &znak : tekst)
             znak = static_cast<char>(tablica.bajty[static_cast<unsigned char>(znak)]);
@@ -155,12 +156,22 @@ std::string przesun(std::string tekst, std::int32_t klucz, bool wstecz)
 
 } // namespace
 
+std::string szyfrujtekst(const alfabet &a, std::string tekst, std::int32_t klucz)
+{
+    return przesun(a, std::move(tekst), klucz, false);
+}
+
+std::string odszyfrujtekst(const alfabet &a, std::string tekst, std::int32_t klucz)
+{
+    return przesun(a, std::move(tekst), klucz, true);
+}
+
 std::string szyfruj(std::string tekst, std::int32_t klucz)
 {
-    return przesun(std::move(tekst), klucz, false);
+    return szyfrujtekst(jezyk, std::move(tekst), klucz);
 }
 
 std::string odszyfruj(std::string tekst, std::int32_t klucz)
 {
-    return przesun(std::move(tekst), klucz, true);
+    return odszyfrujtekst(jezyk, std::move(tekst), klucz);
 }

@@ -4,7 +4,7 @@
 #include "console/dialogi.h"
 
 #include "language/jezyk.h"
-#include "cryptanalysis/kryptoanaliza.h"
+#include "cryptanalysis/znajdzklucz.h"
 #include "console/katalogi.h"
 #include "console/opisjezyka.h"
 #include "cipher/szyfr.h"

@@ -14,7 +14,8 @@
 #include "console/widoczne.h"
 #include "cryptanalysis/formy.h"
 #include "cryptanalysis/histogram.h"
-#include "cryptanalysis/kryptoanaliza.h"
+#include "cryptanalysis/odleglosci.h"
+#include "cryptanalysis/znajdzklucz.h"
 #include "cryptanalysis/model.h"
 #include "cryptanalysis/ocena.h"
 #include "language/jezyk.h"
@@ -50,21 +51,21 @@ ocena ocenjezyk(const histogramtekstu &h, const std::string &probka, const znale
 {
     ocena o;
     o.jezyk = z;
-    const zbiorliter zbior = zbierzlitery();
+    const zbiorliter zbior = zbierzlitery(jezyk);
     const tekstmodelu tekst = naformy(probka, zbior);
     modeljezyka model;
     o.zmodelu =
         metoda != metodaoceny::PUNKTY && jezyk.ile > 0 && wczytajmodeljezyka(sciezkamodelu(z.sciezka), model);
     if (o.zmodelu) {
-        o.oceny = ocenklucze(model, zbior, tekst);
+        o.oceny = ocenklucze(model, jezyk, zbior, tekst);
         o.klucz = najlepszyklucz(o.oceny);
         o.wynik = ocenajezyka(o.oceny[static_cast<std::size_t>(o.klucz)], tekst);
         return o;
     }
-    o.odleglosci = odleglosciform(zbior, formyzhistogramu(h, zbior));
+    o.odleglosci = odleglosciform(jezyk, zbior, formyzhistogramu(h, zbior));
     o.klucz = najblizszyklucz(o.odleglosci);
     // An empty alphabet has no key to score.
-    o.wynik = ocenajezyka(jezyk.ile > 0 ? ocenaklucza(modelzwag(), zbior, tekst, o.klucz) : 0.0, tekst);
+    o.wynik = ocenajezyka(jezyk.ile > 0 ? ocenaklucza(modelzwag(), jezyk, zbior, tekst, o.klucz) : 0.0, tekst);
     return o;
 }
 
@@ -187,7 +188,7 @@ int kryptoanalizuj(const polecenie &p)
     }
 
     wypiszocene(najlepsza, p.tabela, p.majezyk);
-    przelozzrodla(zrodla, zbudujprzeklad(najlepsza.klucz, true), &pierwsze);
+    przelozzrodla(zrodla, zbudujprzeklad(jezyk, najlepsza.klucz, true), &pierwsze);
     zamknijschowek(pierwsze);
     zamknijzrodla(zrodla);
     return 0;

@@ -32,7 +32,7 @@ int szyfrujzrodla(const polecenie &p, bool wstecz)
     std::vector<zrodlo> zrodla;
     if (!sprawdzzrodla(p.pliki, zrodla))
         return 1;
-    przelozzrodla(zrodla, zbudujprzeklad(p.klucz, wstecz), nullptr);
+    przelozzrodla(zrodla, zbudujprzeklad(jezyk, p.klucz, wstecz), nullptr);
     zamknijzrodla(zrodla);
     return 0;
 }

@@ -1,4 +1,4 @@
-// Counting the letter forms of a text in one pass.
+// Counting the letter forms of a text in one pass, and its profile.
 #include "cryptanalysis/formy.h"
 
 #include <cstring>
@@ -14,7 +14,7 @@ std::vector<std::int64_t> policzformy(const std::string &tekst, const zbiorliter
     std::uint64_t pasy[4][256];
     std::memset(pasy, 0, sizeof pasy);
     std::size_t k = 0;
-    if (jezyk.utf8) {
+    if (zbior.utf8) {
         while (k < dlugosc) {
             if (p[k] < 0x80) {
                 ++pasy[k & 3][p[k]];
@@ -42,21 +42,32 @@ std::vector<std::int64_t> policzformy(const std::string &tekst, const zbiorliter
         for (; k < dlugosc; ++k)
             ++pasy[0][p[k]];
     }
-    for (std::size_t b = 0; b < (jezyk.utf8 ? 128u : 256u); ++b)
+    for (std::size_t b = 0; b < (zbior.utf8 ? 128u : 256u); ++b)
         if (zbior.bajty[b] >= 0)
             ile[static_cast<std::size_t>(zbior.bajty[b])] +=
                 static_cast<std::int64_t>(pasy[0][b] + pasy[1][b] + pasy[2][b] + pasy[3][b]);
     return ile;
 }
 
-void dodajdoprofilu(const std::vector<std::int64_t> &ile, const zbiorliter &zbior,
+void dodajdoprofilu(const alfabet &a, const std::vector<std::int64_t> &ile, const zbiorliter &zbior,
                     std::int64_t *profil)
 {
     // A unit counts once for a letter whose two forms are equal, and once at
     // every letter where it stands.
-    for (int i = 0; i < jezyk.ile; ++i) {
-        profil[i] += ile[static_cast<std::size_t>(numerformy(zbior, jezyk.male[i]))];
-        if (jezyk.duze[i] != jezyk.male[i])
-            profil[i] += ile[static_cast<std::size_t>(numerformy(zbior, jezyk.duze[i]))];
+    for (int i = 0; i < a.ile; ++i) {
+        profil[i] += ile[static_cast<std::size_t>(numerformy(zbior, a.male[i]))];
+        if (a.duze[i] != a.male[i])
+            profil[i] += ile[static_cast<std::size_t>(numerformy(zbior, a.duze[i]))];
     }
+}
+
+void naprofil(int n, std::int64_t *profil)
+{
+    std::int64_t suma = 0;
+    for (int i = 0; i < n; ++i)
+        suma += profil[i];
+    if (suma == 0)
+        return;
+    for (int i = 0; i < n; ++i)
+        profil[i] = profil[i] * 10000 / suma;
 }

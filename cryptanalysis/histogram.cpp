@@ -61,7 +61,7 @@ std::vector<std::int64_t> formyzhistogramu(const histogramtekstu &h, const zbior
     std::vector<std::int64_t> ile(zbior.formy.size(), 0);
     for (std::size_t f = 0; f < zbior.formy.size(); ++f) {
         const std::uint32_t forma = zbior.formy[f];
-        if (!jezyk.utf8 || forma < 0x80) {
+        if (!zbior.utf8 || forma < 0x80) {
             ile[f] = forma < 256 ? h.bajty[forma] : 0;
         } else {
             const auto znak = h.znaki.find(forma);

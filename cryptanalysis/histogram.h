@@ -25,6 +25,6 @@ void dodajdohistogramu(histogramtekstu &h, const char *blok, std::size_t n);
 // The input has ended: a character still cut is bytes that begin none.
 void zakonczhistogram(histogramtekstu &h);
 
-// The counts by form number of zbior (built for the loaded jezyk), as
+// The counts by form number of zbior (an alphabet's), as
 // policzformy would give them for the whole input.
 std::vector<std::int64_t> formyzhistogramu(const histogramtekstu &h, const zbiorliter &zbior);

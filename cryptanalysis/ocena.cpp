@@ -3,7 +3,6 @@
 #include "cryptanalysis/ocena.h"
 
 #include "cipher/przeklad.h"
-#include "language/jezyk.h"
 
 #include <algorithm>
 #include <cmath>
@@ -37,20 +36,20 @@ tekstmodelu naformy(const std::string &tekst, const zbiorliter &zbior)
     return wynik;
 }
 
-double ocenaklucza(const modeljezyka &model, const zbiorliter &zbior, const tekstmodelu &tekst,
+double ocenaklucza(const modeljezyka &model, const alfabet &a, const zbiorliter &zbior, const tekstmodelu &tekst,
                    std::int32_t klucz)
 {
-    const int n = jezyk.ile;
+    const int n = a.ile;
     const std::size_t ileform = zbior.formy.size();
     // The model reads a form as the letter where it first stands: in male,
     // else in duze.
     std::vector<int> litera(ileform, -1);
     for (int j = n - 1; j >= 0; --j)
-        litera[static_cast<std::size_t>(numerformy(zbior, jezyk.duze[j]))] = j;
+        litera[static_cast<std::size_t>(numerformy(zbior, a.duze[j]))] = j;
     for (int j = n - 1; j >= 0; --j)
-        litera[static_cast<std::size_t>(numerformy(zbior, jezyk.male[j]))] = j;
+        litera[static_cast<std::size_t>(numerformy(zbior, a.male[j]))] = j;
 
-    const std::vector<std::uint32_t> cel = obrazyform(zbior, klucz, true);
+    const std::vector<std::uint32_t> cel = obrazyform(a, zbior, klucz, true);
     std::vector<symbol> obraz(ileform), symbole(tekst.formy.size());
     for (std::size_t f = 0; f < ileform; ++f)
         obraz[f] = static_cast<symbol>(litera[static_cast<std::size_t>(numerformy(zbior, cel[f]))] + 1);
@@ -59,11 +58,12 @@ double ocenaklucza(const modeljezyka &model, const zbiorliter &zbior, const teks
     return logprawdopodobienstwo(model, symbole.data(), symbole.size());
 }
 
-std::vector<double> ocenklucze(const modeljezyka &model, const zbiorliter &zbior, const tekstmodelu &tekst)
+std::vector<double> ocenklucze(const modeljezyka &model, const alfabet &a, const zbiorliter &zbior,
+                               const tekstmodelu &tekst)
 {
     std::vector<double> oceny;
-    for (std::int32_t k = 0; k < jezyk.ile; ++k)
-        oceny.push_back(ocenaklucza(model, zbior, tekst, k));
+    for (std::int32_t k = 0; k < a.ile; ++k)
+        oceny.push_back(ocenaklucza(model, a, zbior, tekst, k));
     return oceny;
 }
 

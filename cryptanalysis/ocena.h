@@ -12,7 +12,7 @@
 
 // A text as the model reads it: the form number of each letter unit, -1 for
 // each run of other units (and at both ends), and how many bytes the units
-// that are not letters of jezyk hold.
+// that are not letters of the alphabet hold.
 struct tekstmodelu {
     std::vector<std::int16_t> formy;
     std::int64_t pozaliterami = 0;
@@ -22,11 +22,12 @@ tekstmodelu naformy(const std::string &tekst, const zbiorliter &zbior);
 
 // The log-probability of the text decrypted with the key (its letters and
 // word boundaries); the alphabet must not be empty.
-double ocenaklucza(const modeljezyka &model, const zbiorliter &zbior, const tekstmodelu &tekst,
+double ocenaklucza(const modeljezyka &model, const alfabet &a, const zbiorliter &zbior, const tekstmodelu &tekst,
                    std::int32_t klucz);
 
 // ocenaklucza for each key k from 0 to N-1.
-std::vector<double> ocenklucze(const modeljezyka &model, const zbiorliter &zbior, const tekstmodelu &tekst);
+std::vector<double> ocenklucze(const modeljezyka &model, const alfabet &a, const zbiorliter &zbior,
+                               const tekstmodelu &tekst);
 
 // The key of the highest score, the lowest on a tie; 0 when there is none.
 std::int32_t najlepszyklucz(const std::vector<double> &oceny);

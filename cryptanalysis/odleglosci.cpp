@@ -1,21 +1,23 @@
 // Every key's distance from the reference weights, derived from one count of
 // the text: decryption only maps letter forms to letter forms, so the count of
 // a trial decryption is the text's count moved along that map.
+#include "cryptanalysis/odleglosci.h"
+
 #include "cipher/przeklad.h"
 #include "cryptanalysis/formy.h"
-#include "cryptanalysis/kryptoanaliza.h"
 
-#include "language/jezyk.h"
+#include <algorithm>
 
-std::vector<std::int64_t> policzodleglosci(std::string tekst)
+std::vector<std::int64_t> policzodleglosci(const alfabet &a, const std::string &tekst)
 {
-    const zbiorliter zbior = zbierzlitery();
-    return odleglosciform(zbior, policzformy(tekst, zbior));
+    const zbiorliter zbior = zbierzlitery(a);
+    return odleglosciform(a, zbior, policzformy(tekst, zbior));
 }
 
-std::vector<std::int64_t> odleglosciform(const zbiorliter &zbior, const std::vector<std::int64_t> &ile)
+std::vector<std::int64_t> odleglosciform(const alfabet &a, const zbiorliter &zbior,
+                                         const std::vector<std::int64_t> &ile)
 {
-    const int n = jezyk.ile;
+    const int n = a.ile;
     if (n <= 0)
         return {};
     const std::size_t ileform = zbior.formy.size();
@@ -23,18 +25,18 @@ std::vector<std::int64_t> odleglosciform(const zbiorliter &zbior, const std::vec
     std::vector<std::int64_t> odleglosci, przeniesione(ileform),
         profil(static_cast<std::size_t>(n));
     for (int k = 0; k < n; ++k) {
-        const std::vector<std::uint32_t> cel = obrazyform(zbior, k, true);
+        const std::vector<std::uint32_t> cel = obrazyform(a, zbior, k, true);
         std::fill(przeniesione.begin(), przeniesione.end(), 0);
         for (std::size_t f = 0; f < ileform; ++f)
             if (ile[f] != 0)
                 przeniesione[static_cast<std::size_t>(numerformy(zbior, cel[f]))] += ile[f];
-        zerujtablice(profil.data());
-        dodajdoprofilu(przeniesione, zbior, profil.data());
-        napunktybazowe(profil.data());
+        std::fill(profil.begin(), profil.end(), 0);
+        dodajdoprofilu(a, przeniesione, zbior, profil.data());
+        naprofil(n, profil.data());
 
         std::int64_t odleglosc = 0;
         for (int i = 0; i < n; ++i) {
-            const std::int64_t roznica = jezyk.punkty[i] - profil[static_cast<std::size_t>(i)];
+            const std::int64_t roznica = a.punkty[i] - profil[static_cast<std::size_t>(i)];
             odleglosc += roznica < 0 ? -roznica : roznica;
         }
         odleglosci.push_back(odleglosc);

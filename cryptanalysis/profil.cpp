@@ -1,8 +1,8 @@
-// Letter profiles: counting the letters of a text and scaling the counts to
-// basis points.
-#include "cryptanalysis/formy.h"
-#include "cryptanalysis/kryptoanaliza.h"
+// Letter profiles of the loaded alphabet: counting the letters of a text and
+// scaling the counts to basis points.
+#include "cryptanalysis/profil.h"
 
+#include "cryptanalysis/formy.h"
 #include "language/jezyk.h"
 
 void zerujtablice(std::int64_t *profil)
@@ -13,18 +13,11 @@ void zerujtablice(std::int64_t *profil)
 
 void liczlitery(std::string tekst, std::int64_t *profil)
 {
-    const zbiorliter zbior = zbierzlitery();
-    dodajdoprofilu(policzformy(tekst, zbior), zbior, profil);
+    const zbiorliter zbior = zbierzlitery(jezyk);
+    dodajdoprofilu(jezyk, policzformy(tekst, zbior), zbior, profil);
 }
 
 void napunktybazowe(std::int64_t *profil)
 {
-    std::int64_t suma = 0;
-    for (int i = 0; i < jezyk.ile; ++i)
-        suma += profil[i];
-    // A text without letters keeps an all-zero profile.
-    if (suma == 0)
-        return;
-    for (int i = 0; i < jezyk.ile; ++i)
-        profil[i] = profil[i] * 10000 / suma;
+    naprofil(jezyk.ile, profil);
 }

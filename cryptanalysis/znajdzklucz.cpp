@@ -1,6 +1,9 @@
 // The key search as the menu shows it: every key's agreement as one table
 // row, and the key whose trial decryption lies closest to the weights.
-#include "cryptanalysis/kryptoanaliza.h"
+#include "cryptanalysis/znajdzklucz.h"
+
+#include "cryptanalysis/odleglosci.h"
+#include "language/jezyk.h"
 
 #include <cinttypes>
 #include <cstdio>
@@ -15,7 +18,7 @@ void wypisztabele(std::FILE *strumien, const std::vector<std::int64_t> &odleglos
 std::int32_t znajdzklucz(std::string tekst)
 {
     std::fputs("\n", stdout);
-    const std::vector<std::int64_t> odleglosci = policzodleglosci(std::move(tekst));
+    const std::vector<std::int64_t> odleglosci = policzodleglosci(jezyk, tekst);
     wypisztabele(stdout, odleglosci);
     return najblizszyklucz(odleglosci);
 }

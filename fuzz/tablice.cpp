@@ -5,7 +5,8 @@
 // against decrypting and counting anew for that key.
 #include "cipher/przeklad.h"
 #include "cipher/szyfr.h"
-#include "cryptanalysis/kryptoanaliza.h"
+#include "cryptanalysis/profil.h"
+#include "cryptanalysis/odleglosci.h"
 #include "language/jezyk.h"
 #include "skany.h"
 
@@ -63,7 +64,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *dane, std::size_t ile)
         std::abort();
 
     std::string wynik;
-    const przeklad tablica = zbudujprzeklad(klucz, false);
+    const przeklad tablica = zbudujprzeklad(jezyk, klucz, false);
     const std::size_t wziete = przeloz(tablica, tekst.data(), ciecie, false, wynik);
     przeloz(tablica, tekst.data() + wziete, tekst.size() - wziete, true, wynik);
     if (jezyk.ile > 0 && wynik != szyfr)
@@ -78,7 +79,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *dane, std::size_t ile)
     if (profil != skan)
         std::abort();
 
-    if (policzodleglosci(tekst) != odleglosciskanem(tekst))
+    if (policzodleglosci(jezyk, tekst) != odleglosciskanem(tekst))
         std::abort();
     return 0;
 }

@@ -8,7 +8,7 @@
 // rest decide whether it is another language's model.
 #include "language/jezyk.h"
 #include "language/utf8.h"
-#include "cryptanalysis/kryptoanaliza.h"
+#include "cryptanalysis/znajdzklucz.h"
 #include "cryptanalysis/model.h"
 #include "cryptanalysis/ocena.h"
 #include "cipher/szyfr.h"
@@ -64,8 +64,8 @@ std::vector<double> sprawdzmodel(const modeljezyka &model, const std::string &sz
 {
     if (model.rzad == 0)
         return {};
-    const zbiorliter zbior = zbierzlitery();
-    const std::vector<double> oceny = ocenklucze(model, zbior, naformy(szyfr, zbior));
+    const zbiorliter zbior = zbierzlitery(jezyk);
+    const std::vector<double> oceny = ocenklucze(model, jezyk, zbior, naformy(szyfr, zbior));
     if (oceny.size() != static_cast<std::size_t>(jezyk.ile))
         std::abort();
     for (double ocena : oceny)

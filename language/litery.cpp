@@ -1,9 +1,10 @@
-// Numbering the distinct letter forms of the loaded alphabet.
+// Numbering the distinct letter forms of an alphabet.
 #include "language/litery.h"
 
-zbiorliter zbierzlitery()
+zbiorliter zbierzlitery(const alfabet &a)
 {
     zbiorliter zbior;
+    zbior.utf8 = a.utf8;
     zbior.bajty.fill(-1);
     zbior.maska = 511; // more than twice the 2 x 99 forms: short probe runs
     zbior.kody.assign(zbior.maska + 1, 0);
@@ -13,7 +14,7 @@ zbiorliter zbierzlitery()
             return;
         const auto numer = static_cast<std::int16_t>(zbior.formy.size());
         zbior.formy.push_back(kod);
-        if (kod < 256 && (kod < 128 || !jezyk.utf8)) {
+        if (kod < 256 && (kod < 128 || !a.utf8)) {
             zbior.bajty[kod] = numer;
             return;
         }
@@ -23,9 +24,9 @@ zbiorliter zbierzlitery()
         zbior.kody[i] = kod;
         zbior.numery[i] = numer;
     };
-    for (int j = 0; j < jezyk.ile; ++j) {
-        dodaj(jezyk.male[j]);
-        dodaj(jezyk.duze[j]);
+    for (int j = 0; j < a.ile; ++j) {
+        dodaj(a.male[j]);
+        dodaj(a.duze[j]);
     }
     return zbior;
 }

@@ -1,4 +1,4 @@
-// The distinct letter forms of jezyk (both columns), numbered, and a lookup
+// The distinct letter forms of an alphabet (both columns), numbered, and a lookup
 // from a unit of a text to its number that does not search the alphabet:
 // the tables that the cipher and the letter count build once per call.
 #pragma once
@@ -11,6 +11,7 @@
 #include <vector>
 
 struct zbiorliter {
+    bool utf8 = false;                          // forms are code points, texts UTF-8
     std::vector<std::uint32_t> formy;           // form number -> byte or code point
     std::array<std::int16_t, 256> bajty;        // byte (single-byte), or ASCII byte -> number, -1
     std::vector<std::uint32_t> kody;            // open addressing for the other code points
@@ -18,13 +19,13 @@ struct zbiorliter {
     std::uint32_t maska;
 };
 
-// The forms of the letters 0..N-1 of jezyk, each numbered once.
-zbiorliter zbierzlitery();
+// The forms of the letters 0..N-1 of the alphabet, each numbered once.
+zbiorliter zbierzlitery(const alfabet &a);
 
 // The number of a form, or -1 when no letter has it.
 inline int numerformy(const zbiorliter &zbior, std::uint32_t kod)
 {
-    if (kod < 256 && (kod < 128 || !jezyk.utf8))
+    if (kod < 256 && (kod < 128 || !zbior.utf8))
         return zbior.bajty[kod];
     for (std::uint32_t i = (kod * 2654435761u) >> 16 & zbior.maska;; i = (i + 1) & zbior.maska) {
         if (zbior.numery[i] < 0 || zbior.kody[i] == kod)
@@ -40,7 +41,7 @@ template <typename F>
 std::size_t przejdzjednostki(const zbiorliter &zbior, const unsigned char *p, std::size_t n,
                              bool ostatni, F f)
 {
-    if (!jezyk.utf8) {
+    if (!zbior.utf8) {
         for (std::size_t i = 0; i < n; ++i)
             f(zbior.bajty[p[i]], i, std::size_t{1});
         return n;

@@ -140,7 +140,7 @@ TEST(SzyfrUtf8, ZnakPrzecietyKoncemKawalkaCzekaNaResztę)
 {
     ustawalfabet(POLSKIEMALE, POLSKIEDUZE, {}, true);
     const std::string tekst = "żółw ąę\xc4";
-    const przeklad tablica = zbudujprzeklad(1, false);
+    const przeklad tablica = zbudujprzeklad(jezyk, 1, false);
     // Every cut, the text given in two pieces, gives the whole text's image.
     for (std::size_t ciecie = 0; ciecie <= tekst.size(); ++ciecie) {
         std::string wynik;

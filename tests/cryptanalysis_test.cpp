@@ -2,7 +2,9 @@
 // points, and the agreement table and key for typical and degenerate texts.
 #include "alfabet_testowy.h"
 #include "language/jezyk.h"
-#include "cryptanalysis/kryptoanaliza.h"
+#include "cryptanalysis/profil.h"
+#include "cryptanalysis/odleglosci.h"
+#include "cryptanalysis/znajdzklucz.h"
 #include "cryptanalysis/model.h"
 #include "cryptanalysis/ocena.h"
 #include "skany.h"
@@ -175,7 +177,7 @@ TEST(Klucz, JednoLiczenieDajeToSamoCoOdszyfrowanieDlaKazdegoKlucza)
                 jezyk.punkty[i] = static_cast<std::int32_t>(los() % 5000);
             const std::string tekst = losowetekst(los, r.pula, los() % 40, r.utf8);
             SCOPED_TRACE(opisalfabetu() + " tekst=" + tekst);
-            EXPECT_EQ(policzodleglosci(tekst), odleglosciskanem(tekst));
+            EXPECT_EQ(policzodleglosci(jezyk, tekst), odleglosciskanem(tekst));
             EXPECT_EQ(profiltekstu(tekst), policzskanem(tekst));
         }
 }
@@ -226,7 +228,7 @@ TEST(Model, ScoresAsWorkedOutByHand)
     ASSERT_EQ(wczytajmodel(plik("abc.ngramy"), model).stan, stanmodelu::WCZYTANY);
     EXPECT_EQ(model.rzad, 2);
     EXPECT_EQ(model.ngramow, 8u);
-    const zbiorliter zbior = zbierzlitery();
+    const zbiorliter zbior = zbierzlitery(jezyk);
     const struct {
         const char *tekst;
         double oczekiwana;
@@ -245,12 +247,12 @@ TEST(Model, ScoresAsWorkedOutByHand)
         {" ,. ", 0.0},
     };
     for (const auto &c : przypadki) {
-        const std::vector<double> oceny = ocenklucze(model, zbior, naformy(c.tekst, zbior));
+        const std::vector<double> oceny = ocenklucze(model, jezyk, zbior, naformy(c.tekst, zbior));
         ASSERT_EQ(oceny.size(), 3u);
         EXPECT_NEAR(oceny[0], c.oczekiwana, 1e-6) << '"' << c.tekst << '"';
     }
     // A key scores the text decrypted with it: "bc" with key 1 is "ab".
-    const std::vector<double> oceny = ocenklucze(model, zbior, naformy("bc ", zbior));
+    const std::vector<double> oceny = ocenklucze(model, jezyk, zbior, naformy("bc ", zbior));
     EXPECT_NEAR(oceny[1], std::log(36.0 / 70) + std::log(31.0 / 42) + std::log(33.0 / 42), 1e-6);
     EXPECT_EQ(najlepszyklucz(oceny), 1);
 }
@@ -260,9 +262,9 @@ TEST(Model, ConfidenceOfAnUnambiguousTextIsNearlyAll)
     wczytajjezyk(std::string(CEZAR_DANE) + "angielski.txt");
     modeljezyka model;
     ASSERT_EQ(wczytajmodel(std::string(CEZAR_DANE) + "angielski.ngramy", model).stan, stanmodelu::WCZYTANY);
-    const zbiorliter zbior = zbierzlitery();
+    const zbiorliter zbior = zbierzlitery(jezyk);
     const std::string jawny = "It was the best of times, it was the worst of times.";
-    const std::vector<double> pewnosc = pewnosci(ocenklucze(model, zbior, naformy(szyfruj(jawny, 11), zbior)));
+    const std::vector<double> pewnosc = pewnosci(ocenklucze(model, jezyk, zbior, naformy(szyfruj(jawny, 11), zbior)));
     ASSERT_EQ(pewnosc.size(), 26u);
     EXPECT_GT(pewnosc[11], 99.9);
     double suma = 0;
@@ -276,9 +278,9 @@ TEST(Model, EnormousCountsStillGiveAProbability)
     wczytajjezyk(plik("abc.txt"));
     modeljezyka model;
     ASSERT_EQ(wczytajmodel(plik("ogromne.ngramy"), model).stan, stanmodelu::WCZYTANY);
-    const zbiorliter zbior = zbierzlitery();
+    const zbiorliter zbior = zbierzlitery(jezyk);
     for (const char *tekst : {"ab", "ac", "aaaa", "cab "}) {
-        for (double ocena : ocenklucze(model, zbior, naformy(tekst, zbior))) {
+        for (double ocena : ocenklucze(model, jezyk, zbior, naformy(tekst, zbior))) {
             EXPECT_TRUE(std::isfinite(ocena)) << tekst;
             EXPECT_LE(ocena, 0.0) << tekst;
         }

@@ -3,7 +3,7 @@
 // tables are checked against, in the unit tests and in the fuzzers.
 #pragma once
 
-#include "cryptanalysis/kryptoanaliza.h"
+#include "cryptanalysis/profil.h"
 #include "language/jezyk.h"
 
 #include <cstdint>

@@ -1,0 +1,15 @@
+// The menu's key search: the agreement table of every key on standard output
+// and the key of the smallest distance, over the loaded alphabet, jezyk.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+// The agreement table of the distances: a header and one row per key.
+void wypisztabele(std::FILE *strumien, const std::vector<std::int64_t> &odleglosci);
+
+// Prints the agreement table of every key to standard output and returns
+// the key that najblizszyklucz picks.
+std::int32_t znajdzklucz(std::string tekst);
