@@ -1,0 +1,40 @@
+// Unicode's simple case mapping as alphabets given on the command line and
+// the models use it: one character to one, and none where Unicode gives none.
+#include "language/wielkosc.h"
+
+#include <gtest/gtest.h>
+
+TEST(Wielkosc, SimpleCaseMappingOfOneCharacter)
+{
+    const struct {
+        std::uint32_t kod, wielka, mala;
+    } przypadki[] = {
+        {U'a', U'A', U'a'},
+        {U'A', U'A', U'a'},
+        {U'ą', U'Ą', U'ą'},
+        {U'Ż', U'Ż', U'ż'},
+        {U'ё', U'Ё', U'ё'},
+        {U'ς', U'Σ', U'ς'},  // final sigma's capital is sigma's
+        {U'Σ', U'Σ', U'σ'},
+        {U'ß', U'ß', U'ß'},  // its full uppercase is SS: no single character
+        {U'ẞ', U'ẞ', U'ß'},
+        {U'ǅ', U'Ǆ', U'ǆ'},  // a titlecase letter
+        {U'ı', U'I', U'ı'},
+        {U'5', U'5', U'5'},
+        {U'!', U'!', U'!'},
+        {0x10FFFF, 0x10FFFF, 0x10FFFF},
+    };
+    for (const auto &c : przypadki) {
+        EXPECT_EQ(wielkaforma(c.kod), c.wielka) << std::hex << c.kod;
+        EXPECT_EQ(malaforma(c.kod), c.mala) << std::hex << c.kod;
+    }
+}
+
+TEST(Wielkosc, TablesAreSortedForTheBinarySearch)
+{
+    for (const auto &[tablica, ile] : {std::pair{TABLICAWIELKICH, ILEWIELKICH}, std::pair{TABLICAMALYCH, ILEMALYCH}}) {
+        ASSERT_GT(ile, 1000u);
+        for (std::size_t i = 1; i < ile; ++i)
+            ASSERT_LT(tablica[i - 1].kod, tablica[i].kod) << i;
+    }
+}
