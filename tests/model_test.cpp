@@ -169,10 +169,10 @@ TEST_F(PlikModelu, ACountPastAnyIntegerIsTheLargestKept)
                            najwiekszy)
                   .stan,
               stanmodelu::WCZYTANY);
-    const zbiorliter zbior = zbierzlitery();
+    const zbiorliter zbior = zbierzlitery(jezyk);
     for (const char *tekst : {"ab", "aab ", "cab", "ba"}) {
-        const std::vector<double> oceny = ocenklucze(ogromny, zbior, naformy(tekst, zbior));
-        EXPECT_EQ(oceny, ocenklucze(najwiekszy, zbior, naformy(tekst, zbior))) << tekst;
+        const std::vector<double> oceny = ocenklucze(ogromny, jezyk, zbior, naformy(tekst, zbior));
+        EXPECT_EQ(oceny, ocenklucze(najwiekszy, jezyk, zbior, naformy(tekst, zbior))) << tekst;
         for (double ocena : oceny) {
             EXPECT_TRUE(std::isfinite(ocena)) << tekst;
             EXPECT_LE(ocena, 0.0) << tekst;
@@ -237,9 +237,9 @@ TEST(ModelJezyka, TheTableHoldsTheNgramsOfTheFileAndNoOrderMatters)
     const stanmodelu stan = wczytajmodel(sciezka.string(), odwrocony).stan;
     std::filesystem::remove(sciezka);
     ASSERT_EQ(stan, stanmodelu::WCZYTANY);
-    const zbiorliter zbior = zbierzlitery();
+    const zbiorliter zbior = zbierzlitery(jezyk);
     const tekstmodelu tekst = naformy("Wkh txlfn eurzq ira mxpsv ryhu wkh odcb grj.", zbior);
-    EXPECT_EQ(ocenklucze(model, zbior, tekst), ocenklucze(odwrocony, zbior, tekst));
+    EXPECT_EQ(ocenklucze(model, jezyk, zbior, tekst), ocenklucze(odwrocony, jezyk, zbior, tekst));
 }
 
 // Another language's model is refused, by the rule on its lines; a model of
