@@ -44,7 +44,7 @@ void WczytanieIOcena(benchmark::State &stan)
     for (auto _ : stan) {
         modeljezyka model;
         wczytajmodel(DANE + "polski-utf8.ngramy", model);
-        const zbiorliter zbior = zbierzlitery(jezyk);
+        const zbiorliter zbior = zbiorocen(model, jezyk);
         const std::int32_t klucz = najlepszyklucz(ocenklucze(model, jezyk, zbior, naformy(tekst, zbior)));
         if (klucz != 7)
             stan.SkipWithError("wrong key");
@@ -68,7 +68,7 @@ void Ocena(benchmark::State &stan)
     wczytajjezyk(DANE + "polski-utf8.txt");
     modeljezyka model;
     wczytajmodel(DANE + "polski-utf8.ngramy", model);
-    const zbiorliter zbior = zbierzlitery(jezyk);
+    const zbiorliter zbior = zbiorocen(model, jezyk);
     const tekstmodelu tekst = naformy(tekst1000(), zbior);
     for (auto _ : stan)
         benchmark::DoNotOptimize(ocenklucze(model, jezyk, zbior, tekst));

@@ -33,7 +33,9 @@ bool podajjezyk(const char *pytanie, std::string &sciezka, alfabet &wczytany)
         if (!wczytajwiersz(nazwa))
             return false;
         stanjezyka stan;
-        if (znajdzjezyk(nazwa, sciezka)) {
+        znalezionyjezyk znaleziony;
+        if (znajdzjezyk(nazwa, znaleziony)) {
+            sciezka = znaleziony.sciezka;
             stan = wczytajalfabet(sciezka, wczytany);
             if (stan.odmowa == odmowajezyka::ZADNA)
                 return true;

@@ -5,22 +5,21 @@
 #include "console/katalogi.h"
 #include "console/opisjezyka.h"
 #include "console/widoczne.h"
-#include "language/jezyk.h"
 
 #include <algorithm>
 #include <cstdio>
 
-bool wczytajnazwany(const std::string &nazwa, std::string *znaleziona)
+bool wczytajnazwany(const std::string &nazwa, alfabet &a, znalezionyjezyk *znaleziony)
 {
-    std::string sciezka;
-    if (znajdzjezyk(nazwa, sciezka)) {
-        const stanjezyka stan = wczytajalfabet(sciezka, jezyk);
+    znalezionyjezyk z;
+    if (znajdzjezyk(nazwa, z)) {
+        const stanjezyka stan = wczytajalfabet(z.sciezka, a);
         if (stan.odmowa != odmowajezyka::ZADNA) {
-            zglosodmowe(sciezka, stan, jezyk.utf8);
+            zglosodmowe(z.sciezka, stan, a.utf8);
             return false;
         }
-        if (znaleziona != nullptr)
-            *znaleziona = sciezka;
+        if (znaleziony != nullptr)
+            *znaleziony = z;
         return true;
     }
     std::fprintf(stderr, "cezar: nieznany jezyk: %s\ncezar: %s\n", widocznanazwa(nazwa).c_str(),

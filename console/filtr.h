@@ -5,7 +5,9 @@
 
 #include "cipher/przeklad.h"
 #include "console/schowek.h"
+#include "console/katalogi.h"
 #include "console/strumienie.h"
+#include "language/jezyk.h"
 
 #include <string>
 #include <vector>
@@ -13,10 +15,10 @@
 // Large enough that a call costs little, small enough for a bounded memory.
 constexpr std::size_t BLOK = 1 << 18;
 
-// Loads the named language, or returns false after saying on standard error
-// what exists, or why its file is refused; its file's path goes to
-// znaleziona when that is given.
-bool wczytajnazwany(const std::string &nazwa, std::string *znaleziona = nullptr);
+// Loads the named language into a, or returns false after saying on
+// standard error what exists, or why its file is refused; where it was found
+// goes to znaleziony when that is given.
+bool wczytajnazwany(const std::string &nazwa, alfabet &a, znalezionyjezyk *znaleziony = nullptr);
 
 // Shifts every input in order to standard output with one table, each opened
 // in its turn; a UTF-8 character cut by a block's end, or by a file's, is

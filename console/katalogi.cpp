@@ -93,18 +93,14 @@ std::vector<std::string> katalogijezykow(bool wszystkie)
     return katalogi;
 }
 
-bool znajdzjezyk(const std::string &nazwa, std::string &sciezka)
+bool znajdzjezyk(const std::string &nazwa, znalezionyjezyk &znaleziony)
 {
-    std::string wzgledna;
-    if (!zbudujsciezke(nazwa, wzgledna))
+    if (!dobranazwa(nazwa))
         return false;
-    // wzgledna is "dane/" + nazwa + ".txt": the first folder keeps that path
-    // exactly, the others take the file name.
-    const std::string plik = wzgledna.substr(5);
     for (const std::string &k : katalogijezykow()) {
-        const std::string kandydat = k == "dane/" ? wzgledna : k + plik;
+        const std::string kandydat = sciezkajezyka(k, nazwa);
         if (fileExists(kandydat.c_str())) {
-            sciezka = kandydat;
+            znaleziony = {nazwa, kandydat, k};
             return true;
         }
     }
@@ -125,13 +121,12 @@ bool spisjezykow(std::vector<znalezionyjezyk> &spis, std::string &blad)
             if (p.extension() != ".txt" || !i->is_regular_file(bladwpisu))
                 continue;
             const std::string nazwa = p.stem().string();
-            std::string sciezka;
-            if (!zbudujsciezke(nazwa, sciezka))
+            if (!dobranazwa(nazwa))
                 continue;
             const bool juz = std::any_of(spis.begin(), spis.end(),
                                          [&](const znalezionyjezyk &z) { return z.nazwa == nazwa; });
             if (!juz)
-                tutaj.push_back({nazwa, k + nazwa + ".txt", k});
+                tutaj.push_back({nazwa, sciezkajezyka(k, nazwa), k});
         }
         if (bladkatalogu) {
             spis.clear();

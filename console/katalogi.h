@@ -18,14 +18,14 @@ std::string brakjezykow();
 // Searches this one folder instead (the -d option).
 void ustawkatalog(const std::string &katalog);
 
-// The path of the file of the language named nazwa, as typed, in the first
-// folder that has it; false when no folder has it or the name could lead
-// out of a folder.
-bool znajdzjezyk(const std::string &nazwa, std::string &sciezka);
-
 struct znalezionyjezyk {
     std::string nazwa, sciezka, katalog;
 };
+
+// The file of the language named nazwa, as typed, in the first folder that
+// has it; false when no folder has it or the name could lead out of a
+// folder.
+bool znajdzjezyk(const std::string &nazwa, znalezionyjezyk &znaleziony);
 
 // Every language found, by name; a name found in two folders counts where
 // the search finds it first. False when a folder of the search cannot be

@@ -1,7 +1,8 @@
-// Loading a language's n-gram model for the key search, with a warning for a
-// file that is there but refused.
+// Finding and loading a language's n-gram model for the key search, with a
+// warning for a file that is there but refused.
 #include "console/modeljezyka.h"
 
+#include "console/sciezka.h"
 #include "console/widoczne.h"
 
 #include <cstdio>
@@ -21,7 +22,7 @@ std::string przyczyna(const wczytaniemodelu &w)
     case stanmodelu::NIEMODEL:
         return "to nie jest model n-gramow";
     case stanmodelu::OBCY:
-        return "model innego jezyka (wiekszosc jego n-gramow ma znaki spoza alfabetu)";
+        return "model innego jezyka (wiekszosc jego liter jest spoza alfabetu)";
     case stanmodelu::WCZYTANY:
     case stanmodelu::BRAK:
         break;
@@ -29,13 +30,37 @@ std::string przyczyna(const wczytaniemodelu &w)
     return "";
 }
 
+void ostrzez(const std::string &sciezka, const wczytaniemodelu &w)
+{
+    std::fprintf(stderr, "cezar: %s: %s; decyduja czestosci liter\n", widocznanazwa(sciezka).c_str(),
+                 przyczyna(w).c_str());
+}
+
 } // namespace
 
-bool wczytajmodeljezyka(const std::string &sciezka, modeljezyka &model)
+const modeljezyka *modeldla(const znalezionyjezyk &z, const alfabet &a, modelewczytane &modele)
 {
-    const wczytaniemodelu w = wczytajmodel(sciezka, model);
-    if (w.stan != stanmodelu::WCZYTANY && w.stan != stanmodelu::BRAK)
-        std::fprintf(stderr, "cezar: %s: %s; decyduja czestosci liter\n", widocznanazwa(sciezka).c_str(),
-                     przyczyna(w).c_str());
-    return w.stan == stanmodelu::WCZYTANY;
+    for (const std::string &sciezka : sciezkimodelu(z.katalog, z.nazwa)) {
+        auto znany = modele.pliki.find(sciezka);
+        if (znany == modele.pliki.end()) {
+            modeljezyka model;
+            const wczytaniemodelu w = wczytajmodel(sciezka, model);
+            znany = modele.pliki.emplace(sciezka, std::make_pair(w, std::move(model))).first;
+        }
+        const wczytaniemodelu &w = znany->second.first;
+        if (w.stan == stanmodelu::BRAK)
+            continue;
+        if (w.stan != stanmodelu::WCZYTANY) {
+            ostrzez(sciezka, w);
+            return nullptr;
+        }
+        wczytaniemodelu pasuje;
+        pasuje.stan = modelpasuje(znany->second.second, a);
+        if (pasuje.stan != stanmodelu::WCZYTANY) {
+            ostrzez(sciezka, pasuje);
+            return nullptr;
+        }
+        return &znany->second.second;
+    }
+    return nullptr;
 }

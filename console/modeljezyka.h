@@ -1,12 +1,22 @@
-// The n-gram model beside a language's alphabet for the key search, and the
-// warning when a file stands there but cannot serve as its model.
+// The n-gram model that serves a language's alphabet in the key search, read
+// once however many alphabets it serves, and the warning when a file stands
+// there but cannot serve it.
 #pragma once
 
+#include "console/katalogi.h"
 #include "cryptanalysis/model.h"
+#include "language/jezyk.h"
 
+#include <map>
 #include <string>
 
-// True when the model at the path is read. A missing file is false without a
-// word; any other failure is false after "cezar: PATH: why; ..." on standard
-// error, and the letter frequencies decide for the language.
-bool wczytajmodeljezyka(const std::string &sciezka, modeljezyka &model);
+// Models read so far, by path, and what became of each.
+struct modelewczytane {
+    std::map<std::string, std::pair<wczytaniemodelu, modeljezyka>> pliki;
+};
+
+// The model of the language z (its alphabet a): the first file of
+// sciezkimodelu that exists. nullptr when there is none, without a word, or
+// when that file is refused or is another language's, after "cezar: PATH:
+// why; ..." on standard error: the letter frequencies then decide.
+const modeljezyka *modeldla(const znalezionyjezyk &z, const alfabet &a, modelewczytane &modele);

@@ -2,15 +2,13 @@
 // so that the parser is tested and fuzzed apart from the jobs.
 #pragma once
 
+#include "cryptanalysis/lamanie.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
 
 enum class rodzajpolecenia { MENU, SZYFRUJ, ODSZYFRUJ, KRYPTOANALIZA, JEZYKI, POMOC, WERSJA };
-
-// How kryptoanaliza scores keys: by the language's n-gram model when it has
-// one, or always by the letter frequencies, the menu's rule.
-enum class metodaoceny { NGRAMY, PUNKTY };
 
 struct polecenie {
     rodzajpolecenia rodzaj = rodzajpolecenia::MENU;

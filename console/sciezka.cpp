@@ -1,5 +1,5 @@
-// The path of a language's file: the typed name between "dane/" and ".txt",
-// as typed, blanks included, as long as it stays a file of dane/.
+// The paths of a language's files: the typed name between the folder and
+// ".txt", as typed, blanks included, as long as it stays a file of the folder.
 #include "console/sciezka.h"
 
 #include <cctype>
@@ -27,7 +27,7 @@ bool nazwaurzadzenia(const std::string &nazwa)
 
 } // namespace
 
-bool zbudujsciezke(const std::string &nazwa, std::string &sciezka)
+bool dobranazwa(const std::string &nazwa)
 {
     // A separator would leave dane/, and a NUL would cut the path short
     // where the file system reads it.
@@ -43,6 +43,22 @@ bool zbudujsciezke(const std::string &nazwa, std::string &sciezka)
     if (nazwaurzadzenia(nazwa))
         return false;
 #endif
-    sciezka = "dane/" + nazwa + ".txt";
     return true;
+}
+
+std::string sciezkajezyka(const std::string &katalog, const std::string &nazwa)
+{
+    return katalog + nazwa + ".txt";
+}
+
+std::vector<std::string> sciezkimodelu(const std::string &katalog, const std::string &nazwa)
+{
+    std::vector<std::string> sciezki;
+    for (std::string rdzen = nazwa;;) {
+        sciezki.push_back(katalog + rdzen + ".ngramy");
+        const std::size_t myslnik = rdzen.rfind('-');
+        if (myslnik == std::string::npos || myslnik == 0)
+            return sciezki;
+        rdzen.resize(myslnik);
+    }
 }

@@ -27,12 +27,13 @@ namespace {
 
 int szyfrujzrodla(const polecenie &p, bool wstecz)
 {
-    if (!wczytajnazwany(p.jezyk))
+    alfabet a{};
+    if (!wczytajnazwany(p.jezyk, a))
         return 1;
     std::vector<zrodlo> zrodla;
     if (!sprawdzzrodla(p.pliki, zrodla))
         return 1;
-    przelozzrodla(zrodla, zbudujprzeklad(jezyk, p.klucz, wstecz), nullptr);
+    przelozzrodla(zrodla, zbudujprzeklad(a, p.klucz, wstecz), nullptr);
     zamknijzrodla(zrodla);
     return 0;
 }

@@ -3,11 +3,12 @@
 #include "cryptanalysis/model.h"
 
 #include "cryptanalysis/plikmodelu.h"
-#include "language/jezyk.h"
 #include "language/utf8.h"
+#include "language/wielkosc.h"
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <chrono>
 #include <cmath>
 #include <cstring>
@@ -171,11 +172,12 @@ float znajdz(const tablicangramow &t, std::uint32_t klucz)
 }
 
 // The tables of Witten-Bell smoothing from raw n-gram counts (in `pierwsze`).
-modeljezyka zmodelu(int rzad, liczniki &ngramy)
+modeljezyka zmodelu(int rzad, std::vector<std::uint32_t> litery, liczniki &ngramy)
 {
     modeljezyka model;
     model.rzad = rzad;
-    model.symbole = jezyk.ile + 1;
+    model.symbole = static_cast<int>(litery.size()) + 1;
+    model.litery = std::move(litery);
     model.ngramow = ngramy.ile;
     // c(h) and T(h) for each context h.
     liczniki konteksty(true, 0);
@@ -206,40 +208,39 @@ modeljezyka zmodelu(int rzad, liczniki &ngramy)
     return model;
 }
 
-// The symbol of a letter as the model files write it: its lowercase form.
-int symbollitery(std::uint32_t kod)
-{
-    if (kod == '_')
-        return 0;
-    for (int i = 0; i < jezyk.ile; ++i)
-        if (jezyk.male[i] == kod)
-            return i + 1;
-    return -1;
-}
+// The model's letters as its lines first name them: the symbol of a byte (a
+// single-byte file) or an ASCII byte by a table, of another character of a
+// UTF-8 file by a search in the letters, so that no line costs more than a
+// few steps a character.
+struct literymodelu {
+    bool utf8;
+    std::array<int, 256> bajty; // -2: a UTF-8 character begins here; -1: not yet a letter
+    std::vector<std::uint32_t> litery;
 
-// The symbols of the characters of a model's lines for the loaded jezyk:
-// of each byte (a single-byte alphabet) or ASCII byte by a table, of the
-// other characters of a UTF-8 alphabet by a search in its sorted forms, so
-// that no line costs more than a few steps a character.
-struct symbolemodelu {
-    std::array<int, 256> bajty; // -2: a UTF-8 character begins here
-    std::vector<std::pair<std::uint32_t, int>> formy;
-
-    symbolemodelu()
+    explicit literymodelu(bool wutf8) : utf8(wutf8)
     {
         for (std::uint32_t b = 0; b < 256; ++b)
-            bajty[b] = jezyk.utf8 && b >= 0x80 ? -2 : symbollitery(b);
-        for (int i = 0; i < jezyk.ile; ++i)
-            if (jezyk.utf8 && jezyk.male[i] >= 0x80)
-                formy.emplace_back(jezyk.male[i], i + 1);
-        // A form that stands twice is the symbol of its first letter.
-        std::sort(formy.begin(), formy.end());
+            bajty[b] = utf8 && b >= 0x80 ? -2 : -1;
+        bajty['_'] = 0;
     }
 
-    int numerznaku(std::uint32_t kod) const
+    // The symbol of the character, a new one when it is new; -1 when there
+    // is no room for more.
+    int symbol(std::uint32_t kod)
     {
-        const auto z = std::lower_bound(formy.begin(), formy.end(), std::make_pair(kod, 0));
-        return z != formy.end() && z->first == kod ? z->second : -1;
+        if (kod < 256 && bajty[kod] >= 0)
+            return bajty[kod];
+        if (kod >= 0x80 && utf8)
+            for (std::size_t i = 0; i < litery.size(); ++i)
+                if (litery[i] == kod)
+                    return static_cast<int>(i) + 1;
+        if (litery.size() >= MAKSSYMBOLI)
+            return -1;
+        litery.push_back(kod);
+        const int nowy = static_cast<int>(litery.size());
+        if (kod < 256 && !(utf8 && kod >= 0x80))
+            bajty[kod] = nowy;
+        return nowy;
     }
 };
 
@@ -266,51 +267,55 @@ int rzadnaglowka(const char *wiersz, const char *koniec)
     return liczby[0] == 1 && liczby[1] >= 1 && liczby[1] <= 4 ? liczby[1] : 0;
 }
 
-enum class wiersz { DOBRY, OBCY, ZLY };
-
-// A line "n-gram count" of a model of order rzad: its key and count when it
-// is one of jezyk's letters; OBCY when a character of it is no letter of
-// jezyk (nor _), ZLY when it is malformed otherwise.
-wiersz czytajwiersz(const char *poczatek, const char *lf, int rzad, const symbolemodelu &symbole,
-                    std::uint32_t &klucz, std::uint64_t &ile)
+// A line "n-gram count" of a model of order rzad: false when it is
+// malformed; else its key and count.
+bool czytajwiersz(const char *poczatek, const char *lf, int rzad, literymodelu &litery, std::uint32_t &klucz,
+                  std::uint64_t &ile)
 {
     const char *spacja = lf;
     while (spacja > poczatek && spacja[-1] != ' ')
         --spacja;
     if (spacja <= poczatek + 1)
-        return wiersz::ZLY;
+        return false;
     // A count is decimal digits; anything else leaves the line out.
     ile = 0;
     for (const char *c = spacja; c < lf && *c != '\r'; ++c) {
         if (*c < '0' || *c > '9')
-            return wiersz::ZLY;
+            return false;
         ile = std::min<std::uint64_t>(ile * 10 + static_cast<std::uint64_t>(*c - '0'), MAKSLICZBA);
     }
     if (ile == 0)
-        return wiersz::ZLY;
-    symbol s[4];
+        return false;
+    // The characters first, so that a malformed line adds no letter.
+    std::uint32_t kody[4];
     int dlugosc = 0;
     const auto *u = reinterpret_cast<const unsigned char *>(poczatek);
     const std::size_t n = static_cast<std::size_t>(spacja - 1 - poczatek);
     for (std::size_t i = 0; i < n;) {
-        int numer = symbole.bajty[u[i]];
+        std::uint32_t kod = u[i];
         std::size_t d = 1;
-        if (numer == -2) {
-            std::uint32_t kod;
+        if (litery.bajty[u[i]] == -2) {
             d = static_cast<std::size_t>(dekodujznak(u + i, n - i, kod));
             if (d == 0)
-                return wiersz::OBCY;
-            numer = symbole.numerznaku(kod);
+                return false;
         }
+        // A blank or a line end is no letter.
+        if (kod <= ' ' || dlugosc == rzad)
+            return false;
         i += d;
+        kody[dlugosc++] = kod;
+    }
+    if (dlugosc == 0)
+        return false;
+    symbol s[4];
+    for (int i = 0; i < dlugosc; ++i) {
+        const int numer = litery.symbol(kody[i]);
         if (numer < 0)
-            return wiersz::OBCY;
-        if (dlugosc == rzad)
-            return wiersz::ZLY;
-        s[dlugosc++] = static_cast<symbol>(numer);
+            return false;
+        s[i] = static_cast<symbol>(numer);
     }
     klucz = spakuj(s, dlugosc);
-    return wiersz::DOBRY;
+    return true;
 }
 
 wczytaniemodelu stan(stanmodelu s)
@@ -328,16 +333,13 @@ wczytaniemodelu wczytajmodel(const std::string &sciezka, modeljezyka &model)
     const wczytaniemodelu odczyt = przeczytajmodel(sciezka, tresc);
     if (odczyt.stan != stanmodelu::WCZYTANY)
         return odczyt;
-    // No letter is a letter of an empty alphabet.
-    if (jezyk.ile <= 0)
-        return stan(stanmodelu::OBCY);
-    const symbolemodelu symbole;
+    const auto *bajty = reinterpret_cast<const unsigned char *>(tresc.data());
+    literymodelu litery(plikwutf8(bajty, tresc.size(), false));
 
     // The n-grams of the lines that parse, then a table sized by them.
     std::vector<std::uint32_t> klucze;
     std::vector<std::uint64_t> liczby;
     int rzad = 0;
-    std::size_t obcych = 0;
     const char *p = tresc.c_str();
     const char *const koniec = p + tresc.size();
     while (p < koniec) {
@@ -356,25 +358,12 @@ wczytaniemodelu wczytajmodel(const std::string &sciezka, modeljezyka &model)
         }
         std::uint32_t klucz = 0;
         std::uint64_t ile = 0;
-        switch (czytajwiersz(poczatek, lf, rzad, symbole, klucz, ile)) {
-        case wiersz::DOBRY:
+        if (czytajwiersz(poczatek, lf, rzad, litery, klucz, ile)) {
             klucze.push_back(klucz);
             liczby.push_back(ile);
-            break;
-        case wiersz::OBCY:
-            ++obcych;
-            break;
-        case wiersz::ZLY:
-            break;
         }
     }
-    if (rzad == 0)
-        return stan(stanmodelu::NIEMODEL);
-    // Another language's model shares a few letters at most: most of its
-    // lines are left out.
-    if (obcych > klucze.size())
-        return stan(stanmodelu::OBCY);
-    if (klucze.empty())
+    if (rzad == 0 || klucze.empty())
         return stan(stanmodelu::NIEMODEL);
     // Each step's memory goes before the next one's comes.
     std::string().swap(tresc);
@@ -383,19 +372,54 @@ wczytaniemodelu wczytajmodel(const std::string &sciezka, modeljezyka &model)
         const std::size_t i = ngramy.miejscena(klucze[j]);
         ngramy.pierwsze[i] = dodaj(ngramy.pierwsze[i], liczby[j]);
     }
+    // How often each letter stands alone: which alphabets it serves.
+    std::vector<std::uint64_t> wystapienia(litery.litery.size(), 0);
+    for (std::size_t j = 0; j < klucze.size(); ++j)
+        if ((klucze[j] & 7u) == 1 && (klucze[j] >> 3) != 0)
+            wystapienia[(klucze[j] >> 3) - 1] = dodaj(wystapienia[(klucze[j] >> 3) - 1], liczby[j]);
     std::vector<std::uint32_t>().swap(klucze);
     std::vector<std::uint64_t>().swap(liczby);
-    model = zmodelu(rzad, ngramy);
+    model = zmodelu(rzad, std::move(litery.litery), ngramy);
+    model.utf8 = litery.utf8;
+    model.wystapienia = std::move(wystapienia);
     return stan(stanmodelu::WCZYTANY);
 }
 
-modeljezyka modelzwag()
+stanmodelu modelpasuje(const modeljezyka &model, const alfabet &a)
 {
-    liczniki liczby(false, static_cast<std::size_t>(jezyk.ile) + 1);
+    bool poza = false;
+    for (int i = 0; i < a.ile; ++i)
+        poza = poza || a.male[i] >= 0x80 || a.duze[i] >= 0x80;
+    bool pozamodelu = false;
+    for (std::uint32_t litera : model.litery)
+        pozamodelu = pozamodelu || litera >= 0x80;
+    // Letters beyond ASCII are code points in one and bytes in the other.
+    if (a.ile <= 0 || (poza && pozamodelu && a.utf8 != model.utf8))
+        return stanmodelu::OBCY;
+    std::uint64_t razem = 0, wspolne = 0;
+    for (std::size_t s = 0; s < model.litery.size(); ++s) {
+        razem = dodaj(razem, model.wystapienia[s]);
+        for (int i = 0; i < a.ile; ++i)
+            if (a.male[i] == model.litery[s] || a.duze[i] == model.litery[s]) {
+                wspolne = dodaj(wspolne, model.wystapienia[s]);
+                break;
+            }
+    }
+    // Another script's model, or another code page's, shares a few letters
+    // at most; a model of the same language, read for an alphabet that
+    // leaves a few of its letters out, shares nearly all.
+    return wspolne * 2 > razem ? stanmodelu::WCZYTANY : stanmodelu::OBCY;
+}
+
+modeljezyka modelzwag(const alfabet &a)
+{
+    liczniki liczby(false, static_cast<std::size_t>(a.ile > 0 ? a.ile : 0) + 1);
+    std::vector<std::uint32_t> litery;
     std::int64_t razem = 0;
-    for (int i = 0; i < jezyk.ile; ++i) {
+    for (int i = 0; i < a.ile; ++i) {
+        litery.push_back(a.male[i]);
         const symbol s = static_cast<symbol>(i + 1);
-        const std::int64_t waga = jezyk.punkty[i] > 0 ? jezyk.punkty[i] : 0;
+        const std::int64_t waga = a.punkty[i] > 0 ? a.punkty[i] : 0;
         razem += waga;
         if (waga > 0)
             liczby.pierwsze[liczby.miejscena(spakuj(&s, 1))] += static_cast<std::uint64_t>(waga);
@@ -403,7 +427,52 @@ modeljezyka modelzwag()
     const symbol granica = 0;
     liczby.pierwsze[liczby.miejscena(spakuj(&granica, 1))] =
         static_cast<std::uint64_t>(razem >= KROKSLOWA ? razem / KROKSLOWA : 1);
-    return zmodelu(1, liczby);
+    modeljezyka model = zmodelu(1, std::move(litery), liczby);
+    model.utf8 = a.utf8;
+    return model;
+}
+
+zbiorliter zbiorocen(const modeljezyka &model, const alfabet &a)
+{
+    const bool utf8 = a.utf8 || model.utf8;
+    std::vector<std::uint32_t> inne;
+    for (std::uint32_t litera : model.litery) {
+        inne.push_back(litera);
+        if (utf8 || litera < 0x80)
+            inne.push_back(utf8 ? wielkaforma(litera) : static_cast<std::uint32_t>(std::toupper(static_cast<int>(litera))));
+    }
+    return zbierzlitery(a, utf8, inne);
+}
+
+std::vector<symbol> symboleform(const modeljezyka &model, const alfabet &a, const zbiorliter &zbior)
+{
+    const std::size_t ileform = zbior.formy.size();
+    // The lowercase form that each form is read as.
+    std::vector<std::uint32_t> mala(ileform);
+    std::vector<bool> zalfabetu(ileform, false);
+    for (int j = a.ile - 1; j >= 0; --j) {
+        const auto f = static_cast<std::size_t>(numerformy(zbior, a.duze[j]));
+        mala[f] = a.male[j];
+        zalfabetu[f] = true;
+    }
+    for (int j = a.ile - 1; j >= 0; --j) {
+        const auto f = static_cast<std::size_t>(numerformy(zbior, a.male[j]));
+        mala[f] = a.male[j];
+        zalfabetu[f] = true;
+    }
+    std::vector<symbol> symbole(ileform, 0);
+    for (std::size_t f = 0; f < ileform; ++f) {
+        const std::uint32_t forma = zbior.formy[f];
+        if (!zalfabetu[f])
+            mala[f] = zbior.utf8 ? malaforma(forma)
+                                 : forma < 0x80 ? static_cast<std::uint32_t>(std::tolower(static_cast<int>(forma))) : forma;
+        for (std::size_t s = 0; s < model.litery.size(); ++s)
+            if (model.litery[s] == mala[f]) {
+                symbole[f] = static_cast<symbol>(s + 1);
+                break;
+            }
+    }
+    return symbole;
 }
 double logprawdopodobienstwo(const modeljezyka &model, const symbol *s, std::size_t n)
 {

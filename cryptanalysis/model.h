@@ -1,7 +1,12 @@
-// A letter n-gram model of a language, read from the file beside its
-// alphabet, and the log-probability of a text's letters under it, with
-// Witten-Bell smoothing: the key search's score for short texts.
+// A letter n-gram model of a language, read from its file, and the
+// log-probability of a text's letters under it, with Witten-Bell smoothing:
+// the key search's score for short texts. A model knows its own letters, so
+// that it serves every alphabet of its language: the letters an alphabet
+// leaves out of its ring are still read as the language's letters.
 #pragma once
+
+#include "language/jezyk.h"
+#include "language/litery.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -9,8 +14,10 @@
 #include <vector>
 
 // A model symbol: 0 is a word boundary (a run of non-letters, or a text's
-// start or end), 1..N the letters of jezyk by index.
+// start or end), 1..N the model's letters in the order its file first names
+// them; seven bits, so at most MAKSSYMBOLI letters.
 using symbol = std::uint8_t;
+constexpr int MAKSSYMBOLI = 126;
 
 // An open-addressing table from a packed n-gram (its length and up to four
 // symbols) to a number. Its hash is seeded per process, so that nobody who
@@ -27,6 +34,9 @@ struct tablicangramow {
 struct modeljezyka {
     int rzad = 0;        // the longest n-gram, 1 to 4
     int symbole = 0;     // N + 1
+    bool utf8 = false;   // its letters are characters of a UTF-8 file, else bytes
+    std::vector<std::uint32_t> litery;    // the lowercase form of symbol i + 1
+    std::vector<std::uint64_t> wystapienia; // the count of each letter alone
     std::size_t ngramow = 0; // the n-grams read
     // For an n-gram h w: c(h w) / (c(h) + T(h)), where c(h) is how often h
     // was followed by anything and T(h) by how many different symbols.
@@ -48,8 +58,8 @@ enum class stanmodelu {
     NIECZYTELNY, // it cannot be opened or read, or is a folder (blad says why)
     NIEZWYKLY,   // neither a regular file nor a folder: a FIFO, a device, a socket
     ZADUZY,      // larger than MAKSMODELU
-    NIEMODEL,    // no header line, or no n-gram of the alphabet's letters
-    OBCY,        // most of its n-grams hold characters the alphabet lacks
+    NIEMODEL,    // no header line, or no n-gram
+    OBCY,        // another language's: see modelpasuje
 };
 
 struct wczytaniemodelu {
@@ -57,15 +67,31 @@ struct wczytaniemodelu {
     int blad = 0; // errno, for NIECZYTELNY
 };
 
-// Reads the model at the path for the loaded jezyk: its letters are matched
-// to jezyk's lowercase forms. The model is set only when the file is read;
-// lines with a letter jezyk lacks are left out, and when those are more than
-// the lines read, the model is another language's and is refused.
+// Reads the model at the path. The model is set only when the file is read.
+// A file is UTF-8 as a language file is (language-files.md); malformed lines
+// are left out.
 wczytaniemodelu wczytajmodel(const std::string &sciezka, modeljezyka &model);
 
-// A model of single letters from jezyk's weights, for a language without a
-// model file: one boundary for every KROKSLOWA letters.
-modeljezyka modelzwag();
+// WCZYTANY when the model can read texts of the alphabet, else OBCY: a
+// UTF-8 model for a single-byte alphabet with letters beyond ASCII, or the
+// other way round, or a model most of whose letters (by how often they
+// occur) the alphabet lacks: another script's, or another code page's.
+stanmodelu modelpasuje(const modeljezyka &model, const alfabet &a);
+
+// A model of single letters from an alphabet's weights, for a language
+// without a model file: one boundary for every KROKSLOWA letters.
+modeljezyka modelzwag(const alfabet &a);
+
+// The units a model reads in texts of the alphabet: the alphabet's forms,
+// then the model's letters and their uppercase forms; read as UTF-8 when
+// the alphabet or the model is.
+zbiorliter zbiorocen(const modeljezyka &model, const alfabet &a);
+
+// The model's symbol of each form of zbior (one of zbiorocen): a letter of
+// the alphabet is read as its lowercase form, where it first stands, else a
+// form is read by its lowercase (Unicode's simple mapping in UTF-8, ASCII's
+// in single bytes); 0 for a form that is none of the model's letters.
+std::vector<symbol> symboleform(const modeljezyka &model, const alfabet &a, const zbiorliter &zbior);
 
 // The natural log-probability of the symbols s[1..n) after s[0], each given
 // up to rzad-1 symbols before it.

@@ -3,6 +3,7 @@
 #include "cryptanalysis/ocena.h"
 
 #include "cipher/przeklad.h"
+#include "language/utf8.h"
 
 #include <algorithm>
 #include <cmath>
@@ -36,34 +37,54 @@ tekstmodelu naformy(const std::string &tekst, const zbiorliter &zbior)
     return wynik;
 }
 
+namespace {
+
+// The log-probability of the text decrypted with the key, each form read
+// through `symbole`, the model's symbol of each form. A letter of the
+// alphabet that a key takes to no letter of the model (a ring of
+// punctuation and letters, as ROT47's) is then a non-letter like any
+// other: part of a word boundary, at the cost of its bytes.
+double ocenazsymbolami(const modeljezyka &model, const alfabet &a, const zbiorliter &zbior,
+                       const std::vector<symbol> &symbole, const tekstmodelu &tekst, std::int32_t klucz)
+{
+    const std::size_t ileform = zbior.formy.size();
+    const std::vector<std::uint32_t> cel = obrazyform(a, zbior, klucz, true);
+    std::vector<symbol> obraz(ileform), ciag;
+    std::vector<double> koszt(ileform, 0.0);
+    for (std::size_t f = 0; f < ileform; ++f) {
+        obraz[f] = symbole[static_cast<std::size_t>(numerformy(zbior, cel[f]))];
+        if (obraz[f] == 0)
+            koszt[f] = KOSZTPOZALITERA * static_cast<double>(zbior.utf8 ? zakodujznak(cel[f]).size() : 1);
+    }
+    ciag.reserve(tekst.formy.size());
+    double pozaliterami = 0;
+    for (std::int16_t forma : tekst.formy) {
+        symbol s = 0;
+        if (forma >= 0) {
+            s = obraz[static_cast<std::size_t>(forma)];
+            pozaliterami += koszt[static_cast<std::size_t>(forma)];
+        }
+        if (s != 0 || ciag.empty() || ciag.back() != 0)
+            ciag.push_back(s);
+    }
+    return logprawdopodobienstwo(model, ciag.data(), ciag.size()) + pozaliterami;
+}
+
+} // namespace
+
 double ocenaklucza(const modeljezyka &model, const alfabet &a, const zbiorliter &zbior, const tekstmodelu &tekst,
                    std::int32_t klucz)
 {
-    const int n = a.ile;
-    const std::size_t ileform = zbior.formy.size();
-    // The model reads a form as the letter where it first stands: in male,
-    // else in duze.
-    std::vector<int> litera(ileform, -1);
-    for (int j = n - 1; j >= 0; --j)
-        litera[static_cast<std::size_t>(numerformy(zbior, a.duze[j]))] = j;
-    for (int j = n - 1; j >= 0; --j)
-        litera[static_cast<std::size_t>(numerformy(zbior, a.male[j]))] = j;
-
-    const std::vector<std::uint32_t> cel = obrazyform(a, zbior, klucz, true);
-    std::vector<symbol> obraz(ileform), symbole(tekst.formy.size());
-    for (std::size_t f = 0; f < ileform; ++f)
-        obraz[f] = static_cast<symbol>(litera[static_cast<std::size_t>(numerformy(zbior, cel[f]))] + 1);
-    for (std::size_t i = 0; i < tekst.formy.size(); ++i)
-        symbole[i] = tekst.formy[i] < 0 ? 0 : obraz[static_cast<std::size_t>(tekst.formy[i])];
-    return logprawdopodobienstwo(model, symbole.data(), symbole.size());
+    return ocenazsymbolami(model, a, zbior, symboleform(model, a, zbior), tekst, klucz);
 }
 
 std::vector<double> ocenklucze(const modeljezyka &model, const alfabet &a, const zbiorliter &zbior,
                                const tekstmodelu &tekst)
 {
+    const std::vector<symbol> symbole = symboleform(model, a, zbior);
     std::vector<double> oceny;
     for (std::int32_t k = 0; k < a.ile; ++k)
-        oceny.push_back(ocenaklucza(model, a, zbior, tekst, k));
+        oceny.push_back(ocenazsymbolami(model, a, zbior, symbole, tekst, k));
     return oceny;
 }
 

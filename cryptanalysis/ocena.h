@@ -21,7 +21,8 @@ struct tekstmodelu {
 tekstmodelu naformy(const std::string &tekst, const zbiorliter &zbior);
 
 // The log-probability of the text decrypted with the key (its letters and
-// word boundaries); the alphabet must not be empty.
+// word boundaries); the alphabet must not be empty, and zbior and the text's
+// forms are zbiorocen's of the model and the alphabet.
 double ocenaklucza(const modeljezyka &model, const alfabet &a, const zbiorliter &zbior, const tekstmodelu &tekst,
                    std::int32_t klucz);
 

@@ -64,7 +64,7 @@ std::vector<double> sprawdzmodel(const modeljezyka &model, const std::string &sz
 {
     if (model.rzad == 0)
         return {};
-    const zbiorliter zbior = zbierzlitery(jezyk);
+    const zbiorliter zbior = zbiorocen(model, jezyk);
     const std::vector<double> oceny = ocenklucze(model, jezyk, zbior, naformy(szyfr, zbior));
     if (oceny.size() != static_cast<std::size_t>(jezyk.ile))
         std::abort();
@@ -79,21 +79,22 @@ std::vector<double> sprawdzmodel(const modeljezyka &model, const std::string &sz
     return oceny;
 }
 
-// A character that no model line of this alphabet can hold: a byte that is
-// no lowercase letter (nor _, # or a blank), or in a UTF-8 alphabet a byte
-// that begins no character.
-std::string obcyznak()
+// A model of this alphabet's own letters, one line each: its lowercase
+// forms that a model line can hold (none that is a blank or a control
+// character, nor _ or # that mean something there). Empty when there is no
+// such form, or when the alphabet's bytes beyond ASCII could be read as
+// UTF-8 characters (which a model file would then be).
+std::string modelliter()
 {
-    if (jezyk.utf8)
-        return "\xff";
-    for (std::uint32_t b = 0x21; b < 256; ++b) {
-        bool litera = b == '_' || b == '#';
-        for (int i = 0; i < jezyk.ile; ++i)
-            litera = litera || jezyk.male[i] == b;
-        if (!litera)
-            return std::string(1, static_cast<char>(b));
+    std::string wiersze;
+    for (int i = 0; i < jezyk.ile; ++i) {
+        const std::uint32_t forma = jezyk.male[i];
+        if (!jezyk.utf8 && forma >= 0x80)
+            return {};
+        if (forma > ' ' && forma != '_' && forma != '#' && forma != 0x7F)
+            wiersze += bajty(forma) + " 1\n";
     }
-    std::abort();
+    return wiersze.empty() ? wiersze : "cezar-ngramy 1 1\n" + wiersze;
 }
 
 } // namespace
@@ -158,9 +159,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *dane, std::size_t ile)
         (jezyk.ile == 0 && znaleziony != 0))
         std::abort();
 
-    // The first file as a model of this alphabet; then the same model after
-    // blank lines, padded to the cap and one byte past it, and outnumbered
-    // by lines that are foreign or that are read.
+    // The first file as a model; then the same model after blank lines,
+    // padded to the cap and one byte past it.
     modeljezyka model;
     const std::string tresc(reinterpret_cast<const char *>(dane + 1), podzial);
     const stanmodelu stan = wczytajmodel(pierwszy, model).stan;
@@ -184,20 +184,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *dane, std::size_t ile)
             std::abort();
     }
 
-    const std::size_t wierszy = static_cast<std::size_t>(std::count(tresc.begin(), tresc.end(), '\n')) + 1;
-    std::string obce = tresc + "\n", czytane = tresc + "\n";
-    for (std::size_t i = 0; i <= wierszy; ++i) {
-        obce += obcyznak() + " 1\n";
-        czytane += "_ 1\n";
+    // Any model can be scored for any alphabet, and one of the alphabet's
+    // own letters serves it.
+    if (const std::string litery = modelliter(); !litery.empty()) {
+        zapisz(pierwszy, litery);
+        modeljezyka wlasny;
+        if (wczytajmodel(pierwszy, wlasny).stan != stanmodelu::WCZYTANY ||
+            modelpasuje(wlasny, jezyk) != stanmodelu::WCZYTANY)
+            std::abort();
+        sprawdzmodel(wlasny, szyfr);
     }
-    const bool naglowek = stan == stanmodelu::WCZYTANY || stan == stanmodelu::OBCY;
-    zapisz(pierwszy, obce);
-    const stanmodelu zobcymi = wczytajmodel(pierwszy, model).stan;
-    if (zobcymi != stanmodelu::OBCY && (naglowek || zobcymi != stanmodelu::NIEMODEL))
-        std::abort();
-    zapisz(pierwszy, czytane);
-    const stanmodelu zczytanymi = wczytajmodel(pierwszy, model).stan;
-    if (naglowek && zczytanymi != (jezyk.ile > 0 ? stanmodelu::WCZYTANY : stanmodelu::OBCY))
-        std::abort();
     return 0;
 }

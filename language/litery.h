@@ -19,8 +19,14 @@ struct zbiorliter {
     std::uint32_t maska;
 };
 
-// The forms of the letters 0..N-1 of the alphabet, each numbered once.
+// The forms of the letters 0..N-1 of the alphabet, each numbered once, in
+// the order male[0], duze[0], male[1], ...
 zbiorliter zbierzlitery(const alfabet &a);
+
+// The same, then the other forms given (each numbered once too): the units
+// that a model reads as letters beside the alphabet's. utf8: whether the
+// texts are read as UTF-8.
+zbiorliter zbierzlitery(const alfabet &a, bool utf8, const std::vector<std::uint32_t> &inne);
 
 // The number of a form, or -1 when no letter has it.
 inline int numerformy(const zbiorliter &zbior, std::uint32_t kod)

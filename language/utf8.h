@@ -55,5 +55,17 @@ bool urwanyznak(const unsigned char *p, std::size_t n);
 // counts as well formed.
 bool wygladanautf8(const unsigned char *p, std::size_t n, bool dalej);
 
+// A language or model file is UTF-8 when this much of its beginning (all of
+// it when shorter) looks like UTF-8: enough to decide, without reading a
+// long file to its end first.
+constexpr std::size_t PROBKAUTF8 = 64 * 1024;
+
+// The rule on a file's first n bytes (its whole length when `dalej` is
+// false, else at least PROBKAUTF8 of it).
+inline bool plikwutf8(const unsigned char *p, std::size_t n, bool dalej)
+{
+    return wygladanautf8(p, n < PROBKAUTF8 ? n : PROBKAUTF8, dalej || n > PROBKAUTF8);
+}
+
 // The UTF-8 bytes of a code point (which must be a scalar value).
 std::string zakodujznak(std::uint32_t kod);

@@ -20,7 +20,7 @@ namespace {
 
 // The file is UTF-8 when it begins with a byte-order mark, or when this much
 // of its beginning is well-formed UTF-8 with a byte beyond ASCII in it.
-constexpr std::size_t PROBKA = 64 * 1024;
+constexpr std::size_t PROBKA = PROBKAUTF8;
 
 // The file read in chunks: a file longer than its alphabet, or one that goes
 // on for ever, is never read much past the last entry used. Up to three bytes
@@ -136,7 +136,7 @@ stanjezyka wczytajalfabet(const std::string &sciezka, alfabet &a)
         utf8 = true;
         z.poz = 3;
     } else {
-        utf8 = wygladanautf8(p, dostepne < PROBKA ? dostepne : PROBKA, dostepne > PROBKA);
+        utf8 = plikwutf8(p, dostepne, false);
     }
 
     auto podejrzyj = [&]() -> int {

@@ -228,7 +228,7 @@ TEST(Model, ScoresAsWorkedOutByHand)
     ASSERT_EQ(wczytajmodel(plik("abc.ngramy"), model).stan, stanmodelu::WCZYTANY);
     EXPECT_EQ(model.rzad, 2);
     EXPECT_EQ(model.ngramow, 8u);
-    const zbiorliter zbior = zbierzlitery(jezyk);
+    const zbiorliter zbior = zbiorocen(model, jezyk);
     const struct {
         const char *tekst;
         double oczekiwana;
@@ -262,7 +262,7 @@ TEST(Model, ConfidenceOfAnUnambiguousTextIsNearlyAll)
     wczytajjezyk(std::string(CEZAR_DANE) + "angielski.txt");
     modeljezyka model;
     ASSERT_EQ(wczytajmodel(std::string(CEZAR_DANE) + "angielski.ngramy", model).stan, stanmodelu::WCZYTANY);
-    const zbiorliter zbior = zbierzlitery(jezyk);
+    const zbiorliter zbior = zbiorocen(model, jezyk);
     const std::string jawny = "It was the best of times, it was the worst of times.";
     const std::vector<double> pewnosc = pewnosci(ocenklucze(model, jezyk, zbior, naformy(szyfruj(jawny, 11), zbior)));
     ASSERT_EQ(pewnosc.size(), 26u);
@@ -278,7 +278,7 @@ TEST(Model, EnormousCountsStillGiveAProbability)
     wczytajjezyk(plik("abc.txt"));
     modeljezyka model;
     ASSERT_EQ(wczytajmodel(plik("ogromne.ngramy"), model).stan, stanmodelu::WCZYTANY);
-    const zbiorliter zbior = zbierzlitery(jezyk);
+    const zbiorliter zbior = zbiorocen(model, jezyk);
     for (const char *tekst : {"ab", "ac", "aaaa", "cab "}) {
         for (double ocena : ocenklucze(model, jezyk, zbior, naformy(tekst, zbior))) {
             EXPECT_TRUE(std::isfinite(ocena)) << tekst;

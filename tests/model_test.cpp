@@ -99,16 +99,10 @@ TEST_F(PlikModelu, WhatComesOfEachKindOfFile)
         {"no blank after the name", zapisz("bezspacji.ngramy", "cezar-ngramy1 2\na 1\n"), stanmodelu::NIEMODEL},
         {"a header cut short", zapisz("urwany.ngramy", "cezar-ngramy 1\n2\na 1\n"), stanmodelu::NIEMODEL},
         {"a header with CR LF", zapisz("crlf.ngramy", "cezar-ngramy 1 2\r\na 1\r\n"), stanmodelu::WCZYTANY},
-        // Another language: what is read must outnumber what is left out for
-        // a character that is no letter of a b c.
-        {"as many foreign lines as read", zapisz("remis.ngramy", NAGLOWEK + "a 1\nb 1\nx 1\nay 1\n"),
+        // Whatever its letters: which alphabets it serves is modelpasuje's.
+        {"letters of another script", zapisz("cyrylica.ngramy", NAGLOWEK + "\xd0\xb0 5\n\xd0\xb1 3\n"),
          stanmodelu::WCZYTANY},
-        {"one foreign line more", zapisz("obcy.ngramy", NAGLOWEK + "a 1\nb 1\nx 1\nay 1\nz 1\n"),
-         stanmodelu::OBCY},
-        {"only foreign letters", zapisz("cyrylica.ngramy", NAGLOWEK + "\xd0\xb0 5\n\xd0\xb1 3\n"), stanmodelu::OBCY},
-        {"bytes that are no letters", zapisz("bajty.ngramy", NAGLOWEK + "\xff 1\n\xfe 1\n"), stanmodelu::OBCY},
-        // Malformed lines are not foreign ones.
-        {"malformed lines do not count as foreign", zapisz("zlewiersze.ngramy", NAGLOWEK + "a 1\nx\nxy 0\nabc 1\n"),
+        {"malformed lines left out", zapisz("zlewiersze.ngramy", NAGLOWEK + "a 1\nx\nxy 0\nabc 1\na b 1\n"),
          stanmodelu::WCZYTANY},
     };
     for (const auto &p : przypadki) {
@@ -121,11 +115,36 @@ TEST_F(PlikModelu, WhatComesOfEachKindOfFile)
     modeljezyka model;
     EXPECT_EQ(wczytajmodel(sciezka("katalog.ngramy"), model).blad, EISDIR);
 
-    // For a UTF-8 alphabet, a byte that begins no character is no letter.
-    wczytajjezyk(plik("utf8.txt"));
-    EXPECT_EQ(wczytajmodel(zapisz("zlyutf8.ngramy", NAGLOWEK + "\xc4 1\n\xff 1\n"), model).stan, stanmodelu::OBCY);
-    EXPECT_EQ(wczytajmodel(zapisz("utf8.ngramy", NAGLOWEK + "\xc4\x85 1\n\xc4 1\n"), model).stan,
-              stanmodelu::WCZYTANY);
+}
+
+// Which alphabets a model serves: its own language's, even when they leave
+// a few of its letters out, but not another script's nor another code
+// page's: most of its letters, by how often they occur, must be theirs.
+TEST_F(PlikModelu, AModelServesTheAlphabetsThatHaveMostOfItsLetters)
+{
+    const struct {
+        const char *opis, *alfabet, *model;
+        stanmodelu stan;
+    } przypadki[] = {
+        {"all its letters", "abc.txt", "a 3\nb 2\nc 1\nab 2\n", stanmodelu::WCZYTANY},
+        {"more of its letters than not", "abc.txt", "a 3\nb 2\nx 4\n", stanmodelu::WCZYTANY},
+        {"as many of its letters as not", "abc.txt", "a 3\nb 1\nx 4\n", stanmodelu::OBCY},
+        {"n-grams do not count, single letters do", "abc.txt", "a 1\nx 1\nxy 1\nxx 1\nax 9\n", stanmodelu::OBCY},
+        {"another script", "abc.txt", "\xd0\xb0 5\n\xd0\xb1 3\n", stanmodelu::OBCY},
+        {"bytes that are no letters", "abc.txt", "\xff 1\n\xfe 1\n", stanmodelu::OBCY},
+        // A file that is not UTF-8 is read a byte to a letter: its bytes are
+        // no characters of a UTF-8 alphabet.
+        {"a byte model for a UTF-8 alphabet", "utf8.txt", "\xc4\x85 1\n\xc4 1\n", stanmodelu::OBCY},
+        {"a UTF-8 model for a UTF-8 alphabet", "utf8.txt", "\xc4\x85 1\n", stanmodelu::WCZYTANY},
+    };
+    for (const auto &p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        alfabet a{};
+        ASSERT_EQ(wczytajalfabet(plik(p.alfabet), a).odmowa, odmowajezyka::ZADNA);
+        modeljezyka model;
+        ASSERT_EQ(wczytajmodel(zapisz("pasuje.ngramy", NAGLOWEK + p.model), model).stan, stanmodelu::WCZYTANY);
+        EXPECT_EQ(modelpasuje(model, a), p.stan);
+    }
 }
 
 #ifndef _WIN32
@@ -262,9 +281,11 @@ TEST(ModelJezyka, AnotherScriptsModelIsRefused)
     };
     for (const auto &p : przypadki) {
         SCOPED_TRACE(std::string(p.model) + " for " + p.alfabet);
-        wczytajjezyk(dane(std::string(p.alfabet) + ".txt"));
+        alfabet a{};
+        ASSERT_EQ(wczytajalfabet(dane(std::string(p.alfabet) + ".txt"), a).odmowa, odmowajezyka::ZADNA);
         modeljezyka model;
-        EXPECT_EQ(wczytajmodel(dane(std::string(p.model) + ".ngramy"), model).stan, p.stan);
+        ASSERT_EQ(wczytajmodel(dane(std::string(p.model) + ".ngramy"), model).stan, stanmodelu::WCZYTANY);
+        EXPECT_EQ(modelpasuje(model, a), p.stan);
     }
 }
 

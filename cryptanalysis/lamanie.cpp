@@ -1,0 +1,71 @@
+// Scoring every alphabet tried and choosing among them.
+#include "cryptanalysis/lamanie.h"
+
+#include "cryptanalysis/odleglosci.h"
+#include "cryptanalysis/ocena.h"
+
+namespace {
+
+bool maosmybit(const histogramtekstu &h)
+{
+    for (std::size_t b = 0x80; b < 256; ++b)
+        if (h.bajty[b] != 0)
+            return true;
+    return false;
+}
+
+bool literyosmybitowe(const alfabet &a)
+{
+    for (int i = 0; i < a.ile; ++i)
+        if (a.male[i] >= 0x80 || a.duze[i] >= 0x80)
+            return true;
+    return false;
+}
+
+} // namespace
+
+wynikjezyka ocenjezyk(const jezykdolamania &j, const histogramtekstu &h, const std::string &probka,
+                      metodaoceny metoda)
+{
+    const alfabet &a = j.litery;
+    wynikjezyka o;
+    o.zmodelu = metoda != metodaoceny::PUNKTY && j.model != nullptr && a.ile > 0;
+    if (o.zmodelu) {
+        const zbiorliter zbior = zbiorocen(*j.model, a);
+        const tekstmodelu tekst = naformy(probka, zbior);
+        o.oceny = ocenklucze(*j.model, a, zbior, tekst);
+        o.klucz = najlepszyklucz(o.oceny);
+        o.wynik = ocenajezyka(o.oceny[static_cast<std::size_t>(o.klucz)], tekst);
+        return o;
+    }
+    const zbiorliter zbior = zbierzlitery(a);
+    o.odleglosci = odleglosciform(a, zbior, formyzhistogramu(h, zbior));
+    o.klucz = najblizszyklucz(o.odleglosci);
+    // An empty alphabet has no key to score.
+    if (a.ile > 0) {
+        const modeljezyka zwag = modelzwag(a);
+        const zbiorliter zbiorwag = zbiorocen(zwag, a);
+        const tekstmodelu tekst = naformy(probka, zbiorwag);
+        o.wynik = ocenajezyka(ocenaklucza(zwag, a, zbiorwag, tekst, o.klucz), tekst);
+    }
+    return o;
+}
+
+wyniklamania zlamszyfr(const std::vector<jezykdolamania> &jezyki, const histogramtekstu &h,
+                       const std::string &probka, metodaoceny metoda)
+{
+    wyniklamania w;
+    const bool tekstutf8 = h.poprawnyutf8 && maosmybit(h);
+    for (const jezykdolamania &j : jezyki) {
+        const bool pominiety = jezyki.size() > 1 && (j.litery.utf8 ? !h.poprawnyutf8
+                                                                    : tekstutf8 && literyosmybitowe(j.litery));
+        w.pominiete.push_back(pominiety);
+        w.wyniki.push_back(pominiety ? wynikjezyka{} : ocenjezyk(j, h, probka, metoda));
+        if (pominiety)
+            continue;
+        if (!w.jest || w.wyniki.back().wynik > w.wyniki[w.najlepszy].wynik)
+            w.najlepszy = w.wyniki.size() - 1;
+        w.jest = true;
+    }
+    return w;
+}

@@ -1,0 +1,57 @@
+// The command line's key search as a policy: every alphabet tried is scored
+// by its n-gram model or by the letter frequencies, and the best is chosen.
+// It reads nothing and prints nothing: the console loads the alphabets and
+// their models, reads the input, and shows what this returns; the
+// benchmarks call the same functions.
+#pragma once
+
+#include "cryptanalysis/histogram.h"
+#include "cryptanalysis/model.h"
+#include "language/jezyk.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// How keys are scored: by the alphabet's n-gram model when it has one, or
+// always by the letter frequencies, the menu's rule.
+enum class metodaoceny { NGRAMY, PUNKTY };
+
+// One alphabet to try, with the model that serves it when it has one (which
+// several alphabets may share).
+struct jezykdolamania {
+    std::string nazwa;
+    alfabet litery{};
+    const modeljezyka *model = nullptr;
+};
+
+// What the search found for one alphabet.
+struct wynikjezyka {
+    bool zmodelu = false;                 // scored by its n-gram model
+    std::vector<std::int64_t> odleglosci; // else by the menu's rule: every key's distance
+    std::vector<double> oceny;            // with a model: every key's log-probability
+    std::int32_t klucz = 0;
+    double wynik = 0;                     // for choosing among alphabets: higher is better
+};
+
+// The key of one alphabet: by its model on the sample when it has one (and
+// the letter frequencies were not asked for), else by the menu's rule on the
+// counts of the whole input. Either way its score is the sample's
+// log-probability, with a model of single letters from the weights where it
+// has no model.
+wynikjezyka ocenjezyk(const jezykdolamania &j, const histogramtekstu &h, const std::string &probka,
+                      metodaoceny metoda);
+
+struct wyniklamania {
+    std::vector<wynikjezyka> wyniki; // one for each alphabet, in the order given
+    std::vector<bool> pominiete;     // left out: its encoding cannot be the text's
+    bool jest = false;               // some alphabet was scored
+    std::size_t najlepszy = 0;       // the highest score, the first on a tie
+};
+
+// Every alphabet scored, and the best of them. Among several, an alphabet is
+// left out when the text cannot be written in it: a UTF-8 alphabet for a
+// text that is not UTF-8, and a single-byte one with letters beyond ASCII
+// for a UTF-8 text with bytes beyond ASCII. A single one is always scored.
+wyniklamania zlamszyfr(const std::vector<jezykdolamania> &jezyki, const histogramtekstu &h,
+                       const std::string &probka, metodaoceny metoda);
