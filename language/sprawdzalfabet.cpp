@@ -63,7 +63,12 @@ void sprawdzalfabet(const alfabet &a, const miejscaliter &miejsca, stanjezyka &s
             znaki.forma = wmalej ? a.male[i] : a.duze[i];
         }
     }
-    if (znaki.liczba > 0)
+    // A ring without case, ROT47's, holds digits and punctuation on
+    // purpose; among letters that have two forms one is most likely a slip.
+    bool wielkosc = false;
+    for (int i = 0; i < a.ile && !wielkosc; ++i)
+        wielkosc = i != miejsca.bezduzej && a.male[i] != a.duze[i];
+    if (znaki.liczba > 0 && wielkosc)
         stan.uwagi.insert(stan.uwagi.begin(), znaki);
     if (suma < NAJMNIEJWAG || suma > NAJWIECEJWAG) {
         uwagajezyka u{rodzajuwagi::SUMAWAG};

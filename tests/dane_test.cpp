@@ -2,9 +2,11 @@
 // lists loads with its size and encoding, no letter form stands twice and
 // every letter round-trips under every key, the
 // weights are non-negative and sum to 10000, and the file keeps the plain
-// layout of one entry per LF-ended line; its n-gram model loads with every
-// n-gram in it. No file goes unlisted.
+// layout of one entry per LF-ended line; the model the README names for it
+// is the one the name rule finds, loads with every n-gram in it and serves
+// the alphabet. No file goes unlisted.
 #include "cipher/szyfr.h"
+#include "console/sciezka.h"
 #include "cryptanalysis/model.h"
 #include "language/jezyk.h"
 #include "language/utf8.h"
@@ -26,6 +28,7 @@ struct jezykzespisu {
     std::string nazwa;
     int liter;
     bool utf8;
+    std::string model; // the model's name; empty: none, every model reads it
 };
 
 std::string przeczytaj(const std::string &sciezka)
@@ -39,12 +42,12 @@ std::vector<jezykzespisu> spis()
 {
     std::vector<jezykzespisu> wynik;
     std::istringstream wiersze(przeczytaj(std::string(CEZAR_DANE) + "README.md"));
-    const std::regex wzor(R"(^\| `([^`]+)\.txt` \| (\d+) \| ([^ |]+) \|)");
+    const std::regex wzor(R"(^\| `([^`]+)\.txt` \| (\d+) \| ([^ |]+) \|.*\| (`([^`]+)\.ngramy`|none[^|]*) \|$)");
     std::string wiersz;
     std::smatch m;
     while (std::getline(wiersze, wiersz))
         if (std::regex_search(wiersz, m, wzor))
-            wynik.push_back({m[1], std::stoi(m[2]), m[3] == "UTF-8"});
+            wynik.push_back({m[1], std::stoi(m[2]), m[3] == "UTF-8", m[5]});
     return wynik;
 }
 
@@ -62,7 +65,10 @@ TEST_P(Dane, PlikJestPoprawny)
     long suma = 0;
     for (int i = 0; i < jezyk.ile; ++i) {
         EXPECT_TRUE(formy.insert(jezyk.male[i]).second) << "repeated form at " << i;
-        EXPECT_TRUE(formy.insert(jezyk.duze[i]).second) << "repeated form at " << i;
+        // A letter without case (ROT47's) is its own uppercase form.
+        if (jezyk.duze[i] != jezyk.male[i]) {
+            EXPECT_TRUE(formy.insert(jezyk.duze[i]).second) << "repeated form at " << i;
+        }
         EXPECT_GE(jezyk.punkty[i], 0) << "at " << i;
         suma += jezyk.punkty[i];
     }
@@ -90,10 +96,19 @@ TEST_P(Dane, PlikJestPoprawny)
     }
     EXPECT_EQ(ilewierszy, j.liter);
 
-    // Every n-gram of the model is made of the alphabet's letters.
-    const std::string sciezkamodelu = std::string(CEZAR_DANE) + j.nazwa + ".ngramy";
+    // The model the README names is the first that the name rule finds.
+    std::string sciezkamodelu;
+    for (const std::string &s : sciezkimodelu(CEZAR_DANE, j.nazwa))
+        if (sciezkamodelu.empty() && std::filesystem::exists(s))
+            sciezkamodelu = s;
+    if (j.model.empty()) {
+        EXPECT_EQ(sciezkamodelu, "");
+        return;
+    }
+    ASSERT_EQ(sciezkamodelu, std::string(CEZAR_DANE) + j.model + ".ngramy");
     modeljezyka model;
     ASSERT_EQ(wczytajmodel(sciezkamodelu, model).stan, stanmodelu::WCZYTANY);
+    EXPECT_EQ(modelpasuje(model, jezyk), stanmodelu::WCZYTANY);
     EXPECT_EQ(model.rzad, 4);
     std::istringstream wierszemodelu(przeczytaj(sciezkamodelu));
     std::size_t ngramow = 0;
@@ -114,8 +129,10 @@ INSTANTIATE_TEST_SUITE_P(Spis, Dane, testing::ValuesIn(spis()),
 TEST(Dane, KazdyPlikJestWSpisie)
 {
     std::set<std::string> wspisie;
-    for (const jezykzespisu &j : spis())
+    for (const jezykzespisu &j : spis()) {
         wspisie.insert(j.nazwa);
+        wspisie.insert(j.model);
+    }
     EXPECT_FALSE(wspisie.empty());
     for (const auto &wpis : std::filesystem::directory_iterator(CEZAR_DANE)) {
         if (wpis.path().extension() == ".txt" || wpis.path().extension() == ".ngramy") {

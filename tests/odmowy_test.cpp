@@ -141,8 +141,8 @@ INSTANTIATE_TEST_SUITE_P(
         przypadek{"zlawaga.txt", ZADNA, 0, 0, 0, 0, false, {{rodzajuwagi::ZLAWAGA, 3}, SUMA}},
         przypadek{"utf8_zladuza.txt", ZADNA, 0, 0, 0, 0, false, {{rodzajuwagi::ZLADUZA, 2}, SUMA}},
         przypadek{"utf8_zlamala.txt", ZADNA, 0, 0, 0, 0, false, {{rodzajuwagi::ZLAMALA, 2}, SUMA}},
-        przypadek{"duzo.txt", ZADNA, 0, 0, 0, 0, false,
-                  {{rodzajuwagi::NIELITERA, 1}, {rodzajuwagi::NADMIAR, 100}}},
+        // Its letters have no case: the punctuation among them is meant.
+        przypadek{"duzo.txt", ZADNA, 0, 0, 0, 0, false, {{rodzajuwagi::NADMIAR, 100}}},
         // Weights in percent with decimals: "." and "5" become a letter.
         przypadek{"ulamek.txt", ZADNA, 0, 0, 0, 0, false,
                   {{rodzajuwagi::NIELITERA, 1}, {rodzajuwagi::ZLAWAGA, 2}, SUMA}},
@@ -182,6 +182,9 @@ TEST(Stan, OstrzegaPrzedCyframiZnakamiISterujacymi)
         {"C1 in a UTF-8 file", "\xc4\x85 \xc2\x85 5000\nz Z 5000\n", 0x85, 1, 1},
         {"beyond ASCII a code page's letter", "\xb9 \x85 5000\nz Z 5000\n", 0, 0, 0},
         {"the missing uppercase is no form of the file", "a A 5000\nz Z 5000\nq", 0, 0, 0},
+        // ROT47's ring: no letter has two forms, punctuation is meant.
+        {"a ring without case", "! ! 3000\na a 4000\n7 7 3000\n", 0, 0, 0},
+        {"a ring without case and a cased letter", "! ! 3000\na A 4000\n7 7 3000\n", '!', 1, 2},
     };
     for (const auto &p : przypadki) {
         SCOPED_TRACE(p.opis);

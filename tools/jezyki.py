@@ -66,6 +66,10 @@ POLSKI32 = bez(POLSKI, "qvx")          # the official alphabet
 ROSYJSKI32 = bez(ROSYJSKI, "ё")        # ё written as е, or left as it is
 GRECKI24 = "αβγδεζηθικλμνξοπρστυφχψω"  # marked vowels and final sigma unchanged
 HISZPANSKI27 = bez(HISZPANSKI, "áéíóúü")  # ñ after n
+# ROT47: the 94 printable ASCII characters as one ring without case, each
+# its own uppercase form; it belongs to no language, so every model reads
+# what it decrypts.
+ROT47 = "".join(chr(c) for c in range(33, 127))
 
 # Uppercase forms that str.upper() does not give as one new letter.
 WIELKIE = {"ß": "ẞ", "ς": "Ϲ"}
@@ -199,7 +203,8 @@ KORPUSY = {
 # The shipped files: name, alphabet, code page, corpus, folded or not, whether
 # it has a model of its own (else it shares its language's, see
 # docs/language-files.md), what for.
-Jezyk = collections.namedtuple("Jezyk", "nazwa alfabet kodowanie korpus skladany model opis")
+Jezyk = collections.namedtuple("Jezyk", "nazwa alfabet kodowanie korpus skladany model opis bezwielkich",
+                               defaults=(False,))
 
 JEZYKI = [Jezyk(*w) for w in [
     ("polski", ASCII, "ascii", "pl", True, True, "Polish typed without diacritics, any terminal"),
@@ -234,6 +239,8 @@ JEZYKI = [Jezyk(*w) for w in [
      "Greek, the 24 letters (marked vowels and final sigma unchanged), UTF-8"),
     ("hiszpanski-utf8-27", HISZPANSKI27, "utf-8", "es", False, False,
      "Spanish, 27 letters with ñ (marked vowels unchanged), UTF-8"),
+    ("rot47", ROT47, "ascii", "en", True, False,
+     "ROT47: the 94 printable ASCII characters, one ring without case", True),
 ]]
 
 
@@ -264,10 +271,10 @@ def uzyteczne(elementy, alfabet, skladany):
     return [e for e in elementy if any(c in poza for c in e.lower())]
 
 
-def policz(elementy, alfabet):
+def policz(elementy, alfabet, bezwielkich=False):
     licznik = dict.fromkeys(alfabet, 0)
     for e in elementy:
-        for c in e.lower():
+        for c in (e if bezwielkich else e.lower()):
             if c in licznik:
                 licznik[c] += 1
     return [licznik[c] for c in alfabet]
@@ -337,17 +344,17 @@ def zaokraglij(liczby, razem=10000):
     return wynik
 
 
-def plik_jezyka(alfabet, kodowanie, wagi):
+def plik_jezyka(alfabet, kodowanie, wagi, bezwielkich=False):
     wiersze = []
     for litera, waga in zip(alfabet, wagi):
-        wiersze.append(litera.encode(kodowanie) + b" " + wielka(litera).encode(kodowanie) +
-                       b" %d\n" % waga)
+        duza = litera if bezwielkich else wielka(litera)
+        wiersze.append(litera.encode(kodowanie) + b" " + duza.encode(kodowanie) + b" %d\n" % waga)
     return b"".join(wiersze)
 
 
 def readme(wiersze):
     tabela = "\n".join(
-        "| `%s.txt` | %d | %s | %s | %s | %s | %s |" % w for w in wiersze)
+        "| `%s.txt` | %d | %s | %s | %s | %s | %s | %s |" % w for w in wiersze)
     return """# Language files
 
 Each file here is one language for cezar: its letters in alphabet order, each
@@ -379,14 +386,21 @@ letter, so that no letter of a text passes unchanged). Greek final sigma ς
 has the capital lunate sigma Ϲ in the uppercase column, so that a capital
 that a shift takes to its place comes back a capital.
 
-Beside each `NAME.txt` lies `NAME.ngramy`, its letter n-gram model for
+Most `NAME.txt` have `NAME.ngramy` beside them, a letter n-gram model for
 `cezar kryptoanaliza`, counted on the same items: letters as their lowercase
 form, each run of anything else as one word boundary `_`, each item padded
 with it at both ends; every n-gram of 1 to 4 symbols, but the 4-grams seen
-only once. The format is in `docs/language-files.md`.
+only once. The format is in `docs/language-files.md`. A file without a model
+of its own is read by its language's (the model column): the alphabets that
+other tools shift by, which leave some of a language's letters out of the
+ring (Polish without q, v and x, Russian without ё, Greek without its marked
+vowels, Spanish without its), are served by the model counted on all of the
+language's letters, which still reads the letters left out. ROT47 belongs
+to no language: every model reads what it decrypts. Its weights, for the
+menu, are those of the English items' printable characters.
 
-| file | letters | encoding | corpus (Debian package and version) | items | letters counted | folding |
-|---|---|---|---|---|---|---|
+| file | letters | encoding | corpus (Debian package and version) | items | letters counted | folding | model |
+|---|---|---|---|---|---|---|---|
 %s
 """ % tabela
 
@@ -405,19 +419,20 @@ def main():
     os.makedirs(opcje.dane, exist_ok=True)
     polowki = {}
     wiersze = []
-    for nazwa, alfabet, kodowanie, korpus, skladany, swoj_model, _ in JEZYKI:
+    z_modelem = {j.nazwa for j in JEZYKI if j.model}
+    for nazwa, alfabet, kodowanie, korpus, skladany, swoj_model, _, bezwielkich in JEZYKI:
         if korpus not in polowki:
             polowki[korpus] = polowy(korpus)
         liczone, wstrzymane = polowki[korpus]
         # An alphabet that shares its language's model is counted on the
         # same items as that model: those written with the language's
         # letters, not only with its own.
-        wlasny = model_jezyka(nazwa, {j.nazwa for j in JEZYKI if j.model})
+        wlasny = model_jezyka(nazwa, z_modelem)
         pelny = alfabet if wlasny is None else next(j.alfabet for j in JEZYKI if j.nazwa == wlasny)
         elementy = uzyteczne(liczone, pelny, skladany)
-        liczby = policz(elementy, alfabet)
+        liczby = policz(elementy, alfabet, bezwielkich)
         with open(os.path.join(opcje.dane, nazwa + ".txt"), "wb") as f:
-            f.write(plik_jezyka(alfabet, kodowanie, zaokraglij(liczby)))
+            f.write(plik_jezyka(alfabet, kodowanie, zaokraglij(liczby), bezwielkich))
         if swoj_model:
             with open(os.path.join(opcje.dane, nazwa + ".ngramy"), "wb") as f:
                 f.write(plik_modelu(nazwa, alfabet, kodowanie, policz_ngramy(elementy, alfabet)))
@@ -425,7 +440,8 @@ def main():
         zrodlo = ", ".join("%s %s" % (p, wersja_pakietu(p)) for p in pakiety) + " (" + opis + ")"
         wiersze.append((nazwa, len(alfabet), kodowanie.replace("_", "-").upper(), zrodlo,
                         "{:,}".format(len(elementy)), "{:,}".format(sum(liczby)),
-                        "to base letters" if skladany else "none"))
+                        "to base letters" if skladany else "none",
+                        "`%s.ngramy`" % wlasny if wlasny else "none: every model reads it"))
         if opcje.wstrzymane:
             os.makedirs(opcje.wstrzymane, exist_ok=True)
             with open(os.path.join(opcje.wstrzymane, nazwa + ".txt"), "w", encoding="utf-8") as f:

@@ -231,7 +231,9 @@ def load(jezyk, path):
 
     odd = [j for j in range(i) if not_a_letter(jezyk.male[j], utf8) or
            (lines[j][1] is not None and not_a_letter(jezyk.duze[j], utf8))]
-    if odd:
+    # A ring without case (ROT47's) holds punctuation on purpose.
+    cased = any(lines[j][1] is not None and jezyk.male[j] != jezyk.duze[j] for j in range(i))
+    if odd and cased:
         j = odd[0]
         low = not_a_letter(jezyk.male[j], utf8)
         form = jezyk.male[j] if low else jezyk.duze[j]
