@@ -4,6 +4,8 @@
 #include "cryptanalysis/odleglosci.h"
 #include "cryptanalysis/ocena.h"
 
+#include <algorithm>
+
 namespace {
 
 bool maosmybit(const histogramtekstu &h)
@@ -68,4 +70,44 @@ wyniklamania zlamszyfr(const std::vector<jezykdolamania> &jezyki, const histogra
         w.jest = true;
     }
     return w;
+}
+
+std::vector<kandydat> uszeregujkandydatow(const wyniklamania &w)
+{
+    std::vector<kandydat> lista;
+    // The menu's order of keys, kept by the stable sort below.
+    std::vector<std::size_t> porzadek;
+    for (std::size_t j = 0; j < w.wyniki.size(); ++j) {
+        if (w.pominiete[j])
+            continue;
+        const wynikjezyka &o = w.wyniki[j];
+        if (o.zmodelu) {
+            const std::vector<double> pewnosc = pewnosci(o.oceny);
+            const double najlepsza = o.oceny[static_cast<std::size_t>(o.klucz)];
+            for (std::size_t k = 0; k < o.oceny.size(); ++k)
+                lista.push_back({j, static_cast<std::int32_t>(k), o.wynik + (o.oceny[k] - najlepsza), true,
+                                 pewnosc[k]});
+            continue;
+        }
+        std::vector<std::int32_t> klucze(o.odleglosci.size());
+        for (std::size_t k = 0; k < klucze.size(); ++k)
+            klucze[k] = static_cast<std::int32_t>(k);
+        std::stable_sort(klucze.begin(), klucze.end(), [&o](std::int32_t a, std::int32_t b) {
+            return o.odleglosci[static_cast<std::size_t>(a)] < o.odleglosci[static_cast<std::size_t>(b)];
+        });
+        // The key chosen leads even where the menu's rule fell back to 0.
+        const auto wybrany = std::find(klucze.begin(), klucze.end(), o.klucz);
+        if (wybrany != klucze.end())
+            std::rotate(klucze.begin(), wybrany, wybrany + 1);
+        for (const std::int32_t k : klucze)
+            lista.push_back({j, k, o.wynik, false, 0});
+    }
+    std::stable_sort(lista.begin(), lista.end(), [](const kandydat &a, const kandydat &b) {
+        if (a.wynik != b.wynik)
+            return a.wynik > b.wynik;
+        if (a.jezyk != b.jezyk)
+            return a.jezyk < b.jezyk;
+        return a.mapewnosc && a.klucz < b.klucz;
+    });
+    return lista;
 }

@@ -55,3 +55,19 @@ struct wyniklamania {
 // for a UTF-8 text with bytes beyond ASCII. A single one is always scored.
 wyniklamania zlamszyfr(const std::vector<jezykdolamania> &jezyki, const histogramtekstu &h,
                        const std::string &probka, metodaoceny metoda);
+
+// One (alphabet, key) pair as -w lists it.
+struct kandydat {
+    std::size_t jezyk = 0;   // the alphabet's index in the list given
+    std::int32_t klucz = 0;
+    double wynik = 0;        // the score that orders them, as wynikjezyka's
+    bool mapewnosc = false;  // scored by a model; by the menu's rule there is none
+    double pewnosc = 0;      // in percent
+};
+
+// Every key of every alphabet scored, best first: the first is the one
+// zlamszyfr chose. A key of a model's alphabet is scored as that alphabet's
+// best would be; an alphabet scored by the letter frequencies has its keys
+// in the menu's order, all at its best one's score. Ties: the alphabet given
+// first, then the lower key.
+std::vector<kandydat> uszeregujkandydatow(const wyniklamania &w);
