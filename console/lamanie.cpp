@@ -6,6 +6,7 @@
 #include "console/lamanie.h"
 
 #include "console/filtr.h"
+#include "console/kandydaci.h"
 #include "console/katalogi.h"
 #include "console/modeljezyka.h"
 #include "console/opisjezyka.h"
@@ -13,6 +14,7 @@
 #include "console/schowek.h"
 #include "console/strumienie.h"
 #include "console/widoczne.h"
+#include "console/wiersze.h"
 #include "cryptanalysis/histogram.h"
 #include "cryptanalysis/lamanie.h"
 #include "cryptanalysis/ocena.h"
@@ -103,6 +105,9 @@ int kryptoanalizuj(const polecenie &p)
         for (std::size_t i = 0; i < jezyki.size(); ++i)
             jezyki[i].model = modeldla(znalezione[i], jezyki[i].litery, modele);
 
+    if (p.wiersze)
+        return lamwiersze(p, jezyki, zrodla);
+
     // First pass: counts. What cannot be read again is spooled.
     histogramtekstu h;
     schowek pierwsze;
@@ -132,8 +137,16 @@ int kryptoanalizuj(const polecenie &p)
     }
     const jezykdolamania &najlepszy = jezyki[wynik.najlepszy];
     const wynikjezyka &ocena = wynik.wyniki[wynik.najlepszy];
-    wypiszocene(najlepszy, ocena, p.tabela, p.majezyk);
-    przelozzrodla(zrodla, zbudujprzeklad(najlepszy.litery, ocena.klucz, true), &pierwsze);
+    if (p.wszystkie) {
+        // The list is the result: the table, when asked for, still goes
+        // to standard error, and no decryption follows.
+        if (p.tabela)
+            wypiszocene(najlepszy, ocena, true, p.majezyk);
+        wypiszkandydatow(jezyki, uszeregujkandydatow(wynik), probka);
+    } else {
+        wypiszocene(najlepszy, ocena, p.tabela, p.majezyk);
+        przelozzrodla(zrodla, zbudujprzeklad(najlepszy.litery, ocena.klucz, true), &pierwsze);
+    }
     zamknijschowek(pierwsze);
     zamknijzrodla(zrodla);
     return 0;

@@ -16,7 +16,7 @@ const char *const POMOC =
     "Uzycie: cezar [-d KATALOG]\n"
     "        cezar szyfruj -j JEZYK -k KLUCZ [PLIK...]\n"
     "        cezar odszyfruj -j JEZYK -k KLUCZ [PLIK...]\n"
-    "        cezar kryptoanaliza [-j JEZYK] [-t] [-m METODA] [PLIK...]\n"
+    "        cezar kryptoanaliza [-j JEZYK] [-t] [-w | -l] [-m METODA] [PLIK...]\n"
     "        cezar jezyki\n"
     "\n"
     "Szyfr przesuwajacy (Cezara) nad alfabetem dowolnego jezyka i jego lamanie.\n"
@@ -38,6 +38,12 @@ const char *const POMOC =
     "  -k, --klucz KLUCZ    liczba calkowita 32-bitowa, takze ujemna (-k -3)\n"
     "  -t, --tabela         kryptoanaliza: najpierw tabela wszystkich kluczy\n"
     "                       na standardowe wyjscie bledow\n"
+    "  -w, --wszystkie      kryptoanaliza: zamiast tekstu wszystkie klucze (bez -j\n"
+    "                       kazdego jezyka), od najlepszego, wiersz na kazdy:\n"
+    "                       klucz, jezyk, pewnosc i poczatek odszyfrowania\n"
+    "  -l, --wiersze        kryptoanaliza: kazdy wiersz lamany osobno (bez -j\n"
+    "                       takze jego jezyk); \"wiersz N: ...\" na standardowe\n"
+    "                       wyjscie bledow, wiersz bez liter przepisany\n"
     "  -m, --metoda METODA  kryptoanaliza: ngramy (domyslnie: model n-gramow\n"
     "                       jezyka, gdy go ma, czyta krotkie teksty) albo punkty\n"
     "                       (czestosci liter, jak w menu)\n"
@@ -286,6 +292,8 @@ std::string rozpoznajpolecenie(const std::vector<std::string> &argumenty, polece
             pp.app->add_option("-k,--klucz", klucz)->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
         else {
             pp.app->add_flag("-t,--tabela", p.tabela);
+            pp.app->add_flag("-w,--wszystkie", p.wszystkie);
+            pp.app->add_flag("-l,--wiersze", p.wiersze);
             pp.app->add_option("-m,--metoda", metoda)->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
         }
         pp.app->add_option("pliki", p.pliki);
@@ -342,6 +350,8 @@ std::string rozpoznajpolecenie(const std::vector<std::string> &argumenty, polece
             else if (metoda != "ngramy")
                 return nazwa + ": nieznana metoda: " + widocznanazwa(metoda) + " (metody: ngramy, punkty)";
         }
+        if (p.wiersze && (p.wszystkie || p.tabela))
+            return nazwa + ": opcja -l nie laczy sie z -w ani z -t";
         if (pp.zkluczem) {
             if (!p.majezyk)
                 return nazwa + ": brak opcji -j JEZYK";

@@ -16,6 +16,8 @@ struct polecenie {
     std::string jezyk;
     std::int32_t klucz = 0;
     bool tabela = false;              // kryptoanaliza: the table of every key on stderr
+    bool wszystkie = false;           // kryptoanaliza -w: every candidate, best first, on stdout
+    bool wiersze = false;             // kryptoanaliza -l: each line broken on its own
     metodaoceny metoda = metodaoceny::NGRAMY;
     std::vector<std::string> pliki;   // none: standard input; "-" is standard input too
     bool makatalog = false;

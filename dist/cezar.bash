@@ -40,7 +40,7 @@ _cezar()
         local opcje="-d --dane -h --help"
         case $komenda in
             szyfruj | odszyfruj) opcje+=" -j --jezyk -k --klucz" ;;
-            kryptoanaliza) opcje+=" -j --jezyk -t --tabela -m --metoda" ;;
+            kryptoanaliza) opcje+=" -j --jezyk -t --tabela -w --wszystkie -l --wiersze -m --metoda" ;;
             "") opcje+=" --version" ;;
         esac
         COMPREPLY=($(compgen -W "$opcje" -- "$cur"))

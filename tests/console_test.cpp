@@ -61,6 +61,18 @@ TEST(Polecenia, WhatEachLineAsksFor)
     EXPECT_FALSE(p.majezyk);
     EXPECT_TRUE(p.pliki.empty());
 
+    EXPECT_FALSE(p.wszystkie);
+    EXPECT_FALSE(p.wiersze);
+    ASSERT_EQ(rozpoznaj({"kryptoanaliza", "-wt"}, p), "");
+    EXPECT_TRUE(p.wszystkie);
+    EXPECT_TRUE(p.tabela);
+    EXPECT_FALSE(p.wiersze);
+    ASSERT_EQ(rozpoznaj({"kryptoanaliza", "--wiersze", "-j", "polski"}, p), "");
+    EXPECT_TRUE(p.wiersze);
+    EXPECT_FALSE(p.wszystkie);
+    ASSERT_EQ(rozpoznaj({"kryptoanaliza", "--wszystkie"}, p), "");
+    EXPECT_TRUE(p.wszystkie);
+
     ASSERT_EQ(rozpoznaj({"kryptoanaliza", "--metoda", "punkty", "-j", "polski"}, p), "");
     EXPECT_EQ(p.metoda, metodaoceny::PUNKTY);
     EXPECT_TRUE(p.majezyk);
@@ -109,6 +121,13 @@ TEST(Polecenia, UsageErrorsSayWhatIsWrong)
         // A flag given a value (CLI11 would read --tabela=0 as no table).
         {{"kryptoanaliza", "--tabela=0"}, "kryptoanaliza: opcja --tabela nie przyjmuje wartosci"},
         {{"kryptoanaliza", "-t=1"}, "kryptoanaliza: opcja -t nie przyjmuje wartosci"},
+        {{"kryptoanaliza", "--wiersze=1"}, "kryptoanaliza: opcja --wiersze nie przyjmuje wartosci"},
+        // The list and the table are of one text; -l breaks many.
+        {{"kryptoanaliza", "-l", "-w"}, "kryptoanaliza: opcja -l nie laczy sie z -w ani z -t"},
+        {{"kryptoanaliza", "-tl"}, "kryptoanaliza: opcja -l nie laczy sie z -w ani z -t"},
+        {{"odszyfruj", "-j", "polski", "-k", "1", "-l"}, "odszyfruj: nieznana opcja: -l (ma ja: kryptoanaliza)"},
+        {{"szyfruj", "-j", "polski", "-k", "1", "--wszystkie"},
+         "szyfruj: nieznana opcja: --wszystkie (ma ja: kryptoanaliza)"},
         {{"--help=0"}, "opcja --help nie przyjmuje wartosci"},
         // An option given to the wrong command, or before the command.
         {{"szyfruj", "-j", "polski", "-k", "1", "-t"}, "szyfruj: nieznana opcja: -t (ma ja: kryptoanaliza)"},

@@ -24,7 +24,7 @@ sprawdz "jezyki kryptoanaliza odszyfruj szyfruj " ""
 sprawdz "kryptoanaliza " kr
 sprawdz "--dane --help --version -d -h " -
 sprawdz "--dane --help --jezyk --klucz -d -h -j -k " szyfruj -
-sprawdz "--dane --help --jezyk --metoda --tabela -d -h -j -m -t " kryptoanaliza -
+sprawdz "--dane --help --jezyk --metoda --tabela --wiersze --wszystkie -d -h -j -l -m -t -w " kryptoanaliza -
 sprawdz "ngramy punkty " kryptoanaliza -m ""
 sprawdz "abc abc_crlf angielski " szyfruj -j a
 sprawdz "abc abc_crlf angielski " -d dane odszyfruj --jezyk a

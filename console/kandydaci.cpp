@@ -1,0 +1,103 @@
+// The list of every candidate, its columns aligned.
+#include "console/kandydaci.h"
+
+#include "cipher/przeklad.h"
+#include "console/strumienie.h"
+#include "console/widoczne.h"
+#include "language/utf8.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+
+#ifdef _WIN32
+#include <io.h>
+#else
+#include <sys/ioctl.h>
+#include <unistd.h>
+#endif
+
+namespace {
+
+constexpr std::size_t SZEROKOSC = 60;
+// Below this the text would say nothing; a narrow terminal wraps instead.
+constexpr std::size_t NAJWEZSZY = 20;
+
+// Characters, not bytes: a name or a text is mostly read in UTF-8.
+std::size_t szerokosc(const std::string &tekst)
+{
+    std::size_t ile = 0;
+    for (const char c : tekst)
+        ile += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    return ile;
+}
+
+std::size_t szerokoscwyjscia()
+{
+#ifndef _WIN32
+    winsize okno{};
+    if (isatty(1) && ioctl(1, TIOCGWINSZ, &okno) == 0 && okno.ws_col > 0)
+        return okno.ws_col;
+#endif
+    return 0;
+}
+
+// The text as one line of at most `miejsce` characters.
+std::string wjednejlinii(const std::string &tekst, std::size_t miejsce)
+{
+    const auto *p = reinterpret_cast<const unsigned char *>(tekst.data());
+    std::string wynik;
+    std::size_t zajete = 0;
+    for (std::size_t i = 0; i < tekst.size();) {
+        std::uint32_t kod = 0;
+        const int dlugosc = dekodujznak(p + i, tekst.size() - i, kod);
+        const std::size_t ile = dlugosc == 0 ? 1 : static_cast<std::size_t>(dlugosc);
+        const bool odstep = dlugosc == 1 && (kod == '\n' || kod == '\r' || kod == '\t');
+        const std::string kawalek = odstep ? std::string(" ") : widocznanazwa(tekst.substr(i, ile));
+        const std::size_t w = szerokosc(kawalek);
+        if (zajete + w > miejsce)
+            break;
+        wynik += kawalek;
+        zajete += w;
+        i += ile;
+    }
+    return wynik;
+}
+
+} // namespace
+
+void wypiszkandydatow(const std::vector<jezykdolamania> &jezyki, const std::vector<kandydat> &lista,
+                      const std::string &probka)
+{
+    std::size_t kluczszer = 1, nazwaszer = 1;
+    std::vector<std::string> nazwy;
+    for (const jezykdolamania &j : jezyki)
+        nazwy.push_back(widocznanazwa(j.nazwa));
+    for (const kandydat &k : lista) {
+        kluczszer = std::max(kluczszer, std::to_string(k.klucz).size());
+        nazwaszer = std::max(nazwaszer, szerokosc(nazwy[k.jezyk]));
+    }
+    // KEY  NAME  100.0%  text
+    const std::size_t przed = kluczszer + 2 + nazwaszer + 2 + 6 + 2;
+    const std::size_t okno = szerokoscwyjscia();
+    const std::size_t miejsce =
+        okno == 0 ? SZEROKOSC : std::max(NAJWEZSZY, okno > przed + 1 ? okno - przed - 1 : 0);
+    // Enough bytes for the widest characters; a character cut at their end
+    // is left out by przeloz.
+    const std::string poczatek = probka.substr(0, 4 * miejsce + 4);
+    std::string wiersz, tekst;
+    for (const kandydat &k : lista) {
+        tekst.clear();
+        przeloz(zbudujprzeklad(jezyki[k.jezyk].litery, k.klucz, true), poczatek.data(), poczatek.size(),
+                poczatek.size() == probka.size(), tekst);
+        char pewnosc[16] = "     -";
+        if (k.mapewnosc)
+            std::snprintf(pewnosc, sizeof pewnosc, "%5.1f%%", k.pewnosc);
+        const std::string klucz = std::to_string(k.klucz);
+        const std::string &nazwa = nazwy[k.jezyk];
+        wiersz.assign(kluczszer - klucz.size(), ' ');
+        wiersz += klucz + "  " + nazwa + std::string(nazwaszer - szerokosc(nazwa), ' ') + "  " + pewnosc + "  " +
+                  wjednejlinii(tekst, miejsce) + "\n";
+        zapiszwynik(wiersz);
+    }
+}

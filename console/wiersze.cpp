@@ -1,0 +1,139 @@
+// The per-line key search: a line is counted as it is read, kept in a spool
+// (memory first, a temporary file past a MiB), broken and written out.
+#include "console/wiersze.h"
+
+#include "console/filtr.h"
+#include "console/schowek.h"
+#include "console/widoczne.h"
+#include "console/wyjscie.h"
+#include "cryptanalysis/histogram.h"
+#include "cryptanalysis/ocena.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+// As much of a line as the n-gram score reads: its start.
+constexpr std::size_t PROBKAWIERSZA = 4096;
+
+struct wiersz {
+    histogramtekstu h;
+    std::string probka;
+    schowek bajty;
+    std::uint64_t numer = 0;
+    przeklad bezzmian = zbudujprzeklad(alfabet{}, 0, true);
+    std::string wynik;
+};
+
+void dopisz(wiersz &w, const char *dane, std::size_t n)
+{
+    dodajdohistogramu(w.h, dane, n);
+    if (w.probka.size() < PROBKAWIERSZA)
+        w.probka.append(dane, std::min(n, PROBKAWIERSZA - w.probka.size()));
+    dopiszdoschowka(w.bajty, dane, n);
+}
+
+bool maliteryktoregos(const histogramtekstu &h, const std::vector<zbiorliter> &zbiory)
+{
+    for (const zbiorliter &zbior : zbiory)
+        for (const std::int64_t ile : formyzhistogramu(h, zbior))
+            if (ile > 0)
+                return true;
+    return false;
+}
+
+void wypiszklucz(const polecenie &p, const jezykdolamania &j, const wynikjezyka &o, std::uint64_t numer)
+{
+    std::string opis = "wiersz " + std::to_string(numer) + ": ";
+    if (!p.majezyk)
+        opis += "jezyk " + widocznanazwa(j.nazwa) + ", ";
+    opis += "klucz " + std::to_string(o.klucz);
+    if (o.zmodelu) {
+        char pewnosc[32];
+        std::snprintf(pewnosc, sizeof pewnosc, " (pewnosc %.1f%%)",
+                      pewnosci(o.oceny)[static_cast<std::size_t>(o.klucz)]);
+        opis += pewnosc;
+    }
+    std::fprintf(stderr, "%s\n", opis.c_str());
+}
+
+// The line decrypted, from its spool; without letters, as it is.
+void zakonczwiersz(const polecenie &p, const std::vector<jezykdolamania> &jezyki,
+                   const std::vector<zbiorliter> &zbiory, wiersz &w)
+{
+    ++w.numer;
+    zakonczhistogram(w.h);
+    przeklad tablica = w.bezzmian;
+    if (maliteryktoregos(w.h, zbiory)) {
+        const wyniklamania wynik = zlamszyfr(jezyki, w.h, w.probka, p.metoda);
+        if (wynik.jest) {
+            const jezykdolamania &j = jezyki[wynik.najlepszy];
+            const wynikjezyka &o = wynik.wyniki[wynik.najlepszy];
+            wypiszklucz(p, j, o, w.numer);
+            tablica = zbudujprzeklad(j.litery, o.klucz, true);
+        }
+    }
+    std::string &wynik = w.wynik;
+    if (w.bajty.plik < 0) {
+        // The line is all in memory, as short lines are.
+        przeloz(tablica, w.bajty.pamiec.data(), w.bajty.pamiec.size(), true, wynik);
+        zapiszbajty(wynik);
+        wynik.clear();
+    } else {
+        std::string blok(BLOK + 4, '\0'), reszta;
+        for (std::uint64_t od = 0;;) {
+            const std::size_t poczatek = reszta.size();
+            blok.replace(0, poczatek, reszta);
+            const std::size_t n = czytajzeschowka(w.bajty, od, &blok[poczatek], BLOK);
+            od += n;
+            const std::size_t dlugosc = poczatek + n;
+            const std::size_t uzyte = przeloz(tablica, blok.data(), dlugosc, n == 0, wynik);
+            reszta.assign(blok, uzyte, dlugosc - uzyte);
+            zapiszbajty(wynik);
+            wynik.clear();
+            if (n == 0)
+                break;
+        }
+    }
+    // Before the next line's key on standard error.
+    sprawdzwyjscie();
+    w.h = histogramtekstu{};
+    w.probka.clear();
+    zamknijschowek(w.bajty);
+}
+
+} // namespace
+
+int lamwiersze(const polecenie &p, const std::vector<jezykdolamania> &jezyki, std::vector<zrodlo> &zrodla)
+{
+    std::vector<zbiorliter> zbiory;
+    for (const jezykdolamania &j : jezyki)
+        zbiory.push_back(zbierzlitery(j.litery));
+    wiersz w;
+    bool otwarty = false;
+    std::string blok(BLOK, '\0');
+    for (zrodlo &z : zrodla) {
+        otworzzrodlo(z);
+        for (std::size_t n; (n = czytajblok(z, &blok[0], BLOK)) > 0;) {
+            for (std::size_t od = 0; od < n;) {
+                const char *koniec = static_cast<const char *>(std::memchr(blok.data() + od, '\n', n - od));
+                const std::size_t doo = koniec == nullptr ? n : static_cast<std::size_t>(koniec - blok.data()) + 1;
+                dopisz(w, blok.data() + od, doo - od);
+                otwarty = true;
+                od = doo;
+                if (koniec != nullptr) {
+                    zakonczwiersz(p, jezyki, zbiory, w);
+                    otwarty = false;
+                }
+            }
+        }
+        zamknijzrodlo(z);
+    }
+    // The last line, without a line end.
+    if (otwarty)
+        zakonczwiersz(p, jezyki, zbiory, w);
+    sprawdzwyjscie();
+    return 0;
+}

@@ -1,0 +1,17 @@
+// kryptoanaliza -l: each line of the inputs broken on its own, with the
+// alphabets and models loaded once for all of them.
+#pragma once
+
+#include "console/polecenia.h"
+#include "console/strumienie.h"
+#include "cryptanalysis/lamanie.h"
+
+#include <vector>
+
+// Reads the inputs as one stream, a line at a time (a line longer than
+// memory holds is spooled), and writes each line decrypted with its own
+// alphabet and key, its line end as it was, to standard output; its key,
+// after "wiersz N: " and without -j its alphabet, to standard error. A line
+// with no letter of any alphabet tried is written as it is, and said nothing
+// of. Returns the exit status.
+int lamwiersze(const polecenie &p, const std::vector<jezykdolamania> &jezyki, std::vector<zrodlo> &zrodla);
