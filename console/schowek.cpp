@@ -46,6 +46,22 @@ std::string katalogtymczasowy()
     std::exit(1);
 }
 
+#ifndef _WIN32
+// A standard stream that was closed when cezar started leaves its number
+// free, and the spool would take it: standard output would then write into
+// the spool and seem to work. The spool moves past them.
+int pozastandardowymi(int plik)
+{
+    if (plik < 0 || plik > STDERR_FILENO)
+        return plik;
+    const int przeniesiony = fcntl(plik, F_DUPFD_CLOEXEC, STDERR_FILENO + 1);
+    const int blad = errno;
+    close(plik);
+    errno = blad;
+    return przeniesiony;
+}
+#endif
+
 // A file that no other program can open, gone from the disk when it closes
 // or when the program ends, however it ends.
 int otworztymczasowy(const std::string &katalog)
@@ -63,7 +79,7 @@ int otworztymczasowy(const std::string &katalog)
     }
 #else
 #ifdef O_TMPFILE
-    const int plik = open(katalog.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+    const int plik = pozastandardowymi(open(katalog.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600));
     if (plik >= 0)
         return plik;
     // A file system or a kernel without unnamed files says so in one of
@@ -72,10 +88,13 @@ int otworztymczasowy(const std::string &katalog)
         bladschowka(katalog, errno);
 #endif
     std::string wzor = katalog + "/cezar-XXXXXX";
-    const int nazwany = mkstemp(&wzor[0]);
+    int nazwany = mkstemp(&wzor[0]);
+    if (nazwany >= 0) {
+        unlink(wzor.c_str());
+        nazwany = pozastandardowymi(nazwany);
+    }
     if (nazwany < 0)
         bladschowka(katalog, errno);
-    unlink(wzor.c_str());
     return nazwany;
 #endif
 }

@@ -176,6 +176,16 @@ class LongPipes(Folder):
                 # The spool has no name: nothing is left behind.
                 self.assertEqual(os.listdir(tmpdir), [])
 
+    def test_a_closed_standard_output_is_not_taken_for_the_spool(self):
+        # Its number is free when cezar starts; the spool of a long pipe must
+        # not take it, or the output would go into the spool with status 0.
+        data = shift(prose(self.rng, 2 * MIB), KEY)
+        result = run(["kryptoanaliza", "-d", DANE, "-j", "angielski"], input=data,
+                     preexec_fn=lambda: os.close(1))
+        self.assertEqual(result.returncode, 1, result.stderr)
+        self.assertTrue(result.stderr.endswith(b"\ncezar: blad zapisu na standardowe wyjscie: Bad file descriptor\n"),
+                        result.stderr)
+
     def test_a_temporary_folder_that_cannot_be_used_fails_before_any_output(self):
         missing = os.path.join(self.root, "nie ma")
         tab = os.path.join(self.root, "z\ttabulatorem")
