@@ -72,17 +72,22 @@ windows:
 	@$(if $(WINE),$(WINDOWS_ENV) $(WINE) wineboot -i >/dev/null 2>&1 && $(WINDOWS_ENV) ctest --test-dir $(MINGW_BUILD) --output-on-failure -j $(JOBS) && $(WINDOWS_ENV) WINE=$(WINE) tests/zip_test.sh $(MINGW_BUILD)/cezar-*-windows-x86_64.zip,echo "no wine: cezar.exe built, not run")
 
 # Rebuilds dane/ from the corpora (installs their Debian packages first).
+# The models are calibrated for the fit on the held-out halves the counting
+# leaves out.
 jezyki:
 	apt-get install -y $$(python3 tools/jezyki.py --pakiety)
-	python3 tools/jezyki.py
+	python3 tools/jezyki.py --wstrzymane $(BUILD)/wstrzymane
+	@cmake -S . -B $(BUILD) -DCEZAR_BENCH=ON --log-level=WARNING >&2
+	@cmake --build $(BUILD) --target cezar_dopasowanie -j $(JOBS) >&2
+	python3 tools/kalibruj.py $(BUILD)/bench/cezar_dopasowanie $(BUILD)/wstrzymane
 
 # The key-recovery table of the README, on the held-out halves of the corpora.
 trafnosc:
 	@cmake -S . -B $(BUILD) -DCEZAR_BENCH=ON --log-level=WARNING >&2
-	@cmake --build $(BUILD) --target cezar cezar_klucze -j $(JOBS) >&2
+	@cmake --build $(BUILD) --target cezar cezar_klucze cezar_dopasowanie -j $(JOBS) >&2
 	@python3 tools/jezyki.py --dane $(BUILD)/jezyki --wstrzymane $(BUILD)/wstrzymane >/dev/null
 	@python3 bench/trafnosc.py $(BUILD)/console/cezar $(BUILD)/wstrzymane --wyrocznia \
-	  --klucze $(BUILD)/bench/cezar_klucze
+	  --klucze $(BUILD)/bench/cezar_klucze --dopasowanie $(BUILD)/bench/cezar_dopasowanie
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(MINGW_BUILD) $(DEB_BUILD) build-fuzz

@@ -18,6 +18,7 @@
 #include "cryptanalysis/histogram.h"
 #include "cryptanalysis/lamanie.h"
 #include "cryptanalysis/ocena.h"
+#include "cryptanalysis/odpowiedz.h"
 #include "cryptanalysis/znajdzklucz.h"
 
 #include <cinttypes>
@@ -25,7 +26,8 @@
 
 namespace {
 
-void wypiszocene(const jezykdolamania &j, const wynikjezyka &o, bool tabela, bool jezykwybrany)
+void wypiszocene(const jezykdolamania &j, const wynikjezyka &o, const odpowiedz &odp, bool tabela,
+                 bool jezykwybrany)
 {
     std::vector<double> pewnosc;
     if (o.zmodelu)
@@ -40,10 +42,20 @@ void wypiszocene(const jezykdolamania &j, const wynikjezyka &o, bool tabela, boo
     if (!jezykwybrany)
         std::fprintf(stderr, "jezyk: %s\n", widocznanazwa(j.nazwa).c_str());
     if (o.zmodelu)
-        std::fprintf(stderr, "klucz: %" PRId32 " (pewnosc %.1f%%)\n", o.klucz,
-                     pewnosc[static_cast<std::size_t>(o.klucz)]);
+        std::fprintf(stderr, "klucz: %" PRId32 " (pewnosc %.1f%%)\n", o.klucz, odp.pewnosc);
     else
         std::fprintf(stderr, "klucz: %" PRId32 "\n", o.klucz);
+    if (odp.mamiare)
+        std::fprintf(stderr, "dopasowanie: %.1f%% tekstow %d liter wypada gorzej\n", odp.dopasowanie, odp.litery);
+}
+
+void zglosbrakdopasowania(const odpowiedz &odp)
+{
+    if (odp.pewnoscszumu >= 50.0)
+        std::fprintf(stderr, "cezar: nic nie pasuje: przypadkowe znaki wyjasniaja tekst lepiej (%.1f%%)\n",
+                     odp.pewnoscszumu);
+    else
+        std::fputs("cezar: nic nie pasuje: odszyfrowanie nie przypomina tekstow jezyka\n", stderr);
 }
 
 // The alphabets to try: the one named, or every one found but those whose
@@ -137,18 +149,24 @@ int kryptoanalizuj(const polecenie &p)
     }
     const jezykdolamania &najlepszy = jezyki[wynik.najlepszy];
     const wynikjezyka &ocena = wynik.wyniki[wynik.najlepszy];
+    const odpowiedz odp = ocenodpowiedz(jezyki, wynik, probka);
     if (p.wszystkie) {
         // The list is the result: the table, when asked for, still goes
         // to standard error, and no decryption follows.
         if (p.tabela)
-            wypiszocene(najlepszy, ocena, true, p.majezyk);
+            wypiszocene(najlepszy, ocena, odp, true, p.majezyk);
         wypiszkandydatow(jezyki, uszeregujkandydatow(wynik), probka);
     } else {
-        wypiszocene(najlepszy, ocena, p.tabela, p.majezyk);
+        wypiszocene(najlepszy, ocena, odp, p.tabela, p.majezyk);
+        // The best decryption even when nothing fits: it may still be read.
         przelozzrodla(zrodla, zbudujprzeklad(najlepszy.litery, ocena.klucz, true), &pierwsze);
     }
     zamknijschowek(pierwsze);
     zamknijzrodla(zrodla);
+    if (!odp.pasuje) {
+        zglosbrakdopasowania(odp);
+        return 3;
+    }
     return 0;
 }
 

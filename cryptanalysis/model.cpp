@@ -267,6 +267,39 @@ int rzadnaglowka(const char *wiersz, const char *koniec)
     return liczby[0] == 1 && liczby[1] >= 1 && liczby[1] <= 4 ? liczby[1] : 0;
 }
 
+// The calibration line "cezar-dopasowanie A B S", each number in thousandths
+// (integers, so that no locale reads them otherwise), S above 0: false when
+// the line is no such line or is malformed.
+bool czytajdopasowanie(const char *wiersz, const char *koniec, modeljezyka &model)
+{
+    static const char NAGLOWEK[] = "cezar-dopasowanie";
+    const std::size_t dlugosc = sizeof NAGLOWEK - 1;
+    if (static_cast<std::size_t>(koniec - wiersz) < dlugosc || std::memcmp(wiersz, NAGLOWEK, dlugosc) != 0)
+        return false;
+    const char *p = wiersz + dlugosc;
+    double liczby[3];
+    for (double &liczba : liczby) {
+        const char *poczatek = p;
+        while (p < koniec && *p == ' ')
+            ++p;
+        const bool ujemna = p < koniec && *p == '-';
+        p += ujemna;
+        if (p == poczatek || p == koniec || *p < '0' || *p > '9')
+            return false;
+        long long tysiaczne = 0;
+        for (; p < koniec && *p >= '0' && *p <= '9'; ++p)
+            tysiaczne = std::min(tysiaczne * 10 + (*p - '0'), 1000000000LL);
+        liczba = (ujemna ? -1.0 : 1.0) * static_cast<double>(tysiaczne) / 1000.0;
+    }
+    if (p != koniec || liczby[2] <= 0)
+        return false;
+    model.sredniazn = liczby[0];
+    model.poprawkazn = liczby[1];
+    model.rozrzut = liczby[2];
+    model.skalibrowany = true;
+    return true;
+}
+
 // A line "n-gram count" of a model of order rzad: false when it is
 // malformed; else its key and count.
 bool czytajwiersz(const char *poczatek, const char *lf, int rzad, literymodelu &litery, std::uint32_t &klucz,
@@ -339,6 +372,7 @@ wczytaniemodelu wczytajmodel(const std::string &sciezka, modeljezyka &model)
     // The n-grams of the lines that parse, then a table sized by them.
     std::vector<std::uint32_t> klucze;
     std::vector<std::uint64_t> liczby;
+    modeljezyka kalibracja;
     int rzad = 0;
     const char *p = tresc.c_str();
     const char *const koniec = p + tresc.size();
@@ -356,6 +390,8 @@ wczytaniemodelu wczytajmodel(const std::string &sciezka, modeljezyka &model)
                 return stan(stanmodelu::NIEMODEL);
             continue;
         }
+        if (czytajdopasowanie(poczatek, lf, kalibracja))
+            continue;
         std::uint32_t klucz = 0;
         std::uint64_t ile = 0;
         if (czytajwiersz(poczatek, lf, rzad, litery, klucz, ile)) {
@@ -382,6 +418,10 @@ wczytaniemodelu wczytajmodel(const std::string &sciezka, modeljezyka &model)
     model = zmodelu(rzad, std::move(litery.litery), ngramy);
     model.utf8 = litery.utf8;
     model.wystapienia = std::move(wystapienia);
+    model.skalibrowany = kalibracja.skalibrowany;
+    model.sredniazn = kalibracja.sredniazn;
+    model.poprawkazn = kalibracja.poprawkazn;
+    model.rozrzut = kalibracja.rozrzut;
     return stan(stanmodelu::WCZYTANY);
 }
 

@@ -38,6 +38,10 @@ struct modeljezyka {
     std::vector<std::uint32_t> litery;    // the lowercase form of symbol i + 1
     std::vector<std::uint64_t> wystapienia; // the count of each letter alone
     std::size_t ngramow = 0; // the n-grams read
+    // How real texts of n letters score, from the line "cezar-dopasowanie A
+    // B S": per letter A + B / n on average, with a spread of S / sqrt(n).
+    bool skalibrowany = false;
+    double sredniazn = 0, poprawkazn = 0, rozrzut = 0;
     // For an n-gram h w: c(h w) / (c(h) + T(h)), where c(h) is how often h
     // was followed by anything and T(h) by how many different symbols.
     tablicangramow ngramy;

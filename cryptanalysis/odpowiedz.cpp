@@ -1,0 +1,85 @@
+// The posterior of the best candidate with noise among the hypotheses, and
+// its decryption's place among real texts by the model's calibration.
+#include "cryptanalysis/odpowiedz.h"
+
+#include "cryptanalysis/ocena.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+tekstmodelu tekstnajlepszego(const jezykdolamania &j, const wynikjezyka &o, const std::string &probka)
+{
+    if (o.zmodelu)
+        return naformy(probka, zbiorocen(*j.model, j.litery));
+    return naformy(probka, zbiorocen(modelzwag(j.litery), j.litery));
+}
+
+int ileliter(const tekstmodelu &tekst)
+{
+    return static_cast<int>(std::count_if(tekst.formy.begin(), tekst.formy.end(),
+                                          [](std::int16_t f) { return f >= 0; }));
+}
+
+} // namespace
+
+double ocenaszumu(const tekstmodelu &tekst, int ileliter)
+{
+    // Word boundaries as often as in text, one symbol in six (words of five
+    // letters), so that neither real text with many short words is taken
+    // for noise nor noise with many boundaries for text; the letters equally
+    // likely in between.
+    const double granica = std::log(1.0 / 4);
+    const double litera = std::log(3.0 / 4 / std::max(ileliter, 1));
+    const auto litery = std::count_if(tekst.formy.begin(), tekst.formy.end(), [](std::int16_t f) { return f >= 0; });
+    const auto granice = static_cast<std::ptrdiff_t>(tekst.formy.size()) - litery;
+    return static_cast<double>(litery) * litera + static_cast<double>(granice) * granica +
+           static_cast<double>(tekst.pozaliterami) * std::log(1.0 / 256);
+}
+
+odpowiedz ocenodpowiedz(const std::vector<jezykdolamania> &jezyki, const wyniklamania &wynik,
+                        const std::string &probka)
+{
+    odpowiedz w;
+    const jezykdolamania &j = jezyki[wynik.najlepszy];
+    const wynikjezyka &najlepszy = wynik.wyniki[wynik.najlepszy];
+    const tekstmodelu tekst = tekstnajlepszego(j, najlepszy, probka);
+    w.litery = ileliter(tekst);
+    const double szum = ocenaszumu(tekst, j.litery.ile);
+
+    // Every score against the best one's, so that no exponent overflows:
+    // each key of a model as the language scores it (its log-probability and
+    // the same cost of the bytes that are no letters), an alphabet of the
+    // letter frequencies by its one key, its other keys as none.
+    double kandydaci = 0, suma = 0;
+    for (std::size_t i = 0; i < wynik.wyniki.size(); ++i) {
+        if (i < wynik.pominiete.size() && wynik.pominiete[i])
+            continue;
+        const wynikjezyka &o = wynik.wyniki[i];
+        kandydaci += std::max(jezyki[i].litery.ile, 1);
+        if (!o.zmodelu) {
+            suma += std::exp(o.wynik - najlepszy.wynik);
+            continue;
+        }
+        const double przesuniecie = o.wynik - o.oceny[static_cast<std::size_t>(o.klucz)];
+        for (double ocena : o.oceny)
+            suma += std::exp(ocena + przesuniecie - najlepszy.wynik);
+    }
+    // Noise's weight is that of all candidates together.
+    const double zszumu = kandydaci * std::exp(std::min(szum - najlepszy.wynik, 700.0));
+    w.pewnosc = 100.0 / (suma + zszumu);
+    w.pewnoscszumu = 100.0 * zszumu / (suma + zszumu);
+    w.pasuje = w.pewnoscszumu < 50.0;
+
+    if (najlepszy.zmodelu && j.model->skalibrowany && w.litery > 0) {
+        const double n = w.litery;
+        const double naliterze = najlepszy.oceny[static_cast<std::size_t>(najlepszy.klucz)] / n;
+        const double srednia = j.model->sredniazn + j.model->poprawkazn / n;
+        const double z = (naliterze - srednia) * std::sqrt(n) / j.model->rozrzut;
+        w.mamiare = true;
+        w.dopasowanie = 50.0 * std::erfc(-z / std::sqrt(2.0));
+        w.pasuje = w.dopasowanie >= PROGDOPASOWANIA;
+    }
+    return w;
+}

@@ -1,0 +1,37 @@
+// How far the key search's answer can be trusted: the confidence of the best
+// candidate against every other and against noise, and how well its
+// decryption fits its language among real texts of the same length.
+#pragma once
+
+#include "cryptanalysis/lamanie.h"
+#include "cryptanalysis/ocena.h"
+
+#include <string>
+#include <vector>
+
+struct odpowiedz {
+    double pewnosc = 0;       // the best candidate's posterior, in percent
+    double pewnoscszumu = 0;  // the posterior of noise, in percent
+    int litery = 0;           // the sample's letter units in the best alphabet
+    bool mamiare = false;     // the best one's model is calibrated: dopasowanie is known
+    double dopasowanie = 0;   // the share of real texts of that length that score lower, in percent
+    bool pasuje = true;       // something fits: neither noise nor a poor fit
+};
+
+// The text as noise: a word boundary one symbol in six, each letter unit one
+// of the alphabet's letters, each byte of a unit that is no letter one of
+// 256, all equally likely.
+double ocenaszumu(const tekstmodelu &tekst, int ileliter);
+
+// The answer to wynik (which found something) on the sample. Every key of
+// every alphabet scored is one candidate of equal weight; noise weighs as
+// much as all of them together, so that choosing the best among many keys
+// and alphabets is paid for. Nothing fits when noise is likelier than all
+// candidates together, or when the best one's model is calibrated and its
+// decryption scores below nearly every real text of that length
+// (PROGDOPASOWANIA).
+odpowiedz ocenodpowiedz(const std::vector<jezykdolamania> &jezyki, const wyniklamania &wynik,
+                        const std::string &probka);
+
+// Below this share of real texts (in percent), a decryption does not fit.
+constexpr double PROGDOPASOWANIA = 0.1;
