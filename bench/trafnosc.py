@@ -76,6 +76,9 @@ def main():
     argumenty.add_argument("--klucze", help="bench/klucze.cpp built: adds the table of the n-gram model")
     argumenty.add_argument("--proby-jezyka", type=int, default=500,
                            help="snippets per language and length for the language table (0: no table)")
+    argumenty.add_argument("--dopasowanie", help="bench/dopasowanie.cpp built: adds the table of the fit")
+    argumenty.add_argument("--proby-dopasowania", type=int, default=600,
+                           help="snippets per model and cell for the table of the fit")
     argumenty.add_argument("--wyrocznia", action="store_true",
                            help="add a row per file with weights counted on the held-out text itself: "
                                 "what that text allows")
@@ -111,8 +114,52 @@ def main():
                   trafnosc(cezar, wyrocznia.name, wejscie, klucze, opcje.proby))
     if opcje.klucze:
         model_i_punkty(os.path.abspath(opcje.klucze), opcje)
+    if opcje.dopasowanie:
+        dopasowanie(os.path.abspath(opcje.dopasowanie), opcje)
     if opcje.proby_jezyka:
         jezyk_i_klucz(cezar, opcje)
+
+
+def dopasowanie(program, opcje):
+    """Through bench/dopasowanie.cpp (cezar kryptoanaliza -j's functions):
+    the share of held-out real snippets said to fit, of random letters of the
+    alphabet (one run, and runs of 2 to 9 between blanks) and of random bytes
+    said not to fit, and the highest confidence that random text got."""
+    proby = opcje.proby_dopasowania
+    print("\nthe fit (`cezar kryptoanaliza -j`), %d snippets per cell (random bytes: %d, of 30 or 300), seed %d: "
+          "real text said to fit, random text said not to fit (status 3), and in brackets the highest "
+          "confidence random text got\n" % (proby, proby // 4, opcje.ziarno))
+    print("| model | real L=10 | L=20 | L=30 | random letters L=20 | L=30 | in words | random bytes |")
+    print("|---|---|---|---|---|---|---|---|")
+    dane = os.path.join(KORZEN, "dane")
+    for nazwa, alfabet, kodowanie, *_ in jezyki.JEZYKI:
+        if not os.path.exists(os.path.join(dane, nazwa + ".ngramy")):
+            continue
+        los = random.Random("dopasowanie-%s-%d" % (nazwa, opcje.ziarno))
+        litery = set(alfabet) | {jezyki.wielka(c) for c in alfabet}
+        tekst = tekst_pliku(os.path.join(opcje.wstrzymane, nazwa + ".txt"), kodowanie)
+
+        def uruchom(wiersze):
+            wynik = subprocess.run([program, os.path.join(dane, nazwa + ".txt"), os.path.join(dane, nazwa + ".ngramy")],
+                                   input=b"".join(w + b"\n" for w in wiersze), capture_output=True,
+                                   check=True).stdout.split(b"\n")
+            return [w.split() for w in wynik if w]
+
+        komorki = []
+        for d in (10, 20, 30):
+            r = uruchom([w.encode(kodowanie) for w in wycinki(tekst, litery, d, proby, los)])
+            komorki.append(" %.1f%% |" % (100.0 * sum(int(x[5]) for x in r) / len(r)))
+        losowe = [["".join(los.choice(alfabet) for _ in range(d)) for _ in range(proby)] for d in (20, 30)]
+        losowe.append(["".join(los.choice(alfabet) if los.random() > 0.18 else " " for _ in range(36))
+                       for _ in range(proby)])
+        losowe = [[w.encode(kodowanie) for w in grupa] for grupa in losowe]
+        losowe.append([bytes(los.randrange(256) for _ in range(los.choice([30, 300]))).replace(b"\n", b" ")
+                       for _ in range(proby // 4)])
+        for grupa in losowe:
+            r = uruchom(grupa)
+            komorki.append(" %.1f%% (%.1f%%) |" % (100.0 * sum(1 - int(x[5]) for x in r) / len(r),
+                                                  max(float(x[3]) for x in r)))
+        print("| `%s` |" % nazwa + "".join(komorki), flush=True)
 
 
 def model_i_punkty(klucze, opcje):

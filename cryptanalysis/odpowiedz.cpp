@@ -70,7 +70,9 @@ odpowiedz ocenodpowiedz(const std::vector<jezykdolamania> &jezyki, const wynikla
     const double zszumu = kandydaci * std::exp(std::min(szum - najlepszy.wynik, 700.0));
     w.pewnosc = 100.0 / (suma + zszumu);
     w.pewnoscszumu = 100.0 * zszumu / (suma + zszumu);
-    w.pasuje = w.pewnoscszumu < 50.0;
+    // The letter frequencies' model of single letters is too weak to judge a
+    // text by; a model without calibration judges by noise alone.
+    w.pasuje = !najlepszy.zmodelu || w.pewnoscszumu < 50.0;
 
     if (najlepszy.zmodelu && j.model->skalibrowany && w.litery > 0) {
         const double n = w.litery;

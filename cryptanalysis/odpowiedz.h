@@ -26,10 +26,11 @@ double ocenaszumu(const tekstmodelu &tekst, int ileliter);
 // The answer to wynik (which found something) on the sample. Every key of
 // every alphabet scored is one candidate of equal weight; noise weighs as
 // much as all of them together, so that choosing the best among many keys
-// and alphabets is paid for. Nothing fits when noise is likelier than all
-// candidates together, or when the best one's model is calibrated and its
-// decryption scores below nearly every real text of that length
-// (PROGDOPASOWANIA).
+// and alphabets is paid for. When the best one was scored by its model,
+// nothing fits when that model is calibrated and its decryption scores below
+// nearly every real text of that length (PROGDOPASOWANIA), or, when the
+// model is not calibrated, when noise is likelier than all candidates
+// together. By the letter frequencies something always fits.
 odpowiedz ocenodpowiedz(const std::vector<jezykdolamania> &jezyki, const wyniklamania &wynik,
                         const std::string &probka);
 
