@@ -87,7 +87,8 @@ trafnosc:
 	@cmake --build $(BUILD) --target cezar cezar_klucze cezar_dopasowanie -j $(JOBS) >&2
 	@python3 tools/jezyki.py --dane $(BUILD)/jezyki --wstrzymane $(BUILD)/wstrzymane >/dev/null
 	@python3 bench/trafnosc.py $(BUILD)/console/cezar $(BUILD)/wstrzymane --wyrocznia \
-	  --klucze $(BUILD)/bench/cezar_klucze --dopasowanie $(BUILD)/bench/cezar_dopasowanie
+	  --klucze $(BUILD)/bench/cezar_klucze --dopasowanie $(BUILD)/bench/cezar_dopasowanie \
+	  --proby-jezyka 200
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(MINGW_BUILD) $(DEB_BUILD) build-fuzz

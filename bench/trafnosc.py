@@ -9,7 +9,7 @@ keys that are right.
 A second table compares, at 5 to 30 letters, the menu's rule with the n-gram
 model that `cezar kryptoanaliza` uses, both run by bench/klucze.cpp (one
 process a language). A third table asks `cezar kryptoanaliza` without -j (one process a snippet)
-for the language and the key of snippets of 30, 50 and 100 letters: right
+for the language and the key of snippets of 10, 20, 30 and 50 letters: right
 when the language it names is the snippet's (any of that language's files)
 and its decryption is the snippet.
 
@@ -30,7 +30,7 @@ sys.path.insert(0, os.path.join(KORZEN, "tools"))
 import jezyki  # noqa: E402
 
 DLUGOSCI = [5, 10, 15, 20, 30, 50, 100]
-DLUGOSCI_JEZYKA = [20, 30, 50, 100]
+DLUGOSCI_JEZYKA = [10, 20, 30, 50]
 DLUGOSCI_MODELU = [5, 10, 15, 20, 30]
 
 
@@ -252,7 +252,9 @@ def jezyk_i_klucz(cezar, opcje):
         wynik = subprocess.run([cezar, "kryptoanaliza", "-d", os.path.join(KORZEN, "dane")], input=szyfr,
                                capture_output=True, env=env)
         jezyk = re.search(rb"^jezyk: (.*)$", wynik.stderr, re.M)
-        return (wynik.returncode == 0 and wynik.stdout == jawny and jezyk is not None and
+        # Status 3 (nothing fits) still writes the decryption: recovered
+        # when it is the snippet.
+        return (wynik.returncode in (0, 3) and wynik.stdout == jawny and jezyk is not None and
                 jezyk_rodzina(jezyk.group(1).decode()) == jezyk_rodzina(nazwa))
 
     with concurrent.futures.ThreadPoolExecutor(os.cpu_count() or 2) as pula:

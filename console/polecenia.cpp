@@ -28,8 +28,10 @@ const char *const POMOC =
     "  szyfruj        przesuwa litery o KLUCZ pozycji w alfabecie jezyka\n"
     "  odszyfruj      przesuwa litery o KLUCZ pozycji wstecz\n"
     "  kryptoanaliza  znajduje klucz i odszyfrowuje; na standardowe wyjscie\n"
-    "                 bledow pisze \"klucz: K\", a bez -j takze \"jezyk: NAZWA\"\n"
-    "                 (najlepszy ze znalezionych)\n"
+    "                 bledow pisze \"klucz: K (pewnosc P%)\", a bez -j takze\n"
+    "                 \"jezyk: NAZWA\" (najlepszy ze znalezionych); pewnosc liczy\n"
+    "                 sie takze wobec przypadkowych znakow; \"dopasowanie: D%\"\n"
+    "                 mowi, ile prawdziwych tekstow tej dlugosci wypada gorzej\n"
     "  jezyki         wypisuje znalezione jezyki: nazwa, liczba liter,\n"
     "                 kodowanie, katalog\n"
     "\n"
@@ -54,7 +56,8 @@ const char *const POMOC =
     "Jezykow szuka sie w dane/ w biezacym katalogu, potem w katalogu ze zmiennej\n"
     "CEZAR_DANE, potem w katalogu danych instalacji; -d zastepuje te kolejnosc.\n"
     "\n"
-    "Kod wyjscia: 0 gotowe, 1 blad w trakcie pracy, 2 bledne uzycie.\n"
+    "Kod wyjscia: 0 gotowe, 1 blad w trakcie pracy, 2 bledne uzycie,\n"
+    "3 kryptoanaliza: nic nie pasuje (odszyfrowanie i tak wypisane).\n"
     "Wiecej: man cezar\n";
 
 bool czytajklucz(const std::string &tekst, std::int32_t &klucz)
