@@ -163,7 +163,8 @@ int kryptoanalizuj(const polecenie &p)
     }
     zamknijschowek(pierwsze);
     zamknijzrodla(zrodla);
-    if (!odp.pasuje) {
+    // A list shows every candidate's confidence instead.
+    if (!p.wszystkie && !odp.pasuje) {
         zglosbrakdopasowania(odp);
         return 3;
     }
