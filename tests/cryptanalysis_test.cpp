@@ -2,6 +2,7 @@
 // points, and the agreement table and key for typical and degenerate texts.
 #include "alfabet_testowy.h"
 #include "language/jezyk.h"
+#include "cryptanalysis/lamanie.h"
 #include "cryptanalysis/profil.h"
 #include "cryptanalysis/odleglosci.h"
 #include "cryptanalysis/znajdzklucz.h"
@@ -293,4 +294,49 @@ TEST(Model, AFileThatIsNoModelIsRefused)
     modeljezyka model;
     EXPECT_EQ(wczytajmodel(plik("nie_ma.ngramy"), model).stan, stanmodelu::BRAK);
     EXPECT_EQ(wczytajmodel(plik("abc.txt"), model).stan, stanmodelu::NIEMODEL);
+}
+
+// The candidates of a search as -w lists them, from results made by hand:
+// a model's alphabet gives each key its score and share, one scored by the
+// menu's rule keeps its keys in that rule's order behind the key it chose,
+// and a skipped one gives none.
+TEST(Kandydaci, BestFirstAcrossAlphabets)
+{
+    wyniklamania w;
+    wynikjezyka zmodelu;
+    zmodelu.zmodelu = true;
+    zmodelu.oceny = {-10, -2, -10, -6}; // key 1 best; 0 and 2 tie
+    zmodelu.klucz = 1;
+    zmodelu.wynik = -3;                 // a key's score is this plus its own minus the best's
+    wynikjezyka zodleglosci;
+    zodleglosci.odleglosci = {30000, 25000, 40000};
+    zodleglosci.klucz = 0;              // the menu's rule falls back to 0 above its cap
+    zodleglosci.wynik = -5;
+    w.wyniki = {zmodelu, wynikjezyka{}, zodleglosci};
+    w.pominiete = {false, true, false};
+
+    const std::vector<kandydat> lista = uszeregujkandydatow(w);
+    struct oczekiwany {
+        std::size_t jezyk;
+        std::int32_t klucz;
+        double wynik;
+        bool mapewnosc;
+    };
+    const std::vector<oczekiwany> oczekiwane = {
+        {0, 1, -3, true}, {2, 0, -5, false}, {2, 1, -5, false}, {2, 2, -5, false},
+        {0, 3, -7, true}, {0, 0, -11, true}, {0, 2, -11, true},
+    };
+    ASSERT_EQ(lista.size(), oczekiwane.size());
+    double suma = 0;
+    for (std::size_t i = 0; i < lista.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(lista[i].jezyk, oczekiwane[i].jezyk);
+        EXPECT_EQ(lista[i].klucz, oczekiwane[i].klucz);
+        EXPECT_DOUBLE_EQ(lista[i].wynik, oczekiwane[i].wynik);
+        EXPECT_EQ(lista[i].mapewnosc, oczekiwane[i].mapewnosc);
+        if (lista[i].mapewnosc)
+            suma += lista[i].pewnosc;
+    }
+    EXPECT_NEAR(suma, 100.0, 1e-9);
+    EXPECT_GT(lista[0].pewnosc, 98.0);
 }

@@ -13,6 +13,7 @@ import os
 import pty
 import re
 import select
+import struct
 import subprocess
 import sys
 import tempfile
@@ -313,6 +314,44 @@ class ReadErrors(TerminalCase):
                 status, err = t.finish()
                 self.assertEqual(status, 1)
                 self.assertIn(b"\ncezar: standardowe wejscie: %s\n" % os.strerror(errno.EIO).encode(), err)
+
+
+class ListAtTerminal(unittest.TestCase):
+    def test_every_candidate_fits_the_width_of_the_terminal(self):
+        # kryptoanaliza -w cuts each candidate's text to the terminal's
+        # columns (to 60 characters when standard output is no terminal): at
+        # 50 and at 120 columns no line wraps, and the wider shows more.
+        text = "Spotkajmy się o północy pod starym dębem i nie spóźnij się, proszę bardzo. " * 3
+        lines = {}
+        for columns in (50, 120):
+            master, slave = pty.openpty()
+            fcntl.ioctl(slave, termios.TIOCSWINSZ, struct.pack("HHHH", 24, columns, 0, 0))
+            attrs = termios.tcgetattr(slave)
+            attrs[1] &= ~termios.OPOST  # the screen as written, without CR before LF
+            termios.tcsetattr(slave, termios.TCSANOW, attrs)
+            proc = subprocess.Popen([CEZAR, "kryptoanaliza", "-d", "dane/dwa", "-j", "polski-utf8", "-w"],
+                                    stdin=subprocess.PIPE, stdout=slave, stderr=subprocess.PIPE)
+            os.close(slave)
+            proc.stdin.write(text.encode())
+            proc.stdin.close()
+            screen = b""
+            while True:
+                try:
+                    piece = os.read(master, 65536)
+                except OSError:  # EIO: the program has ended and closed it
+                    break
+                if not piece:
+                    break
+                screen += piece
+            os.close(master)
+            self.assertEqual(proc.wait(CZEKAJ), 0)
+            proc.stderr.close()
+            lines[columns] = screen.decode().splitlines()
+            self.assertEqual(len(lines[columns]), 35)
+            self.assertTrue(all(len(line) < columns for line in lines[columns]), lines[columns])
+        self.assertTrue(lines[120][0].startswith(lines[50][0].rstrip()), (lines[50][0], lines[120][0]))
+        self.assertGreater(len(lines[120][0]), 100)
+        self.assertGreater(len(lines[50][0]), 40)
 
 
 @unittest.skipUnless(os.path.exists("/dev/full"), "needs /dev/full")

@@ -208,6 +208,24 @@ class LongPipes(Folder):
                     self.assertEqual(result.stdout, shift(data, -KEY))
 
 
+class Lines(Folder):
+    def test_each_line_of_a_stream_is_broken_on_its_own(self):
+        # -l reads the inputs as cat joins them: a line may begin in one
+        # file and end in the next, and a line of 3 MiB goes to the spool
+        # and back in blocks. Each line has its own key.
+        keys = [3, 11, 20, 7]
+        lines = [prose(self.rng, n).replace(b"\n", b" ") + b"\n" for n in (300, 3 * MIB, 200, 250)]
+        cipher = b"".join(shift(line, k) for line, k in zip(lines, keys))
+        cut = len(lines[0]) // 2
+        first = self.file("a", cipher[:cut])
+        result = run(["kryptoanaliza", "-d", DANE, "-j", "angielski", "-l", first, "-"], input=cipher[cut:])
+        self.assertEqual(result.returncode, 0, result.stderr)
+        self.assertTrue(result.stdout == b"".join(lines), "the lines differ from the plaintext")
+        want = [b"wiersz %d: klucz %d (" % (n + 1, k) for n, k in enumerate(keys)]
+        self.assertEqual([line[:len(w)] for line, w in zip(result.stderr.splitlines(), want)], want)
+        self.assertEqual(len(result.stderr.splitlines()), len(keys), result.stderr)
+
+
 class ZeroSize(Folder):
     @unittest.skipUnless(os.path.exists("/proc/self/environ"), "needs /proc")
     def test_a_file_whose_size_says_0_is_read_as_a_pipe(self):
