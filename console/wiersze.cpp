@@ -7,7 +7,7 @@
 #include "console/widoczne.h"
 #include "console/wyjscie.h"
 #include "cryptanalysis/histogram.h"
-#include "cryptanalysis/ocena.h"
+#include "cryptanalysis/odpowiedz.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -44,7 +44,8 @@ bool maliteryktoregos(const histogramtekstu &h, const std::vector<zbiorliter> &z
     return false;
 }
 
-void wypiszklucz(const polecenie &p, const jezykdolamania &j, const wynikjezyka &o, std::uint64_t numer)
+void wypiszklucz(const polecenie &p, const jezykdolamania &j, const wynikjezyka &o, const odpowiedz &odp,
+                 std::uint64_t numer)
 {
     std::string opis = "wiersz " + std::to_string(numer) + ": ";
     if (!p.majezyk)
@@ -52,8 +53,7 @@ void wypiszklucz(const polecenie &p, const jezykdolamania &j, const wynikjezyka 
     opis += "klucz " + std::to_string(o.klucz);
     if (o.zmodelu) {
         char pewnosc[32];
-        std::snprintf(pewnosc, sizeof pewnosc, " (pewnosc %.1f%%)",
-                      pewnosci(o.oceny)[static_cast<std::size_t>(o.klucz)]);
+        std::snprintf(pewnosc, sizeof pewnosc, " (pewnosc %.1f%%)", odp.pewnosc);
         opis += pewnosc;
     }
     std::fprintf(stderr, "%s\n", opis.c_str());
@@ -71,7 +71,7 @@ void zakonczwiersz(const polecenie &p, const std::vector<jezykdolamania> &jezyki
         if (wynik.jest) {
             const jezykdolamania &j = jezyki[wynik.najlepszy];
             const wynikjezyka &o = wynik.wyniki[wynik.najlepszy];
-            wypiszklucz(p, j, o, w.numer);
+            wypiszklucz(p, j, o, ocenodpowiedz(jezyki, wynik, w.probka), w.numer);
             tablica = zbudujprzeklad(j.litery, o.klucz, true);
         }
     }
