@@ -6,26 +6,6 @@
 
 #include <algorithm>
 
-namespace {
-
-bool maosmybit(const histogramtekstu &h)
-{
-    for (std::size_t b = 0x80; b < 256; ++b)
-        if (h.bajty[b] != 0)
-            return true;
-    return false;
-}
-
-bool literyosmybitowe(const alfabet &a)
-{
-    for (int i = 0; i < a.ile; ++i)
-        if (a.male[i] >= 0x80 || a.duze[i] >= 0x80)
-            return true;
-    return false;
-}
-
-} // namespace
-
 wynikjezyka ocenjezyk(const jezykdolamania &j, const histogramtekstu &h, const std::string &probka,
                       metodaoceny metoda)
 {
@@ -57,14 +37,11 @@ wyniklamania zlamszyfr(const std::vector<jezykdolamania> &jezyki, const histogra
                        const std::string &probka, metodaoceny metoda)
 {
     wyniklamania w;
-    const bool tekstutf8 = h.poprawnyutf8 && maosmybit(h);
+    // Every alphabet is scored whatever the text's bytes: a byte that is no
+    // letter of it costs as any non-letter does, so that a few invalid bytes
+    // (a cut last character) leave a UTF-8 text to a UTF-8 alphabet.
     for (const jezykdolamania &j : jezyki) {
-        const bool pominiety = jezyki.size() > 1 && (j.litery.utf8 ? !h.poprawnyutf8
-                                                                    : tekstutf8 && literyosmybitowe(j.litery));
-        w.pominiete.push_back(pominiety);
-        w.wyniki.push_back(pominiety ? wynikjezyka{} : ocenjezyk(j, h, probka, metoda));
-        if (pominiety)
-            continue;
+        w.wyniki.push_back(ocenjezyk(j, h, probka, metoda));
         if (!w.jest || w.wyniki.back().wynik > w.wyniki[w.najlepszy].wynik)
             w.najlepszy = w.wyniki.size() - 1;
         w.jest = true;
@@ -78,8 +55,6 @@ std::vector<kandydat> uszeregujkandydatow(const wyniklamania &w)
     // The menu's order of keys, kept by the stable sort below.
     std::vector<std::size_t> porzadek;
     for (std::size_t j = 0; j < w.wyniki.size(); ++j) {
-        if (w.pominiete[j])
-            continue;
         const wynikjezyka &o = w.wyniki[j];
         if (o.zmodelu) {
             const std::vector<double> pewnosc = pewnosci(o.oceny);

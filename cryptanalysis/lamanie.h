@@ -44,15 +44,11 @@ wynikjezyka ocenjezyk(const jezykdolamania &j, const histogramtekstu &h, const s
 
 struct wyniklamania {
     std::vector<wynikjezyka> wyniki; // one for each alphabet, in the order given
-    std::vector<bool> pominiete;     // left out: its encoding cannot be the text's
     bool jest = false;               // some alphabet was scored
     std::size_t najlepszy = 0;       // the highest score, the first on a tie
 };
 
-// Every alphabet scored, and the best of them. Among several, an alphabet is
-// left out when the text cannot be written in it: a UTF-8 alphabet for a
-// text that is not UTF-8, and a single-byte one with letters beyond ASCII
-// for a UTF-8 text with bytes beyond ASCII. A single one is always scored.
+// Every alphabet scored, whatever the text's encoding, and the best of them.
 wyniklamania zlamszyfr(const std::vector<jezykdolamania> &jezyki, const histogramtekstu &h,
                        const std::string &probka, metodaoceny metoda);
 
