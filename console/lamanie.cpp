@@ -63,6 +63,11 @@ void zglosbrakdopasowania(const odpowiedz &odp)
 // none.
 bool zbierzjezyki(const polecenie &p, std::vector<znalezionyjezyk> &znalezione, std::vector<jezykdolamania> &jezyki)
 {
+    if (p.maalfabet) {
+        znalezione.push_back({});
+        jezyki.push_back({"alfabet -a", p.litery, nullptr});
+        return true;
+    }
     if (p.majezyk) {
         znalezionyjezyk z;
         alfabet a{};
@@ -99,6 +104,46 @@ bool zbierzjezyki(const polecenie &p, std::vector<znalezionyjezyk> &znalezione, 
     return true;
 }
 
+// Each alphabet with the model that serves it. One that no model file is
+// meant for by the name rule (rot47, a file of the user's) belongs to no
+// language: it is tried with every model that can read it, each pairing a
+// candidate named after both, and by its letter frequencies when none can.
+std::vector<jezykdolamania> dobierzmodele(const polecenie &p, const std::vector<znalezionyjezyk> &znalezione,
+                                          const std::vector<jezykdolamania> &jezyki, modelewczytane &modele)
+{
+    std::vector<jezykdolamania> pary;
+    std::vector<std::pair<std::string, const modeljezyka *>> wszystkie;
+    bool zebrane = false;
+    for (std::size_t i = 0; i < jezyki.size(); ++i) {
+        jezykdolamania j = jezyki[i];
+        // The alphabet of -a has no name for the rule to follow.
+        if (!p.maalfabet)
+            j.model = modeldla(znalezione[i], j.litery, modele);
+        if (j.model != nullptr || (!p.maalfabet && mawlasnymodel(znalezione[i], modele))) {
+            pary.push_back(j);
+            continue;
+        }
+        if (!zebrane) {
+            std::vector<znalezionyjezyk> spis = znalezione;
+            std::string blad;
+            // With -j or -a the languages are looked for only for their models.
+            if ((p.majezyk || p.maalfabet) && !spisjezykow(spis, blad))
+                spis.clear();
+            wszystkie = wszystkiemodele(spis, modele);
+            zebrane = true;
+        }
+        bool jakis = false;
+        for (const auto &m : wszystkie)
+            if (modelsluzy(*m.second, j.litery)) {
+                pary.push_back({j.nazwa + " (" + m.first + ")", j.litery, m.second});
+                jakis = true;
+            }
+        if (!jakis)
+            pary.push_back(j);
+    }
+    return pary;
+}
+
 } // namespace
 
 int kryptoanalizuj(const polecenie &p)
@@ -114,8 +159,7 @@ int kryptoanalizuj(const polecenie &p)
     // its language.
     modelewczytane modele;
     if (p.metoda != metodaoceny::PUNKTY)
-        for (std::size_t i = 0; i < jezyki.size(); ++i)
-            jezyki[i].model = modeldla(znalezione[i], jezyki[i].litery, modele);
+        jezyki = dobierzmodele(p, znalezione, jezyki, modele);
 
     if (p.wiersze)
         return lamwiersze(p, jezyki, zrodla);
@@ -150,14 +194,16 @@ int kryptoanalizuj(const polecenie &p)
     const jezykdolamania &najlepszy = jezyki[wynik.najlepszy];
     const wynikjezyka &ocena = wynik.wyniki[wynik.najlepszy];
     const odpowiedz odp = ocenodpowiedz(jezyki, wynik, probka);
+    // With -j the language is said only when a model of another read it.
+    const bool jezykwybrany = p.majezyk && najlepszy.nazwa == p.jezyk;
     if (p.wszystkie) {
         // The list is the result: the table, when asked for, still goes
         // to standard error, and no decryption follows.
         if (p.tabela)
-            wypiszocene(najlepszy, ocena, odp, true, p.majezyk);
+            wypiszocene(najlepszy, ocena, odp, true, jezykwybrany);
         wypiszkandydatow(jezyki, uszeregujkandydatow(wynik), probka);
     } else {
-        wypiszocene(najlepszy, ocena, odp, p.tabela, p.majezyk);
+        wypiszocene(najlepszy, ocena, odp, p.tabela, jezykwybrany);
         // The best decryption even when nothing fits: it may still be read.
         przelozzrodla(zrodla, zbudujprzeklad(najlepszy.litery, ocena.klucz, true), &pierwsze);
     }

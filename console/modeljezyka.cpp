@@ -30,6 +30,17 @@ std::string przyczyna(const wczytaniemodelu &w)
     return "";
 }
 
+const std::pair<wczytaniemodelu, modeljezyka> &wczytaj(const std::string &sciezka, modelewczytane &modele)
+{
+    auto znany = modele.pliki.find(sciezka);
+    if (znany == modele.pliki.end()) {
+        modeljezyka model;
+        const wczytaniemodelu w = wczytajmodel(sciezka, model);
+        znany = modele.pliki.emplace(sciezka, std::make_pair(w, std::move(model))).first;
+    }
+    return znany->second;
+}
+
 void ostrzez(const std::string &sciezka, const wczytaniemodelu &w)
 {
     std::fprintf(stderr, "cezar: %s: %s; decyduja czestosci liter\n", widocznanazwa(sciezka).c_str(),
@@ -41,13 +52,8 @@ void ostrzez(const std::string &sciezka, const wczytaniemodelu &w)
 const modeljezyka *modeldla(const znalezionyjezyk &z, const alfabet &a, modelewczytane &modele)
 {
     for (const std::string &sciezka : sciezkimodelu(z.katalog, z.nazwa)) {
-        auto znany = modele.pliki.find(sciezka);
-        if (znany == modele.pliki.end()) {
-            modeljezyka model;
-            const wczytaniemodelu w = wczytajmodel(sciezka, model);
-            znany = modele.pliki.emplace(sciezka, std::make_pair(w, std::move(model))).first;
-        }
-        const wczytaniemodelu &w = znany->second.first;
+        const auto &znany = wczytaj(sciezka, modele);
+        const wczytaniemodelu &w = znany.first;
         if (w.stan == stanmodelu::BRAK)
             continue;
         if (w.stan != stanmodelu::WCZYTANY) {
@@ -55,12 +61,42 @@ const modeljezyka *modeldla(const znalezionyjezyk &z, const alfabet &a, modelewc
             return nullptr;
         }
         wczytaniemodelu pasuje;
-        pasuje.stan = modelpasuje(znany->second.second, a);
+        pasuje.stan = modelpasuje(znany.second, a);
         if (pasuje.stan != stanmodelu::WCZYTANY) {
             ostrzez(sciezka, pasuje);
             return nullptr;
         }
-        return &znany->second.second;
+        return &znany.second;
     }
     return nullptr;
+}
+
+bool mawlasnymodel(const znalezionyjezyk &z, modelewczytane &modele)
+{
+    for (const std::string &sciezka : sciezkimodelu(z.katalog, z.nazwa))
+        if (wczytaj(sciezka, modele).first.stan != stanmodelu::BRAK)
+            return true;
+    return false;
+}
+
+std::vector<std::pair<std::string, const modeljezyka *>> wszystkiemodele(const std::vector<znalezionyjezyk> &spis,
+                                                                          modelewczytane &modele)
+{
+    std::vector<std::pair<std::string, const modeljezyka *>> wszystkie;
+    std::vector<std::string> sciezki;
+    for (const znalezionyjezyk &z : spis)
+        for (const std::string &nazwa : nazwymodelu(z.nazwa)) {
+            const std::string sciezka = sciezkamodelu(z.katalog, nazwa);
+            const auto &m = wczytaj(sciezka, modele);
+            if (m.first.stan != stanmodelu::WCZYTANY)
+                continue;
+            bool byl = false;
+            for (const std::string &s : sciezki)
+                byl = byl || s == sciezka;
+            if (byl)
+                continue;
+            sciezki.push_back(sciezka);
+            wszystkie.emplace_back(nazwa, &m.second);
+        }
+    return wszystkie;
 }

@@ -9,6 +9,8 @@
 
 #include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 // Models read so far, by path, and what became of each.
 struct modelewczytane {
@@ -20,3 +22,12 @@ struct modelewczytane {
 // when that file is refused or is another language's, after "cezar: PATH:
 // why; ..." on standard error: the letter frequencies then decide.
 const modeljezyka *modeldla(const znalezionyjezyk &z, const alfabet &a, modelewczytane &modele);
+
+// Whether some model file stands where the name rule looks for z's (read
+// or refused): else z belongs to no language and every model may serve it.
+bool mawlasnymodel(const znalezionyjezyk &z, modelewczytane &modele);
+
+// Every model read by the name rule for the languages of the list, each file
+// once, with its name (the file's, without .ngramy).
+std::vector<std::pair<std::string, const modeljezyka *>> wszystkiemodele(const std::vector<znalezionyjezyk> &spis,
+                                                                          modelewczytane &modele);

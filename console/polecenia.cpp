@@ -3,6 +3,8 @@
 #include "console/polecenia.h"
 
 #include "console/widoczne.h"
+#include "language/alfabetzargumentu.h"
+#include "language/utf8.h"
 
 #include <CLI/CLI.hpp>
 
@@ -254,6 +256,32 @@ std::string sprawdzopcje(czytanie &c, const std::vector<std::string> &argumenty,
     return {};
 }
 
+std::string pokazforme(std::uint32_t forma, bool utf8)
+{
+    return "'" + widocznanazwa(utf8 ? zakodujznak(forma) : std::string(1, static_cast<char>(forma))) + "'";
+}
+
+// The alphabet of -a, held to the rules of a language file: what is wrong
+// with it, or an empty text.
+std::string sprawdzlitery(const std::string &litery, alfabet &a)
+{
+    stanjezyka stan;
+    switch (zbudujalfabet(litery, a, stan)) {
+    case bladalfabetu::ZADEN:
+        return {};
+    case bladalfabetu::PUSTY:
+        return "nie ma w nim zadnej litery";
+    case bladalfabetu::ZADUZO:
+        return "wiecej niz " + std::to_string(MAKSLITER) + " liter";
+    case bladalfabetu::ROZNADLUGOSC:
+        return "po ':' w srodku male:DUZE ma byc tyle samo liter co przed nim: " + widocznanazwa(litery);
+    case bladalfabetu::POWTORZENIE:
+        break;
+    }
+    return pokazforme(stan.forma, a.utf8) + " stoi juz jako litera " + std::to_string(stan.wierszpierwszej) +
+           " (" + (stan.pierwszamala ? "mala" : "wielka") + "); takiego szyfru nie da sie odwrocic";
+}
+
 } // namespace
 
 std::string rozpoznajpolecenie(const std::vector<std::string> &argumenty, polecenie &p)
@@ -265,7 +293,7 @@ std::string rozpoznajpolecenie(const std::vector<std::string> &argumenty, polece
     // A command's operand may be named like a command: a file named jezyki.
     app.require_subcommand(0, 1);
     bool pomoc = false, wersja = false;
-    std::string klucz, katalog, metoda;
+    std::string klucz, katalog, metoda, litery;
     app.add_flag("-h,--help", pomoc);
     app.add_flag("--version", wersja);
     app.add_option("-d,--dane", katalog)->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
@@ -291,6 +319,7 @@ std::string rozpoznajpolecenie(const std::vector<std::string> &argumenty, polece
         if (pp.rodzaj == rodzajpolecenia::JEZYKI)
             continue;
         pp.app->add_option("-j,--jezyk", p.jezyk)->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+        pp.app->add_option("-a,--alfabet", litery)->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
         if (pp.zkluczem)
             pp.app->add_option("-k,--klucz", klucz)->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
         else {
@@ -347,6 +376,12 @@ std::string rozpoznajpolecenie(const std::vector<std::string> &argumenty, polece
         }
         p.pliki.insert(p.pliki.end(), pozniej.begin(), pozniej.end());
         p.majezyk = pp.app->count("-j") > 0;
+        p.maalfabet = pp.app->count("-a") > 0;
+        if (p.majezyk && p.maalfabet)
+            return nazwa + ": opcje -j i -a wykluczaja sie (alfabet jest albo jezyka, albo podany)";
+        if (p.maalfabet)
+            if (const std::string blad = sprawdzlitery(litery, p.litery); !blad.empty())
+                return nazwa + ": opcja -a: " + blad;
         if (!pp.zkluczem && pp.app->count("-m") > 0) {
             if (metoda == "punkty")
                 p.metoda = metodaoceny::PUNKTY;
@@ -356,7 +391,7 @@ std::string rozpoznajpolecenie(const std::vector<std::string> &argumenty, polece
         if (p.wiersze && (p.wszystkie || p.tabela))
             return nazwa + ": opcja -l nie laczy sie z -w ani z -t";
         if (pp.zkluczem) {
-            if (!p.majezyk)
+            if (!p.majezyk && !p.maalfabet)
                 return nazwa + ": brak opcji -j JEZYK";
             if (pp.app->count("-k") == 0)
                 return nazwa + ": brak opcji -k KLUCZ";

@@ -14,6 +14,8 @@ struct polecenie {
     rodzajpolecenia rodzaj = rodzajpolecenia::MENU;
     bool majezyk = false;
     std::string jezyk;
+    bool maalfabet = false;           // -a: the alphabet typed, instead of a language
+    alfabet litery{};
     std::int32_t klucz = 0;
     bool tabela = false;              // kryptoanaliza: the table of every key on stderr
     bool wszystkie = false;           // kryptoanaliza -w: every candidate, best first, on stdout

@@ -51,14 +51,27 @@ std::string sciezkajezyka(const std::string &katalog, const std::string &nazwa)
     return katalog + nazwa + ".txt";
 }
 
+std::vector<std::string> nazwymodelu(const std::string &nazwa)
+{
+    std::vector<std::string> nazwy;
+    for (std::string rdzen = nazwa;;) {
+        nazwy.push_back(rdzen);
+        const std::size_t myslnik = rdzen.rfind('-');
+        if (myslnik == std::string::npos || myslnik == 0)
+            return nazwy;
+        rdzen.resize(myslnik);
+    }
+}
+
+std::string sciezkamodelu(const std::string &katalog, const std::string &nazwa)
+{
+    return katalog + nazwa + ".ngramy";
+}
+
 std::vector<std::string> sciezkimodelu(const std::string &katalog, const std::string &nazwa)
 {
     std::vector<std::string> sciezki;
-    for (std::string rdzen = nazwa;;) {
-        sciezki.push_back(katalog + rdzen + ".ngramy");
-        const std::size_t myslnik = rdzen.rfind('-');
-        if (myslnik == std::string::npos || myslnik == 0)
-            return sciezki;
-        rdzen.resize(myslnik);
-    }
+    for (const std::string &rdzen : nazwymodelu(nazwa))
+        sciezki.push_back(sciezkamodelu(katalog, rdzen));
+    return sciezki;
 }

@@ -19,3 +19,6 @@ std::string sciezkajezyka(const std::string &katalog, const std::string &nazwa);
 // so on (polski-utf8-32 is served by polski-utf8.ngramy when it has no
 // model of its own).
 std::vector<std::string> sciezkimodelu(const std::string &katalog, const std::string &nazwa);
+// The names of those models, in the same order, and the file of one.
+std::vector<std::string> nazwymodelu(const std::string &nazwa);
+std::string sciezkamodelu(const std::string &katalog, const std::string &nazwa);

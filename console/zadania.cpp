@@ -27,8 +27,8 @@ namespace {
 
 int szyfrujzrodla(const polecenie &p, bool wstecz)
 {
-    alfabet a{};
-    if (!wczytajnazwany(p.jezyk, a))
+    alfabet a = p.litery;
+    if (!p.maalfabet && !wczytajnazwany(p.jezyk, a))
         return 1;
     std::vector<zrodlo> zrodla;
     if (!sprawdzzrodla(p.pliki, zrodla))

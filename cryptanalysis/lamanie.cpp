@@ -3,6 +3,31 @@
 
 #include "cryptanalysis/odleglosci.h"
 #include "cryptanalysis/ocena.h"
+#include "language/wielkosc.h"
+
+#include <cctype>
+
+bool modelsluzy(const modeljezyka &model, const alfabet &a)
+{
+    if (modelpasuje(model, a) != stanmodelu::WCZYTANY)
+        return false;
+    int litery = 0, wspolne = 0;
+    for (int i = 0; i < a.ile; ++i) {
+        const std::uint32_t forma = a.male[i];
+        const bool ascii = forma < 0x80;
+        if (ascii && std::isalpha(static_cast<int>(forma)) == 0)
+            continue;
+        ++litery;
+        const std::uint32_t mala = ascii ? static_cast<std::uint32_t>(std::tolower(static_cast<int>(forma)))
+                                         : (a.utf8 ? malaforma(forma) : forma);
+        for (std::uint32_t m : model.litery)
+            if (m == mala) {
+                ++wspolne;
+                break;
+            }
+    }
+    return wspolne * 2 >= litery;
+}
 
 #include <algorithm>
 

@@ -25,6 +25,13 @@ struct jezykdolamania {
     const modeljezyka *model = nullptr;
 };
 
+// Whether a model may score an alphabet that belongs to no language (ROT47's
+// ring, one typed with -a): it can read the alphabet's texts (modelpasuje),
+// and at least half of the alphabet's letters (its forms that are letters
+// at all, not digits or punctuation) are the model's, so that a model of a
+// few letters does not judge an alphabet of many.
+bool modelsluzy(const modeljezyka &model, const alfabet &a);
+
 // What the search found for one alphabet.
 struct wynikjezyka {
     bool zmodelu = false;                 // scored by its n-gram model
