@@ -107,11 +107,12 @@ bool zbierzjezyki(const polecenie &p, std::vector<znalezionyjezyk> &znalezione, 
 // Each alphabet with the model that serves it. One that no model file is
 // meant for by the name rule (rot47, a file of the user's) belongs to no
 // language: it is tried with every model that can read it, each pairing a
-// candidate named after both, and by its letter frequencies when none can.
+// candidate named after both (modelsluzy), and by its letter frequencies
+// when none can.
 std::vector<jezykdolamania> dobierzmodele(const polecenie &p, const std::vector<znalezionyjezyk> &znalezione,
                                           const std::vector<jezykdolamania> &jezyki, modelewczytane &modele)
 {
-    std::vector<jezykdolamania> pary;
+    std::vector<jezykdolamania> pary, obce;
     std::vector<std::pair<std::string, const modeljezyka *>> wszystkie;
     bool zebrane = false;
     for (std::size_t i = 0; i < jezyki.size(); ++i) {
@@ -132,15 +133,17 @@ std::vector<jezykdolamania> dobierzmodele(const polecenie &p, const std::vector<
             wszystkie = wszystkiemodele(spis, modele);
             zebrane = true;
         }
-        bool jakis = false;
+        const std::size_t pierwsza = obce.size();
         for (const auto &m : wszystkie)
-            if (modelsluzy(*m.second, j.litery)) {
-                pary.push_back({j.nazwa + " (" + m.first + ")", j.litery, m.second});
-                jakis = true;
-            }
-        if (!jakis)
+            if (modelsluzy(*m.second, j.litery))
+                obce.push_back({j.nazwa + " (" + m.first + ")", j.litery, m.second});
+        for (std::size_t k = pierwsza; k < obce.size(); ++k)
+            obce[k].czytan = static_cast<int>(obce.size() - pierwsza);
+        if (obce.size() == pierwsza)
             pary.push_back(j);
     }
+    // Last, so that a tie goes to a language's own alphabet.
+    pary.insert(pary.end(), obce.begin(), obce.end());
     return pary;
 }
 

@@ -6,27 +6,49 @@
 #include "language/wielkosc.h"
 
 #include <cctype>
+#include <cmath>
+#include <vector>
+
+namespace {
+
+std::uint32_t malalitera(const alfabet &a, std::uint32_t forma)
+{
+    if (forma < 0x80)
+        return static_cast<std::uint32_t>(std::tolower(static_cast<int>(forma)));
+    return a.utf8 ? malaforma(forma) : forma;
+}
+
+} // namespace
 
 bool modelsluzy(const modeljezyka &model, const alfabet &a)
 {
     if (modelpasuje(model, a) != stanmodelu::WCZYTANY)
         return false;
     int litery = 0, wspolne = 0;
+    std::vector<bool> walfabecie(model.litery.size(), false);
     for (int i = 0; i < a.ile; ++i) {
         const std::uint32_t forma = a.male[i];
-        const bool ascii = forma < 0x80;
-        if (ascii && std::isalpha(static_cast<int>(forma)) == 0)
+        if (forma < 0x80 && std::isalpha(static_cast<int>(forma)) == 0)
             continue;
         ++litery;
-        const std::uint32_t mala = ascii ? static_cast<std::uint32_t>(std::tolower(static_cast<int>(forma)))
-                                         : (a.utf8 ? malaforma(forma) : forma);
-        for (std::uint32_t m : model.litery)
-            if (m == mala) {
-                ++wspolne;
-                break;
+        bool jest = false;
+        for (std::size_t s = 0; s < model.litery.size(); ++s)
+            if (model.litery[s] == malalitera(a, forma) || model.litery[s] == malalitera(a, a.duze[i])) {
+                walfabecie[s] = true;
+                jest = true;
             }
+        wspolne += jest ? 1 : 0;
     }
-    return wspolne * 2 >= litery;
+    std::uint64_t razem = 0, poza = 0;
+    for (std::size_t s = 0; s < model.litery.size(); ++s) {
+        razem += model.wystapienia[s];
+        poza += walfabecie[s] ? 0 : model.wystapienia[s];
+    }
+    // A model whose letters outside the ring are frequent would read them,
+    // left unchanged by the ring, as letters, and so prefer this alphabet
+    // to the language's own narrower one (rot47 with the Czech model of
+    // accented letters over the Czech 26 letters).
+    return wspolne * 2 >= litery && poza <= razem / 100;
 }
 
 #include <algorithm>
@@ -67,6 +89,7 @@ wyniklamania zlamszyfr(const std::vector<jezykdolamania> &jezyki, const histogra
     // (a cut last character) leave a UTF-8 text to a UTF-8 alphabet.
     for (const jezykdolamania &j : jezyki) {
         w.wyniki.push_back(ocenjezyk(j, h, probka, metoda));
+        w.wyniki.back().wynik -= std::log(static_cast<double>(j.czytan > 1 ? j.czytan : 1));
         if (!w.jest || w.wyniki.back().wynik > w.wyniki[w.najlepszy].wynik)
             w.najlepszy = w.wyniki.size() - 1;
         w.jest = true;

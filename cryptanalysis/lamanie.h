@@ -23,13 +23,19 @@ struct jezykdolamania {
     std::string nazwa;
     alfabet litery{};
     const modeljezyka *model = nullptr;
+    // How many models read this alphabet, each a candidate: an alphabet of
+    // no language shares one hypothesis among its readings, so each is
+    // scored log(czytan) lower, and a reading that a quirk of the scoring
+    // favours by a little does not beat the language's own alphabet.
+    int czytan = 1;
 };
 
 // Whether a model may score an alphabet that belongs to no language (ROT47's
 // ring, one typed with -a): it can read the alphabet's texts (modelpasuje),
-// and at least half of the alphabet's letters (its forms that are letters
-// at all, not digits or punctuation) are the model's, so that a model of a
-// few letters does not judge an alphabet of many.
+// at least half of the alphabet's letters (its forms that are letters at
+// all, not digits or punctuation) are the model's, so that a model of a few
+// letters does not judge an alphabet of many, and the model's letters that
+// the alphabet lacks make at most 1% of its text.
 bool modelsluzy(const modeljezyka &model, const alfabet &a);
 
 // What the search found for one alphabet.
