@@ -47,8 +47,13 @@ bool modelsluzy(const modeljezyka &model, const alfabet &a)
     // A model whose letters outside the ring are frequent would read them,
     // left unchanged by the ring, as letters, and so prefer this alphabet
     // to the language's own narrower one (rot47 with the Czech model of
-    // accented letters over the Czech 26 letters).
-    return wspolne * 2 >= litery && poza <= razem / 100;
+    // accented letters over the Czech 26 letters). An alphabet with letters
+    // beyond ASCII names its script, and its language's model then serves it
+    // with the marks it leaves out (Greek's 24 letters).
+    bool pozaascii = false;
+    for (int i = 0; i < a.ile; ++i)
+        pozaascii = pozaascii || a.male[i] >= 0x80 || a.duze[i] >= 0x80;
+    return wspolne * 2 >= litery && (pozaascii || poza <= razem / 100);
 }
 
 #include <algorithm>

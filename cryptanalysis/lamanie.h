@@ -35,7 +35,8 @@ struct jezykdolamania {
 // at least half of the alphabet's letters (its forms that are letters at
 // all, not digits or punctuation) are the model's, so that a model of a few
 // letters does not judge an alphabet of many, and the model's letters that
-// the alphabet lacks make at most 1% of its text.
+// the alphabet lacks make at most 1% of its text, unless the alphabet has
+// letters beyond ASCII.
 bool modelsluzy(const modeljezyka &model, const alfabet &a);
 
 // What the search found for one alphabet.

@@ -77,6 +77,25 @@ TEST(Polecenia, WhatEachLineAsksFor)
     EXPECT_EQ(p.metoda, metodaoceny::PUNKTY);
     EXPECT_TRUE(p.majezyk);
 
+    // -a: lowercase letters with Unicode's uppercase, or male:DUZE; bytes
+    // when the argument is no UTF-8 beyond ASCII; ':' a letter of both halves.
+    ASSERT_EQ(rozpoznaj({"szyfruj", "--alfabet", "a\xc4\x85\xce\xb2", "-k", "1"}, p), "");
+    EXPECT_TRUE(p.maalfabet);
+    EXPECT_FALSE(p.majezyk);
+    ASSERT_EQ(p.litery.ile, 3);
+    EXPECT_TRUE(p.litery.utf8);
+    EXPECT_EQ(p.litery.duze[1], 0x104u);
+    EXPECT_EQ(p.litery.duze[2], 0x392u);
+    EXPECT_EQ(p.litery.punkty[0], 0);
+    ASSERT_EQ(rozpoznaj({"kryptoanaliza", "-a", "a::A:"}, p), "");
+    ASSERT_EQ(p.litery.ile, 2);
+    EXPECT_EQ(p.litery.male[1], static_cast<std::uint32_t>(':'));
+    EXPECT_EQ(p.litery.duze[0], static_cast<std::uint32_t>('A'));
+    ASSERT_EQ(rozpoznaj({"odszyfruj", "-a", "b\xb1", "-k", "1"}, p), "");
+    EXPECT_FALSE(p.litery.utf8);
+    EXPECT_EQ(p.litery.duze[0], static_cast<std::uint32_t>('B'));
+    EXPECT_EQ(p.litery.duze[1], 0xb1u);
+
     ASSERT_EQ(rozpoznaj({"-d", "x"}, p), "");
     EXPECT_EQ(p.rodzaj, rodzajpolecenia::MENU);
     EXPECT_TRUE(p.makatalog);
@@ -95,6 +114,14 @@ TEST(Polecenia, UsageErrorsSayWhatIsWrong)
         {{"rozszyfruj"}, "nieznane polecenie: rozszyfruj (polecenia: szyfruj, odszyfruj, kryptoanaliza, jezyki)"},
         {{"-x"}, "nieznana opcja: -x"},
         {{"szyfruj", "-k", "3"}, "szyfruj: brak opcji -j JEZYK"},
+        {{"kryptoanaliza", "-a", ""}, "kryptoanaliza: opcja -a: nie ma w nim zadnej litery"},
+        {{"szyfruj", "-a", "ab:A", "-k", "1"},
+         "szyfruj: opcja -a: po ':' w srodku male:DUZE ma byc tyle samo liter co przed nim: ab:A"},
+        {{"szyfruj", "-a", "aba", "-k", "1"},
+         "szyfruj: opcja -a: 'a' stoi juz jako litera 1 (mala); takiego szyfru nie da sie odwrocic"},
+        {{"szyfruj", "-a", "ab", "-j", "polski", "-k", "1"},
+         "szyfruj: opcje -j i -a wykluczaja sie (alfabet jest albo jezyka, albo podany)"},
+        {{"szyfruj", "-a"}, "szyfruj: opcja -a wymaga wartosci"},
         {{"odszyfruj", "-j", "polski"}, "odszyfruj: brak opcji -k KLUCZ"},
         {{"szyfruj", "-j", "polski", "-k", "3x"}, "szyfruj: klucz nie jest liczba calkowita 32-bitowa: 3x"},
         {{"szyfruj", "-j", "polski", "-k", "2147483648"},
