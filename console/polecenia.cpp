@@ -16,9 +16,9 @@
 
 const char *const POMOC =
     "Uzycie: cezar [-d KATALOG]\n"
-    "        cezar szyfruj -j JEZYK -k KLUCZ [PLIK...]\n"
-    "        cezar odszyfruj -j JEZYK -k KLUCZ [PLIK...]\n"
-    "        cezar kryptoanaliza [-j JEZYK] [-t] [-w | -l] [-m METODA] [PLIK...]\n"
+    "        cezar szyfruj -j JEZYK|-a LITERY -k KLUCZ [PLIK...]\n"
+    "        cezar odszyfruj -j JEZYK|-a LITERY -k KLUCZ [PLIK...]\n"
+    "        cezar kryptoanaliza [-j JEZYK|-a LITERY] [-t] [-w | -l] [-m METODA] [PLIK...]\n"
     "        cezar jezyki\n"
     "\n"
     "Szyfr przesuwajacy (Cezara) nad alfabetem dowolnego jezyka i jego lamanie.\n"
@@ -39,6 +39,8 @@ const char *const POMOC =
     "\n"
     "Opcje:\n"
     "  -j, --jezyk JEZYK    nazwa jezyka, bez .txt (np. polski-utf8)\n"
+    "  -a, --alfabet LITERY zamiast jezyka: male litery alfabetu po kolei (wielkie\n"
+    "                       wedlug Unicode) albo male:DUZE; bez wag\n"
     "  -k, --klucz KLUCZ    liczba calkowita 32-bitowa, takze ujemna (-k -3)\n"
     "  -t, --tabela         kryptoanaliza: najpierw tabela wszystkich kluczy\n"
     "                       na standardowe wyjscie bledow\n"

@@ -27,7 +27,7 @@ _cezar()
             COMPREPLY=($(compgen -W "$("${words[0]}" "${dane[@]}" jezyki 2>/dev/null | cut -d' ' -f1)" -- "$cur"))
             return
             ;;
-        -k | --klucz)
+        -k | --klucz | -a | --alfabet)
             return
             ;;
         -m | --metoda)
@@ -39,8 +39,8 @@ _cezar()
     if [[ $cur == -* ]]; then
         local opcje="-d --dane -h --help"
         case $komenda in
-            szyfruj | odszyfruj) opcje+=" -j --jezyk -k --klucz" ;;
-            kryptoanaliza) opcje+=" -j --jezyk -t --tabela -w --wszystkie -l --wiersze -m --metoda" ;;
+            szyfruj | odszyfruj) opcje+=" -j --jezyk -a --alfabet -k --klucz" ;;
+            kryptoanaliza) opcje+=" -j --jezyk -a --alfabet -t --tabela -w --wszystkie -l --wiersze -m --metoda" ;;
             "") opcje+=" --version" ;;
         esac
         COMPREPLY=($(compgen -W "$opcje" -- "$cur"))

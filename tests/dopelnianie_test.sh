@@ -23,10 +23,11 @@ sprawdz() {
 sprawdz "jezyki kryptoanaliza odszyfruj szyfruj " ""
 sprawdz "kryptoanaliza " kr
 sprawdz "--dane --help --version -d -h " -
-sprawdz "--dane --help --jezyk --klucz -d -h -j -k " szyfruj -
-sprawdz "--dane --help --jezyk --metoda --tabela --wiersze --wszystkie -d -h -j -l -m -t -w " kryptoanaliza -
+sprawdz "--alfabet --dane --help --jezyk --klucz -a -d -h -j -k " szyfruj -
+sprawdz "--alfabet --dane --help --jezyk --metoda --tabela --wiersze --wszystkie -a -d -h -j -l -m -t -w " kryptoanaliza -
 sprawdz "ngramy punkty " kryptoanaliza -m ""
 sprawdz "abc abc_crlf angielski " szyfruj -j a
 sprawdz "abc abc_crlf angielski " -d dane odszyfruj --jezyk a
 sprawdz " " szyfruj -k ""
+sprawdz " " kryptoanaliza --alfabet ""
 exit $bledy
