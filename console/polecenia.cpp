@@ -18,7 +18,7 @@ const char *const POMOC =
     "Uzycie: cezar [-d KATALOG]\n"
     "        cezar szyfruj -j JEZYK|-a LITERY -k KLUCZ [PLIK...]\n"
     "        cezar odszyfruj -j JEZYK|-a LITERY -k KLUCZ [PLIK...]\n"
-    "        cezar kryptoanaliza [-j JEZYK|-a LITERY] [-t] [-w | -l] [-m METODA] [PLIK...]\n"
+    "        cezar kryptoanaliza [-j JEZYK|-a LITERY] [-t] [-w|-l] [-m METODA] [PLIK...]\n"
     "        cezar jezyki\n"
     "\n"
     "Szyfr przesuwajacy (Cezara) nad alfabetem dowolnego jezyka i jego lamanie.\n"
