@@ -54,8 +54,6 @@ odpowiedz ocenodpowiedz(const std::vector<jezykdolamania> &jezyki, const wynikla
     // letter frequencies by its one key, its other keys as none.
     double kandydaci = 0, suma = 0;
     for (std::size_t i = 0; i < wynik.wyniki.size(); ++i) {
-        if (i < wynik.pominiete.size() && wynik.pominiete[i])
-            continue;
         const wynikjezyka &o = wynik.wyniki[i];
         kandydaci += std::max(jezyki[i].litery.ile, 1);
         if (!o.zmodelu) {
