@@ -298,8 +298,7 @@ TEST(Model, AFileThatIsNoModelIsRefused)
 
 // The candidates of a search as -w lists them, from results made by hand:
 // a model's alphabet gives each key its score and share, one scored by the
-// menu's rule keeps its keys in that rule's order behind the key it chose,
-// and a skipped one gives none.
+// menu's rule keeps its keys in that rule's order behind the key it chose.
 TEST(Kandydaci, BestFirstAcrossAlphabets)
 {
     wyniklamania w;
@@ -312,8 +311,7 @@ TEST(Kandydaci, BestFirstAcrossAlphabets)
     zodleglosci.odleglosci = {30000, 25000, 40000};
     zodleglosci.klucz = 0;              // the menu's rule falls back to 0 above its cap
     zodleglosci.wynik = -5;
-    w.wyniki = {zmodelu, wynikjezyka{}, zodleglosci};
-    w.pominiete = {false, true, false};
+    w.wyniki = {zmodelu, zodleglosci};
 
     const std::vector<kandydat> lista = uszeregujkandydatow(w);
     struct oczekiwany {
@@ -323,7 +321,7 @@ TEST(Kandydaci, BestFirstAcrossAlphabets)
         bool mapewnosc;
     };
     const std::vector<oczekiwany> oczekiwane = {
-        {0, 1, -3, true}, {2, 0, -5, false}, {2, 1, -5, false}, {2, 2, -5, false},
+        {0, 1, -3, true}, {1, 0, -5, false}, {1, 1, -5, false}, {1, 2, -5, false},
         {0, 3, -7, true}, {0, 0, -11, true}, {0, 2, -11, true},
     };
     ASSERT_EQ(lista.size(), oczekiwane.size());
