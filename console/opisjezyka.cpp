@@ -62,6 +62,8 @@ std::string opisodmowy(const stanjezyka &stan, bool utf8)
         return "nie jest zwyklym plikiem (to potok, gniazdo albo urzadzenie)";
     case odmowajezyka::BEZLITER:
         return "nie ma w nim zadnej litery";
+    case odmowajezyka::JEDNALITERA:
+        return "ma tylko jedna litere: zadne przesuniecie nie zmieniloby tekstu";
     case odmowajezyka::POWTORZENIE:
         return wwierszu(stan.wiersz) + pokazforme(stan.forma, utf8) + " stoi juz w wierszu " +
                std::to_string(stan.wierszpierwszej) + " jako " +

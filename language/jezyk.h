@@ -32,6 +32,7 @@ enum class odmowajezyka {
     ODCZYT,        // cannot be opened or read; bladodczytu says why (errno)
     NIEZWYKLY,     // not a regular file: a FIFO, a device, a socket
     BEZLITER,      // not one letter
+    JEDNALITERA,   // one letter: every shift would leave every text as it is
     POWTORZENIE,   // a form stands twice: the shift could not be undone
 };
 

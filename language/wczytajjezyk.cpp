@@ -222,9 +222,12 @@ stanjezyka wczytajalfabet(const std::string &sciezka, alfabet &a)
     if (z.blad != 0) {
         stan = stanjezyka{};
         odmowodczytu(stan, z.blad);
-    } else if (i == 0) {
+    } else if (i < 2) {
+        // One letter is as good as none: any key is 0 modulo 1, so the
+        // "encrypted" text would be the plaintext (a UTF-16 file, or one of
+        // NUL bytes, reads so).
         stan = stanjezyka{};
-        stan.odmowa = odmowajezyka::BEZLITER;
+        stan.odmowa = i == 0 ? odmowajezyka::BEZLITER : odmowajezyka::JEDNALITERA;
     } else {
         sprawdzalfabet(a, miejsca, stan);
     }

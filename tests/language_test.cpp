@@ -76,7 +76,7 @@ INSTANTIATE_TEST_SUITE_P(
         // A lowercase field that begins no character ends the load before
         // its entry; an uppercase one counts as U+0000 with weight 0. Their
         // byte-order mark keeps them UTF-8 with such a byte in them.
-        przypadek{"utf8_zlamala.txt", "ą", "Ą", {100}, true},
+        przypadek{"utf8_zlamala.txt", "ąb", "ĄB", {100, 0}, true},
         przypadek{"utf8_zladuza.txt", "ąę", std::string("Ą\0", 3), {100, 0}, true},
         // A directory exists but reads as nothing.
         przypadek{"katalog.txt", "", "", {}},

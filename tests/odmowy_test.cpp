@@ -125,6 +125,11 @@ INSTANTIATE_TEST_SUITE_P(
         przypadek{"pusty.txt", odmowajezyka::BEZLITER},
         przypadek{"biale.txt", odmowajezyka::BEZLITER},
         przypadek{"bom_zly.txt", odmowajezyka::BEZLITER},
+        // One letter shifts to itself under every key.
+        przypadek{"jednalitera.txt", odmowajezyka::JEDNALITERA},
+        // Saved as UTF-16 (Notepad's "Unicode"): its BOM's two bytes read as
+        // one letter, and the NUL after "a" ends the load.
+        przypadek{"utf16.txt", odmowajezyka::JEDNALITERA},
         przypadek{"katalog.txt", odmowajezyka::ODCZYT, EISDIR},
         przypadek{"nieistnieje.txt", odmowajezyka::ODCZYT, ENOENT},
         // A form that stands twice, named where it stands again.
@@ -140,7 +145,7 @@ INSTANTIATE_TEST_SUITE_P(
         przypadek{"bezwagi.txt", ZADNA, 0, 0, 0, 0, false, {{rodzajuwagi::BRAKWAGI, 3}, SUMA}},
         przypadek{"zlawaga.txt", ZADNA, 0, 0, 0, 0, false, {{rodzajuwagi::ZLAWAGA, 3}, SUMA}},
         przypadek{"utf8_zladuza.txt", ZADNA, 0, 0, 0, 0, false, {{rodzajuwagi::ZLADUZA, 2}, SUMA}},
-        przypadek{"utf8_zlamala.txt", ZADNA, 0, 0, 0, 0, false, {{rodzajuwagi::ZLAMALA, 2}, SUMA}},
+        przypadek{"utf8_zlamala.txt", ZADNA, 0, 0, 0, 0, false, {{rodzajuwagi::ZLAMALA, 3}, SUMA}},
         // Its letters have no case: the punctuation among them is meant.
         przypadek{"duzo.txt", ZADNA, 0, 0, 0, 0, false, {{rodzajuwagi::NADMIAR, 100}}},
         // Weights in percent with decimals: "." and "5" become a letter.

@@ -214,6 +214,8 @@ def load(jezyk, path):
 
     if i == 0:
         return b"nie ma w nim zadnej litery", []
+    if i == 1:
+        return b"ma tylko jedna litere: zadne przesuniecie nie zmieniloby tekstu", []
     # Each form's first place; a letter's own two forms may be equal.
     first = {}
     for j in range(i):
