@@ -50,5 +50,11 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "cezar: %s\ncezar: zob. cezar --help\n", blad.c_str());
         return 2;
     }
-    return wykonajpolecenie(p);
+    const int status = wykonajpolecenie(p);
+    // kryptoanaliza's key and every message go to standard error: a job
+    // whose words were lost there did not do what it says. The menu's hints
+    // are help beside its output, not part of it.
+    if (status == 0 && p.rodzaj != rodzajpolecenia::MENU && std::ferror(stderr))
+        return 1;
+    return status;
 }

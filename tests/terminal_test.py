@@ -378,6 +378,18 @@ class FullDisk(unittest.TestCase):
                 reason = os.strerror(errno.ENOSPC).encode()
                 self.assertRegex(run.stderr, rb"(^|\n)cezar: blad zapisu na standardowe wyjscie: " + reason + rb"\n$")
 
+    def test_a_job_whose_words_are_lost_on_standard_error_fails(self):
+        # kryptoanaliza's key is on standard error; nothing can say it was
+        # lost, the status must.
+        for args, status in [(["kryptoanaliza", "-j", "angielski"], 1),
+                             (["kryptoanaliza", "-j", "angielski", "-t"], 1),
+                             (["szyfruj", "-j", "angielski", "-k", "1"], 0)]:
+            with self.subTest(args=args):
+                with open("/dev/full", "wb") as full:
+                    run = subprocess.run([CEZAR, *args], input=b"Wkh txlfn eurzq ira\n", stdout=subprocess.PIPE,
+                                         stderr=full, timeout=30)
+                self.assertEqual(run.returncode, status)
+
 
 if __name__ == "__main__":
     CEZAR = os.path.abspath(sys.argv.pop(1))
