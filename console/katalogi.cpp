@@ -116,9 +116,11 @@ bool spisjezykow(std::vector<znalezionyjezyk> &spis, std::string &blad)
         for (std::filesystem::directory_iterator i(k, bladkatalogu), koniec; !bladkatalogu && i != koniec;
              i.increment(bladkatalogu)) {
             const std::filesystem::path &p = i->path();
-            // An entry that cannot be examined is no language file.
+            // Any entry that a name finds, as the search by name does, so
+            // that a folder or a FIFO named NAME.txt is that language, then
+            // refused, rather than hiding behind it a NAME.txt further on.
             std::error_code bladwpisu;
-            if (p.extension() != ".txt" || !i->is_regular_file(bladwpisu))
+            if (p.extension() != ".txt" || !i->exists(bladwpisu))
                 continue;
             const std::string nazwa = p.stem().string();
             if (!dobranazwa(nazwa))

@@ -42,7 +42,7 @@ def languages_agree(program, dane):
     listed, err = [], b""
     for entry in sorted(os.listdir(os.fsencode(dane))):
         path = os.path.join(os.fsencode(dane), entry)
-        if not entry.endswith(b".txt") or not os.path.isfile(path):
+        if not entry.endswith(b".txt") or not os.path.exists(path):
             continue
         jezyk = cezar_model.Alphabet()
         refusal, warnings = cezar_model.load(jezyk, path)
