@@ -108,9 +108,16 @@ void zakonczwiersz(const polecenie &p, const std::vector<jezykdolamania> &jezyki
 
 int lamwiersze(const polecenie &p, const std::vector<jezykdolamania> &jezyki, std::vector<zrodlo> &zrodla)
 {
+    // Which lines have letters: by the alphabets of a language model when
+    // there are any, so that a ring of every printable character (ROT47,
+    // without a model) does not take a line of digits for a ciphertext.
+    bool zmodelem = false;
+    for (const jezykdolamania &j : jezyki)
+        zmodelem = zmodelem || (j.model != nullptr && p.metoda != metodaoceny::PUNKTY);
     std::vector<zbiorliter> zbiory;
     for (const jezykdolamania &j : jezyki)
-        zbiory.push_back(zbierzlitery(j.litery));
+        if (!zmodelem || j.model != nullptr)
+            zbiory.push_back(zbierzlitery(j.litery));
     wiersz w;
     bool otwarty = false;
     std::string blok(BLOK, '\0');

@@ -13,5 +13,6 @@
 // alphabet and key, its line end as it was, to standard output; its key,
 // after "wiersz N: " and without -j its alphabet, to standard error. A line
 // with no letter of any alphabet tried is written as it is, and said nothing
-// of. Returns the exit status.
+// of (when some alphabet has a model, the letters of those alphabets count).
+// Returns the exit status.
 int lamwiersze(const polecenie &p, const std::vector<jezykdolamania> &jezyki, std::vector<zrodlo> &zrodla);
