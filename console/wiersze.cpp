@@ -108,15 +108,21 @@ void zakonczwiersz(const polecenie &p, const std::vector<jezykdolamania> &jezyki
 
 int lamwiersze(const polecenie &p, const std::vector<jezykdolamania> &jezyki, std::vector<zrodlo> &zrodla)
 {
-    // Which lines have letters: by the alphabets of a language model when
-    // there are any, so that a ring of every printable character (ROT47,
-    // without a model) does not take a line of digits for a ciphertext.
-    bool zmodelem = false;
+    // Which lines have letters: by the alphabets with case when there are
+    // any, so that a ring of every printable character (ROT47, each its own
+    // upper form) does not take a line of digits for a ciphertext.
+    auto malitery = [](const alfabet &a) {
+        for (int i = 0; i < a.ile; ++i)
+            if (a.male[i] != a.duze[i])
+                return true;
+        return false;
+    };
+    bool zwielkimi = false;
     for (const jezykdolamania &j : jezyki)
-        zmodelem = zmodelem || (j.model != nullptr && p.metoda != metodaoceny::PUNKTY);
+        zwielkimi = zwielkimi || malitery(j.litery);
     std::vector<zbiorliter> zbiory;
     for (const jezykdolamania &j : jezyki)
-        if (!zmodelem || j.model != nullptr)
+        if (!zwielkimi || malitery(j.litery))
             zbiory.push_back(zbierzlitery(j.litery));
     wiersz w;
     bool otwarty = false;

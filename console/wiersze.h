@@ -13,6 +13,6 @@
 // alphabet and key, its line end as it was, to standard output; its key,
 // after "wiersz N: " and without -j its alphabet, to standard error. A line
 // with no letter of any alphabet tried is written as it is, and said nothing
-// of (when some alphabet has a model, the letters of those alphabets count).
+// of (when some alphabet has case, only the letters of those with case count).
 // Returns the exit status.
 int lamwiersze(const polecenie &p, const std::vector<jezykdolamania> &jezyki, std::vector<zrodlo> &zrodla);
