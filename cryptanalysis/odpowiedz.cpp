@@ -26,15 +26,14 @@ int ileliter(const tekstmodelu &tekst)
 
 double ocenaszumu(const tekstmodelu &tekst, int ileliter)
 {
-    // Word boundaries as often as in text, one symbol in six (words of five
-    // letters), so that neither real text with many short words is taken
-    // for noise nor noise with many boundaries for text; the letters equally
+    // Word boundaries as often as this text has them (the rate that suits
+    // noise best: random bytes have far more than text), the letters equally
     // likely in between.
-    const double granica = std::log(1.0 / 4);
-    const double litera = std::log(3.0 / 4 / std::max(ileliter, 1));
     const auto litery = std::count_if(tekst.formy.begin(), tekst.formy.end(), [](std::int16_t f) { return f >= 0; });
-    const auto granice = static_cast<std::ptrdiff_t>(tekst.formy.size()) - litery;
-    return static_cast<double>(litery) * litera + static_cast<double>(granice) * granica +
+    const auto granice = static_cast<double>(static_cast<std::ptrdiff_t>(tekst.formy.size()) - litery);
+    const double czestosc = granice / static_cast<double>(tekst.formy.size());
+    const double litera = std::log((1.0 - czestosc) / std::max(ileliter, 1));
+    return (litery > 0 ? static_cast<double>(litery) * litera : 0.0) + granice * std::log(czestosc) +
            static_cast<double>(tekst.pozaliterami) * std::log(1.0 / 256);
 }
 
