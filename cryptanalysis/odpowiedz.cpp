@@ -78,7 +78,12 @@ odpowiedz ocenodpowiedz(const std::vector<jezykdolamania> &jezyki, const wynikla
         const double z = (naliterze - srednia) * std::sqrt(n) / j.model->rozrzut;
         w.mamiare = true;
         w.dopasowanie = 50.0 * std::erfc(-z / std::sqrt(2.0));
-        w.pasuje = w.dopasowanie >= PROGDOPASOWANIA;
+        // Held-out text shares its corpus's subjects and style, so that real
+        // text from elsewhere can lie far below it by the spread (a solemn
+        // Greek declaration, Czech with its marks read over 26 letters):
+        // it fails only when it is also far below per letter, where random
+        // letters lie.
+        w.pasuje = w.dopasowanie >= PROGDOPASOWANIA || naliterze >= srednia - ODSTEPDOPASOWANIA;
     }
     return w;
 }

@@ -28,11 +28,14 @@ double ocenaszumu(const tekstmodelu &tekst, int ileliter);
 // much as all of them together, so that choosing the best among many keys
 // and alphabets is paid for. When the best one was scored by its model,
 // nothing fits when that model is calibrated and its decryption scores below
-// nearly every real text of that length (PROGDOPASOWANIA), or, when the
+// nearly every real text of that length (PROGDOPASOWANIA) and far below their
+// mean per letter (ODSTEPDOPASOWANIA), or, when the
 // model is not calibrated, when noise is likelier than all candidates
 // together. By the letter frequencies something always fits.
 odpowiedz ocenodpowiedz(const std::vector<jezykdolamania> &jezyki, const wyniklamania &wynik,
                         const std::string &probka);
 
-// Below this share of real texts (in percent), a decryption does not fit.
+// Below this share of real texts (in percent), and this many nats per letter
+// below their mean, a decryption does not fit.
 constexpr double PROGDOPASOWANIA = 0.1;
+constexpr double ODSTEPDOPASOWANIA = 2.0;
