@@ -194,7 +194,8 @@ def model_i_punkty(klucze, opcje):
 
 
 def jezyk_rodzina(nazwa):
-    return nazwa.split("-")[0]
+    # "rot47 (angielski)": ROT47 as the model of that language read it.
+    return nazwa.split(" ")[0].split("-")[0]
 
 
 def slowa(tekst):
