@@ -79,7 +79,13 @@ sys.stdout.write(sys.stdin.read().translate(obraz))
 PY
 
 source bench/pomiar.sh
-wynikmenu() { grep -a "$1" "$tmp/wyjscie" | sed "s/^.*$1//" | head -c "$2"; }
+# What the menu printed after a heading, cut to a size. Through a file, not a
+# pipe into head: head stops reading once it has its bytes, and under
+# pipefail the writer's SIGPIPE would fail the script.
+wynikmenu() {
+  sed -n "s/^.*$1//p" "$tmp/wyjscie" > "$tmp/wynikmenu"
+  head -c "$2" "$tmp/wynikmenu"
+}
 
 read -r t_tr m_tr < <(pomiar "$tmp/wiersz" tr 'a-zA-Z' 'd-za-cD-ZA-C')
 cp "$tmp/wyjscie" "$tmp/tr.out"
@@ -97,8 +103,10 @@ cmp -s "$tmp/polski3" "$tmp/cezar8.out" || { echo "cezar and Python disagree on 
 read -r t_kr8 m_kr8 < <(pomiar "$tmp/kryptoanaliza8.in" "$cezar")
 grep -aq '^UZYTY KLUCZ: 3\.$' "$tmp/wyjscie" || { echo "UTF-8 key search did not report key 3" >&2; exit 1; }
 # sed slows down more than linearly on one long line, so it gets the same
-# bytes with every tenth blank a line end; Python gets them too.
-awk 'BEGIN{RS=" "; ORS=""} {print $0 (NR % 10 ? " " : "\n")}' "$tmp/polski" | head -c "$rozmiar8" > "$tmp/polskiwiersze"
+# bytes with every tenth blank a line end; Python gets them too. awk ends
+# the last word with a blank the text may not have, cut off in the file.
+awk 'BEGIN{RS=" "; ORS=""} {print $0 (NR % 10 ? " " : "\n")}' "$tmp/polski" > "$tmp/polskiwiersze"
+truncate -s "$rozmiar8" "$tmp/polskiwiersze"
 tr '\n' ' ' < "$tmp/polskiwiersze" | cmp -s - "$tmp/polski" || { echo "the folded text differs" >&2; exit 1; }
 tr ' ' ' ' < "$tmp/polskiwiersze" > /dev/null
 sed "y/$male$duze/$male3$duze3/" "$tmp/polskiwiersze" | tr '\n' ' ' > "$tmp/sed.out"
