@@ -28,7 +28,8 @@ for cel in wczytywanie tablice dialog; do
         -artifact_prefix="$build/artefakty/$cel-" "$korpus" "$korzen/fuzz/corpus/$cel" \
         > "$build/fuzz_$cel.log" 2>&1; then
       tail -n 60 "$build/fuzz_$cel.log"
-      echo "fuzz_$cel found a fault; replay with: $build/fuzz/fuzz_$cel $(ls "$build"/artefakty/$cel-* | head -n 1)"
+      artefakty=("$build"/artefakty/$cel-*)
+      echo "fuzz_$cel found a fault; replay with: $build/fuzz/fuzz_$cel ${artefakty[0]}"
       exit 1
     fi
     grep -E '^(stat::number_of_executed_units|stat::peak_rss_mb|Done)' "$build/fuzz_$cel.log" || true
