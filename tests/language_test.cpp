@@ -6,8 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 namespace {
 
@@ -134,7 +137,11 @@ TEST(Wczytywanie, RozpoznajeUtf8Po64KiB)
         {"an overlong form", "\xc0\xaf A 5\n", false},
         {"past U+10FFFF", "\xf4\x90\x80\x80 A 5\n", false},
     };
-    const std::string sciezka = testing::TempDir() + "cezar_utf8.txt";
+    // A name of its own: several builds run their tests at once.
+    std::string sciezka = testing::TempDir() + "cezar_utf8_XXXXXX";
+    const int nowy = mkstemp(&sciezka[0]);
+    ASSERT_GE(nowy, 0);
+    close(nowy);
     for (const auto &p : przypadki) {
         SCOPED_TRACE(p.opis);
         std::FILE *f = std::fopen(sciezka.c_str(), "wb");

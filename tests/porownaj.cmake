@@ -29,7 +29,8 @@ if(EXISTS ${ARGUMENTY})
   endif()
 endif()
 if(NOT EXISTS ${WEJSCIE})
-  set(WEJSCIE ${katalogwyniku}/pusty)
+  # The case's own empty file: cases run in parallel.
+  set(WEJSCIE ${WYNIK}.pusty)
   file(WRITE ${WEJSCIE} "")
 endif()
 execute_process(
