@@ -46,9 +46,16 @@ std::int64_t przesun(std::FILE *plik, std::int64_t od, int skad)
 int sprawdzzrodlo(zrodlo &z)
 {
     z.plik = z.nazwa == "-" ? stdin : std::fopen(z.nazwa.c_str(), "rb");
-    if (z.plik == nullptr)
-        return errno;
     struct stat opis;
+    if (z.plik == nullptr) {
+        const int blad = errno;
+#ifdef _WIN32
+        // Windows opens no folder, and says only EACCES.
+        if (blad == EACCES && stat(z.nazwa.c_str(), &opis) == 0 && S_ISDIR(opis.st_mode))
+            return EISDIR;
+#endif
+        return blad;
+    }
     if (fstat(fileno(z.plik), &opis) != 0) {
         const int blad = errno;
         zamknijzrodlo(z);
