@@ -4,7 +4,7 @@ then the one CEZAR_DANE names (with or without its last /), then the
 installed one beside the program; a name found in several is taken, and
 listed by `cezar jezyki`, from the first. The program is copied into a
 prefix of its own, so that its installed folder is one the test fills.
-Usage: katalogi_test.py CEZAR INSTALLED (the installed data folder relative
+Usage: wyszukiwanie_test.py CEZAR INSTALLED (the installed data folder relative
 to the program's folder, as the build sets it)"""
 
 import os
