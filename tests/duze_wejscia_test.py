@@ -5,6 +5,9 @@ inputs as one, each cut to whole words, so that a start and an end in
 another language, or words cut at a piece's edges, do not decide; and a
 UTF-8 character cut by a read block's end is still counted whole, so that a
 UTF-8 text stays UTF-8. As a file, as several files and on standard input.
+What is checked is the language, the key and the decryption: status 3
+(nothing fits well, the decryption written anyway) is an answer too, as a
+text partly in another language may well get it.
 Usage: duze_wejscia_test.py CEZAR (run in the project's folder, beside dane/)"""
 
 import os
@@ -75,16 +78,17 @@ def aligned_pieces():
 
 
 def block_edges(size):
-    """Polish in UTF-8 with a two-byte character across every multiple of
-    4096 bytes: whatever power of two the reading takes as its block, from
-    4 KiB to `size`, some character is cut by a block's end."""
-    words = POLISH.encode().split()
+    """Encrypted Polish in UTF-8 with a two-byte character across every
+    multiple of 4096 bytes: whatever power of two the reading takes as its
+    block, from 4 KiB to `size`, some character is cut by a block's end."""
+    words = encrypt(POLISH, KEY).encode().split()
+    across = next(word for word in words if word[0] >= 0xC0)
     out, w = bytearray(), 0
     for edge in range(4096, size + 1, 4096):
         while len(out) + len(words[w]) + 1 < edge - 1:
             out += words[w] + b" "
             w = (w + 1) % len(words)
-        out += b" " * (edge - 1 - len(out)) + "źdźbło ".encode()
+        out += b" " * (edge - 1 - len(out)) + across + b" "
     return bytes(out)
 
 
@@ -107,7 +111,7 @@ def main():
         lines = got.stderr.decode(errors="replace").splitlines()
         found = "jezyk: polski-utf8" in lines and any(
             line.split(" (")[0] == f"klucz: {expected_key}" for line in lines)
-        if got.returncode != 0 or not found:
+        if got.returncode not in (0, 3) or not found:
             failures.append(f"{what}: status {got.returncode}, stderr {got.stderr[:300]!r}")
         elif plain is not None and ((plain not in got.stdout) if part else got.stdout != plain):
             failures.append(f"{what}: not decrypted right")
@@ -126,8 +130,9 @@ def main():
     check("pieces whose edges cut runs of English letters", [aligned_pieces()], KEY)
 
     edges = block_edges(1 << 21)
-    check("UTF-8 characters across read blocks, a file", [edges], 0, edges)
-    check("UTF-8 characters across read blocks, standard input", [], 0, edges, stdin=edges)
+    plain = encrypt(edges.decode(), -KEY).encode()
+    check("UTF-8 characters across read blocks, a file", [edges], KEY, plain)
+    check("UTF-8 characters across read blocks, standard input", [], KEY, plain, stdin=edges)
 
     for f in failures:
         print(f)
