@@ -3,8 +3,8 @@
 shipped languages: the sample is taken from pieces spread over all the
 inputs as one, each cut to whole words, so that a start and an end in
 another language, or words cut at a piece's edges, do not decide; and a
-UTF-8 character cut by a read block's end is still counted whole, so that a
-UTF-8 text stays UTF-8. As a file, as several files and on standard input.
+UTF-8 text with a character across every block edge is broken and decrypted
+whole. As a file, as several files and on standard input.
 What is checked is the language, the key and the decryption: status 3
 (nothing fits well, the decryption written anyway) is an answer too, as a
 text partly in another language may well get it.
