@@ -57,6 +57,12 @@ def wycinki(tekst, litery, dlugosc, ile, los):
     return wynik
 
 
+def wielkie(j):
+    """The uppercase column of a shipped file: its own letters for a ring
+    without case (ROT47)."""
+    return j.alfabet if j.bezwielkich else "".join(jezyki.wielka(c) for c in j.alfabet)
+
+
 def szyfruj(tekst, male, duze, klucz):
     n = len(male)
     obraz = {}
@@ -90,10 +96,11 @@ def main():
     print("keys found, %d snippets per cell, seed %d\n" % (opcje.proby, opcje.ziarno))
     print("| file | N |" + "".join(" L=%d |" % d for d in DLUGOSCI))
     print("|---|---|" + "---|" * len(DLUGOSCI))
-    for nazwa, alfabet, kodowanie, *_ in jezyki.JEZYKI:
+    for j in jezyki.JEZYKI:
+        nazwa, alfabet, kodowanie = j.nazwa, j.alfabet, j.kodowanie
         los = random.Random("%s-%d" % (nazwa, opcje.ziarno))
         male = alfabet
-        duze = "".join(jezyki.wielka(c) for c in alfabet)
+        duze = wielkie(j)
         litery = set(male) | set(duze)
         tekst = tekst_pliku(os.path.join(opcje.wstrzymane, nazwa + ".txt"), kodowanie)
         wejscie, klucze = [], []
@@ -109,7 +116,7 @@ def main():
         if opcje.wyrocznia:
             with open(os.path.join(wyrocznia.name, "dane", nazwa + ".txt"), "wb") as f:
                 f.write(jezyki.plik_jezyka(alfabet, kodowanie, jezyki.zaokraglij(
-                    jezyki.policz([tekst], alfabet))))
+                    jezyki.policz([tekst], alfabet, j.bezwielkich)), j.bezwielkich))
             print("| (its held-out text's own weights) | |" +
                   trafnosc(cezar, wyrocznia.name, wejscie, klucze, opcje.proby))
     if opcje.klucze:
@@ -168,10 +175,17 @@ def model_i_punkty(klucze, opcje):
     print("| file | N | rule |" + "".join(" L=%d |" % d for d in DLUGOSCI_MODELU))
     print("|---|---|---|" + "---|" * len(DLUGOSCI_MODELU))
     dane = os.path.join(KORZEN, "dane")
-    for nazwa, alfabet, kodowanie, *_ in jezyki.JEZYKI:
+    z_modelem = {j.nazwa for j in jezyki.JEZYKI if j.model}
+    for j in jezyki.JEZYKI:
+        nazwa, alfabet, kodowanie = j.nazwa, j.alfabet, j.kodowanie
+        # The model that serves the file by the name rule; none for ROT47,
+        # which every model reads (the language table below).
+        model = jezyki.model_jezyka(nazwa, z_modelem)
+        if model is None:
+            continue
         los = random.Random("model-%s-%d" % (nazwa, opcje.ziarno))
         male = alfabet
-        duze = "".join(jezyki.wielka(c) for c in alfabet)
+        duze = wielkie(j)
         tekst = tekst_pliku(os.path.join(opcje.wstrzymane, nazwa + ".txt"), kodowanie)
         wejscie, oczekiwane = [], []
         for dlugosc in DLUGOSCI_MODELU:
@@ -179,7 +193,7 @@ def model_i_punkty(klucze, opcje):
                 klucz = los.randint(1, len(male) - 1)
                 oczekiwane.append(klucz)
                 wejscie.append(szyfruj(w, male, duze, klucz).encode(kodowanie) + b"\n")
-        wynik = subprocess.run([klucze, os.path.join(dane, nazwa + ".txt"), os.path.join(dane, nazwa + ".ngramy")],
+        wynik = subprocess.run([klucze, os.path.join(dane, nazwa + ".txt"), os.path.join(dane, model + ".ngramy")],
                                input=b"".join(wejscie), capture_output=True, check=True).stdout.split(b"\n")
         pary = [w.split() for w in wynik if w]
         assert len(pary) == len(oczekiwane)
@@ -254,30 +268,43 @@ def jezyk_i_klucz(cezar, opcje):
                                capture_output=True, env=env)
         jezyk = re.search(rb"^jezyk: (.*)$", wynik.stderr, re.M)
         # Status 3 (nothing fits) still writes the decryption: recovered
-        # when it is the snippet.
-        return (wynik.returncode in (0, 3) and wynik.stdout == jawny and jezyk is not None and
-                jezyk_rodzina(jezyk.group(1).decode()) == jezyk_rodzina(nazwa))
+        # when it is the snippet. The plaintext comes back whatever the
+        # language named when another language's file has the same ring
+        # (the 26 ASCII letters).
+        tekst = wynik.returncode in (0, 3) and wynik.stdout == jawny
+        return (tekst and jezyk is not None and jezyk_rodzina(jezyk.group(1).decode()) == jezyk_rodzina(nazwa),
+                tekst)
 
+    teksty = []
     with concurrent.futures.ThreadPoolExecutor(os.cpu_count() or 2) as pula:
-        for nazwa, alfabet, kodowanie, *_ in jezyki.JEZYKI:
+        for j in jezyki.JEZYKI:
+            nazwa, alfabet, kodowanie = j.nazwa, j.alfabet, j.kodowanie
             los = random.Random("jezyk-%s-%d" % (nazwa, opcje.ziarno))
             male = alfabet
-            duze = "".join(jezyki.wielka(c) for c in alfabet)
+            duze = wielkie(j)
             tekst = tekst_pliku(os.path.join(opcje.wstrzymane, nazwa + ".txt"), kodowanie)
-            komorki, pominiete, razem = [], 0, 0
+            komorki, pominiete, razem, wrocily = [], 0, 0, []
             for dlugosc in DLUGOSCI_JEZYKA:
                 zadania, obce = [], []
                 for w in wycinki(tekst, set(male) | set(duze), dlugosc, opcje.proby_jezyka, los):
                     klucz = los.randint(1, len(male) - 1)
                     zadania.append((nazwa, w.encode(kodowanie), szyfruj(w, male, duze, klucz).encode(kodowanie)))
                     obce.append(w_innym_jezyku(w, jezyk_rodzina(nazwa), czeste))
-                trafione = list(pula.map(sprobuj, zadania))
+                wyniki = list(pula.map(sprobuj, zadania))
+                trafione = [j for j, _ in wyniki]
+                wrocily.append(100.0 * sum(t for _, t in wyniki) / len(wyniki))
                 swoje = [t for t, o in zip(trafione, obce) if not o]
                 pominiete += sum(obce)
                 razem += len(obce)
                 komorki.append(" %.1f%% (%.1f%%) |" % (100.0 * sum(trafione) / len(trafione),
                                                       100.0 * sum(swoje) / max(1, len(swoje))))
             print("| `%s` |" % nazwa + "".join(komorki) + " %.1f%% |" % (100.0 * pominiete / razem), flush=True)
+            teksty.append((nazwa, wrocily))
+    print("\nplaintext recovered (the same runs: the decryption is the snippet, whichever language is named)\n")
+    print("| file |" + "".join(" L=%d |" % d for d in DLUGOSCI_JEZYKA))
+    print("|---|" + "---|" * len(DLUGOSCI_JEZYKA))
+    for nazwa, wrocily in teksty:
+        print("| `%s` |" % nazwa + "".join(" %.1f%% |" % w for w in wrocily))
 
 
 def trafnosc(cezar, katalog, wejscie, klucze, proby):
