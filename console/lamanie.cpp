@@ -204,7 +204,9 @@ int kryptoanalizuj(const polecenie &p)
         // to standard error, and no decryption follows.
         if (p.tabela)
             wypiszocene(najlepszy, ocena, odp, true, jezykwybrany);
-        wypiszkandydatow(jezyki, uszeregujkandydatow(wynik), probka);
+        std::vector<kandydat> lista = uszeregujkandydatow(wynik);
+        nadajpewnosci(lista, odp);
+        wypiszkandydatow(jezyki, lista, probka);
     } else {
         wypiszocene(najlepszy, ocena, odp, p.tabela, jezykwybrany);
         // The best decryption even when nothing fits: it may still be read.

@@ -68,7 +68,10 @@ odpowiedz ocenodpowiedz(const std::vector<jezykdolamania> &jezyki, const wynikla
     w.pewnosc = 100.0 / (suma + zszumu);
     w.pewnoscszumu = 100.0 * zszumu / (suma + zszumu);
     // The letter frequencies' model of single letters is too weak to judge a
-    // text by; a model without calibration judges by noise alone.
+    // text by. By a model, nothing fits when noise is likelier than all
+    // candidates together (random bytes with two letters of some alphabet
+    // in them, whatever those two letters' fit), and, when the model is
+    // calibrated, also when the decryption fits too poorly.
     w.pasuje = !najlepszy.zmodelu || w.pewnoscszumu < 50.0;
 
     if (najlepszy.zmodelu && j.model->skalibrowany && w.litery > 0) {
@@ -83,7 +86,17 @@ odpowiedz ocenodpowiedz(const std::vector<jezykdolamania> &jezyki, const wynikla
         // Greek declaration, Czech with its marks read over 26 letters):
         // it fails only when it is also far below per letter, where random
         // letters lie.
-        w.pasuje = w.dopasowanie >= PROGDOPASOWANIA || naliterze >= srednia - ODSTEPDOPASOWANIA;
+        w.pasuje = w.pasuje && (w.dopasowanie >= PROGDOPASOWANIA || naliterze >= srednia - ODSTEPDOPASOWANIA);
     }
     return w;
+}
+
+void nadajpewnosci(std::vector<kandydat> &lista, const odpowiedz &odp)
+{
+    if (lista.empty())
+        return;
+    const double najlepszy = lista.front().wynik;
+    for (kandydat &k : lista)
+        if (k.mapewnosc)
+            k.pewnosc = odp.pewnosc * std::exp(k.wynik - najlepszy);
 }

@@ -27,13 +27,18 @@ double ocenaszumu(const tekstmodelu &tekst, int ileliter);
 // every alphabet scored is one candidate of equal weight; noise weighs as
 // much as all of them together, so that choosing the best among many keys
 // and alphabets is paid for. When the best one was scored by its model,
-// nothing fits when that model is calibrated and its decryption scores below
-// nearly every real text of that length (PROGDOPASOWANIA) and far below their
-// mean per letter (ODSTEPDOPASOWANIA), or, when the
-// model is not calibrated, when noise is likelier than all candidates
-// together. By the letter frequencies something always fits.
+// nothing fits when noise is likelier than all candidates together, or when
+// that model is calibrated and its decryption scores below nearly every real
+// text of that length (PROGDOPASOWANIA) and far below their mean per letter
+// (ODSTEPDOPASOWANIA). By the letter frequencies something always fits.
 odpowiedz ocenodpowiedz(const std::vector<jezykdolamania> &jezyki, const wyniklamania &wynik,
                         const std::string &probka);
+
+// The confidence of each candidate of the list (uszeregujkandydatow's, best
+// first), in the answer's terms: its posterior against every other
+// candidate and noise, as odp.pewnosc is the first one's. A candidate of the
+// letter frequencies keeps none.
+void nadajpewnosci(std::vector<kandydat> &lista, const odpowiedz &odp);
 
 // Below this share of real texts (in percent), and this many nats per letter
 // below their mean, a decryption does not fit.
