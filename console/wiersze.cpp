@@ -56,13 +56,19 @@ void wypiszklucz(const polecenie &p, const jezykdolamania &j, const wynikjezyka 
         std::snprintf(pewnosc, sizeof pewnosc, " (pewnosc %.1f%%)", odp.pewnosc);
         opis += pewnosc;
     }
+    // As the whole input's answer says it: the line's best decryption is
+    // written all the same.
+    if (!odp.pasuje)
+        opis += "; nic nie pasuje";
     std::fprintf(stderr, "%s\n", opis.c_str());
 }
 
-// The line decrypted, from its spool; without letters, as it is.
-void zakonczwiersz(const polecenie &p, const std::vector<jezykdolamania> &jezyki,
+// The line decrypted, from its spool; without letters, as it is. False when
+// nothing fits it.
+bool zakonczwiersz(const polecenie &p, const std::vector<jezykdolamania> &jezyki,
                    const std::vector<zbiorliter> &zbiory, wiersz &w)
 {
+    bool pasuje = true;
     ++w.numer;
     zakonczhistogram(w.h);
     przeklad tablica = w.bezzmian;
@@ -71,7 +77,9 @@ void zakonczwiersz(const polecenie &p, const std::vector<jezykdolamania> &jezyki
         if (wynik.jest) {
             const jezykdolamania &j = jezyki[wynik.najlepszy];
             const wynikjezyka &o = wynik.wyniki[wynik.najlepszy];
-            wypiszklucz(p, j, o, ocenodpowiedz(jezyki, wynik, w.probka), w.numer);
+            const odpowiedz odp = ocenodpowiedz(jezyki, wynik, w.probka);
+            pasuje = odp.pasuje;
+            wypiszklucz(p, j, o, odp, w.numer);
             tablica = zbudujprzeklad(j.litery, o.klucz, true);
         }
     }
@@ -102,6 +110,7 @@ void zakonczwiersz(const polecenie &p, const std::vector<jezykdolamania> &jezyki
     w.h = histogramtekstu{};
     w.probka.clear();
     zamknijschowek(w.bajty);
+    return pasuje;
 }
 
 } // namespace
@@ -125,7 +134,7 @@ int lamwiersze(const polecenie &p, const std::vector<jezykdolamania> &jezyki, st
         if (!zwielkimi || malitery(j.litery))
             zbiory.push_back(zbierzlitery(j.litery));
     wiersz w;
-    bool otwarty = false;
+    bool otwarty = false, wszystkiepasuja = true;
     std::string blok(BLOK, '\0');
     for (zrodlo &z : zrodla) {
         otworzzrodlo(z);
@@ -137,7 +146,7 @@ int lamwiersze(const polecenie &p, const std::vector<jezykdolamania> &jezyki, st
                 otwarty = true;
                 od = doo;
                 if (koniec != nullptr) {
-                    zakonczwiersz(p, jezyki, zbiory, w);
+                    wszystkiepasuja = zakonczwiersz(p, jezyki, zbiory, w) && wszystkiepasuja;
                     otwarty = false;
                 }
             }
@@ -146,7 +155,7 @@ int lamwiersze(const polecenie &p, const std::vector<jezykdolamania> &jezyki, st
     }
     // The last line, without a line end.
     if (otwarty)
-        zakonczwiersz(p, jezyki, zbiory, w);
+        wszystkiepasuja = zakonczwiersz(p, jezyki, zbiory, w) && wszystkiepasuja;
     sprawdzwyjscie();
-    return 0;
+    return wszystkiepasuja ? 0 : 3;
 }

@@ -14,5 +14,6 @@
 // after "wiersz N: " and without -j its alphabet, to standard error. A line
 // with no letter of any alphabet tried is written as it is, and said nothing
 // of (when some alphabet has case, only the letters of those with case count).
-// Returns the exit status.
+// Returns the exit status: 3 when nothing fits some line, which its line on
+// standard error then says.
 int lamwiersze(const polecenie &p, const std::vector<jezykdolamania> &jezyki, std::vector<zrodlo> &zrodla);
