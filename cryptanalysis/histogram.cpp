@@ -20,7 +20,6 @@ std::size_t policzznaki(histogramtekstu &h, const unsigned char *p, std::size_t 
         if (d == 0) {
             if (!ostatni && urwanyznak(p + i, n - i))
                 return i;
-            h.poprawnyutf8 = false;
             ++i;
             continue;
         }

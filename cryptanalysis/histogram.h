@@ -1,7 +1,7 @@
 // One pass over an input of any length, read a block at a time: how often
-// each byte and each UTF-8 character beyond ASCII occurs, and whether the
-// whole input is well-formed UTF-8. Every language's letter counts derive
-// from it, so trying many languages reads the input once.
+// each byte and each UTF-8 character beyond ASCII occurs. Every language's
+// letter counts derive from it, so trying many languages reads the input
+// once.
 #pragma once
 
 #include "language/litery.h"
@@ -15,7 +15,6 @@
 struct histogramtekstu {
     std::array<std::int64_t, 256> bajty{};                // every byte
     std::unordered_map<std::uint32_t, std::int64_t> znaki; // characters beyond ASCII
-    bool poprawnyutf8 = true;                              // no byte that begins no character
     std::string urwany;                                    // a character cut by the block's end
 };
 

@@ -19,12 +19,10 @@ namespace {
 using znakiwgkodu = std::map<std::uint32_t, std::int64_t>;
 
 // What the histogram must hold for a whole text, by the definition of a
-// character (skany.h): bytes, characters beyond ASCII, and whether any byte
-// began no character.
+// character (skany.h): bytes and characters beyond ASCII.
 struct oczekiwane {
     std::array<std::int64_t, 256> bajty{};
     znakiwgkodu znaki;
-    bool poprawnyutf8 = true;
 };
 
 oczekiwane policzcalosc(const std::string &tekst)
@@ -34,9 +32,7 @@ oczekiwane policzcalosc(const std::string &tekst)
         ++o.bajty[b];
     ustawalfabet("", "", {}, true);
     for (const jednostkaskanu &u : jednostkiskanem(tekst)) {
-        if (!u.znak)
-            o.poprawnyutf8 = false;
-        else if (u.kod >= 0x80)
+        if (u.znak && u.kod >= 0x80)
             ++o.znaki[u.kod];
     }
     return o;
@@ -64,7 +60,6 @@ void porownaj(const std::string &tekst, const std::vector<std::size_t> &ciecia)
     for (std::size_t c : ciecia)
         gdzie += " " + std::to_string(c);
     SCOPED_TRACE("cut at" + gdzie);
-    EXPECT_EQ(h.poprawnyutf8, o.poprawnyutf8);
     EXPECT_EQ(h.bajty, o.bajty);
     EXPECT_EQ(znakiwgkodu(h.znaki.begin(), h.znaki.end()), o.znaki);
 }
