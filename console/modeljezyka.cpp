@@ -5,6 +5,7 @@
 #include "console/sciezka.h"
 #include "console/widoczne.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -90,10 +91,7 @@ std::vector<std::pair<std::string, const modeljezyka *>> wszystkiemodele(const s
             const auto &m = wczytaj(sciezka, modele);
             if (m.first.stan != stanmodelu::WCZYTANY)
                 continue;
-            bool byl = false;
-            for (const std::string &s : sciezki)
-                byl = byl || s == sciezka;
-            if (byl)
+            if (std::find(sciezki.begin(), sciezki.end(), sciezka) != sciezki.end())
                 continue;
             sciezki.push_back(sciezka);
             wszystkie.emplace_back(nazwa, &m.second);
