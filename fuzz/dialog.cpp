@@ -49,8 +49,9 @@ void sprawdzargumenty(const std::uint8_t *dane, std::size_t ile)
         return;
     const bool zkluczem = p.rodzaj == rodzajpolecenia::SZYFRUJ || p.rodzaj == rodzajpolecenia::ODSZYFRUJ;
     std::int32_t klucz = 0;
-    // A job with a key has its language, and its key reads back the same.
-    if (zkluczem && (!p.majezyk || !czytajklucz(std::to_string(p.klucz), klucz) || klucz != p.klucz))
+    // A job with a key has its language or alphabet, and its key reads back
+    // the same.
+    if (zkluczem && ((!p.majezyk && !p.maalfabet) || !czytajklucz(std::to_string(p.klucz), klucz) || klucz != p.klucz))
         std::abort();
     if (p.rodzaj == rodzajpolecenia::MENU && !p.pliki.empty())
         std::abort();
