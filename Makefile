@@ -27,8 +27,10 @@ test-asan:
 	@ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS)
 
 # Throughput of the cipher and the key search (Google Benchmark), then the
-# whole program next to tr: the menu on one 16 MiB line, the command line on
-# a 256 MiB file. BENCH_ARGS go to the first.
+# whole program next to tr and cat in interleaved rounds, output to /dev/null
+# and to a pipe: the menu on one 16 MiB line, the command line on a 256 MiB
+# file, a short message's process and the per-line search. BENCH_ARGS go to
+# the first; BENCH_CPU=N pins the scripts' runs to core N.
 bench:
 	@cmake -S . -B $(BUILD) -DCEZAR_BENCH=ON --log-level=WARNING >&2
 	@cmake --build $(BUILD) --target cezar cezar_bench -j $(JOBS) >&2
@@ -36,9 +38,9 @@ bench:
 	@$(BUILD)/bench/cezar_bench $(BENCH_ARGS) 2>&1 >/dev/null
 	@$(BUILD)/bench/cezar_model_bench $(BENCH_ARGS) 2>&1 >/dev/null
 	@echo
-	@bench/dlugiwiersz.sh $(BUILD)/console/cezar
-	@echo
-	@bench/duzyplik.sh $(BUILD)/console/cezar
+	@python3 bench/dlugiwiersz.py $(BUILD)/console/cezar
+	@python3 bench/duzyplik.py $(BUILD)/console/cezar
+	@python3 bench/procesy.py $(BUILD)/console/cezar
 
 # The libFuzzer targets, each run for FUZZ_SECONDS twice (fixed seed, random).
 FUZZ_SECONDS ?= 30
