@@ -1,8 +1,8 @@
 // The key search of the command line: the alphabets to try (the one given,
-// or every one found) with the models that serve them, one reading of the
-// input for its counts and a sample, the choice of cryptanalysis/lamanie.h,
-// the best one's table and key on standard error, then the inputs
-// decrypted.
+// or every one found) with the models that serve them, a sample of the input
+// (and its counts only where the letter frequencies decide), the choice of
+// cryptanalysis/lamanie.h, the best one's table and key on standard error,
+// then the inputs decrypted.
 #include "console/lamanie.h"
 
 #include "console/filtr.h"
@@ -23,6 +23,7 @@
 
 #include <cinttypes>
 #include <cstdio>
+#include <sys/stat.h>
 
 namespace {
 
@@ -147,6 +148,24 @@ std::vector<jezykdolamania> dobierzmodele(const polecenie &p, const std::vector<
     return pary;
 }
 
+// The bytes of an input that can be read again, from where it begins to
+// the end its size says; false when the size cannot be had.
+bool zmierzzrodlo(zrodlo &z)
+{
+#ifdef _WIN32
+    struct _stat64 opis;
+    if (_fstat64(_fileno(z.plik), &opis) != 0)
+        return false;
+#else
+    struct stat opis;
+    if (fstat(fileno(z.plik), &opis) != 0)
+        return false;
+#endif
+    const auto rozmiar = static_cast<std::uint64_t>(opis.st_size);
+    z.dlugosc = rozmiar > z.poczatek ? rozmiar - z.poczatek : 0;
+    return true;
+}
+
 } // namespace
 
 int kryptoanalizuj(const polecenie &p)
@@ -167,7 +186,14 @@ int kryptoanalizuj(const polecenie &p)
     if (p.wiersze)
         return lamwiersze(p, jezyki, zrodla);
 
-    // First pass: counts. What cannot be read again is spooled.
+    // The whole input's counts only for an alphabet that the letter
+    // frequencies decide: a model reads the sample alone, which a file
+    // gives by its size and a few reads at its offsets, so that such a
+    // file is read once, for its decryption. What cannot be read again is
+    // spooled, counted or not.
+    bool liczcalosc = false;
+    for (const jezykdolamania &j : jezyki)
+        liczcalosc = liczcalosc || !decydujemodel(j, p.metoda);
     histogramtekstu h;
     schowek pierwsze;
     std::string blok(BLOK, '\0');
@@ -176,8 +202,16 @@ int kryptoanalizuj(const polecenie &p)
         zbadajzrodlo(z);
         if (!z.przewijalne)
             z.poczatek = pierwsze.rozmiar;
+        if (z.przewijalne && !liczcalosc && zmierzzrodlo(z)) {
+            // Where a reading would have left it: standard input named
+            // again starts there.
+            przewin(z, z.dlugosc);
+            zamknijzrodlo(z);
+            continue;
+        }
         for (std::size_t n; (n = czytajblok(z, &blok[0], BLOK)) > 0;) {
-            dodajdohistogramu(h, blok.data(), n);
+            if (liczcalosc)
+                dodajdohistogramu(h, blok.data(), n);
             z.dlugosc += n;
             if (!z.przewijalne)
                 dopiszdoschowka(pierwsze, blok.data(), n);

@@ -5,6 +5,7 @@
 #include "cryptanalysis/ocena.h"
 #include "language/wielkosc.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <vector>
@@ -56,14 +57,17 @@ bool modelsluzy(const modeljezyka &model, const alfabet &a)
     return wspolne * 2 >= litery && (pozaascii || poza <= razem / 100);
 }
 
-#include <algorithm>
+bool decydujemodel(const jezykdolamania &j, metodaoceny metoda)
+{
+    return metoda != metodaoceny::PUNKTY && j.model != nullptr && j.litery.ile > 0;
+}
 
 wynikjezyka ocenjezyk(const jezykdolamania &j, const histogramtekstu &h, const std::string &probka,
                       metodaoceny metoda)
 {
     const alfabet &a = j.litery;
     wynikjezyka o;
-    o.zmodelu = metoda != metodaoceny::PUNKTY && j.model != nullptr && a.ile > 0;
+    o.zmodelu = decydujemodel(j, metoda);
     if (o.zmodelu) {
         const zbiorliter zbior = zbiorocen(*j.model, a);
         const tekstmodelu tekst = naformy(probka, zbior);

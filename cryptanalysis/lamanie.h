@@ -39,6 +39,10 @@ struct jezykdolamania {
 // letters beyond ASCII.
 bool modelsluzy(const modeljezyka &model, const alfabet &a);
 
+// Whether the alphabet's key comes from its n-gram model on the sample: else
+// the letter frequencies of the whole input decide it.
+bool decydujemodel(const jezykdolamania &j, metodaoceny metoda);
+
 // What the search found for one alphabet.
 struct wynikjezyka {
     bool zmodelu = false;                 // scored by its n-gram model

@@ -135,6 +135,7 @@ class LongPipes(Folder):
             "a pipe": [("pipe", big[0])],
             "a file on standard input": [("file@0", big[0])],
             "a file on standard input, from its middle": [("file@1000", big[1])],
+            "a file on standard input, named twice": [("file@1000", big[1]), ("again", b"")],
             "a pipe between files": [("file", big[2]), ("pipe", big[1]), ("file", big[3])],
             "FIFOs, a pipe and files": [("fifo", big[1]), ("file", big[2]), ("pipe", big[1]),
                                         ("fifo", big[2]), ("again", b""), ("fifo", big[3])],
