@@ -1,11 +1,13 @@
 // The n-gram score's cost: loading a shipped model, and scoring every key of
 // a 1000-letter text with it (what cezar kryptoanaliza -j does for a short
-// text), next to the menu's rule on the same text; and loading a model made
-// to crowd the hash table, next to an ordinary one of the same size.
+// text), next to the menu's rule on the same text; loading a model made to
+// crowd the hash table, next to an ordinary one of the same size; and a
+// shipped model from its compact form, next to its text.
 #include "cipher/szyfr.h"
 #include "cryptanalysis/odleglosci.h"
 #include "cryptanalysis/model.h"
 #include "cryptanalysis/ocena.h"
+#include "cryptanalysis/zwartymodel.h"
 #include "language/jezyk.h"
 
 #include "raport.h"
@@ -63,17 +65,23 @@ void Wczytanie(benchmark::State &stan)
 }
 BENCHMARK(Wczytanie)->Unit(benchmark::kMillisecond);
 
-void Ocena(benchmark::State &stan)
+// Scoring with the tables read from the text, or laid out as its compact
+// form lays them (zwarty).
+void Ocena(benchmark::State &stan, bool zwarty)
 {
     wczytajjezyk(DANE + "polski-utf8.txt");
     modeljezyka model;
-    wczytajmodel(DANE + "polski-utf8.ngramy", model);
+    wczytajtekstmodelu(DANE + "polski-utf8.ngramy", model);
+    std::uint64_t rozmiar = 0;
+    if (zwarty && !czytajzwarty(zwartapostac(model, 0), model, rozmiar))
+        stan.SkipWithError("no compact form");
     const zbiorliter zbior = zbiorocen(model, jezyk);
     const tekstmodelu tekst = naformy(tekst1000(), zbior);
     for (auto _ : stan)
         benchmark::DoNotOptimize(ocenklucze(model, jezyk, zbior, tekst));
 }
-BENCHMARK(Ocena)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Ocena, Tekst, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Ocena, Zwarty, true)->Unit(benchmark::kMillisecond);
 
 void RegulaMenu(benchmark::State &stan)
 {
@@ -138,6 +146,33 @@ void WczytanieModelu(benchmark::State &stan, bool stloczony)
 }
 BENCHMARK_CAPTURE(WczytanieModelu, Stloczony, true)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(WczytanieModelu, Zwykly, false)->Unit(benchmark::kMillisecond);
+
+// The English model as installed, its compact form beside it (zwarty), or
+// its text alone.
+void WczytanieModeluAngielskiego(benchmark::State &stan, bool zwarty)
+{
+    const std::filesystem::path katalog =
+        std::filesystem::temp_directory_path() / ("cezar-bench-" + std::to_string(std::random_device{}()));
+    std::filesystem::create_directory(katalog);
+    const std::string sciezka = (katalog / "angielski.ngramy").string();
+    std::filesystem::copy_file(DANE + "angielski.ngramy", sciezka);
+    if (zwarty) {
+        modeljezyka model;
+        wczytajtekstmodelu(sciezka, model);
+        std::ofstream(sciezkazwarta(sciezka), std::ios::binary)
+            << zwartapostac(model, std::filesystem::file_size(sciezka));
+    }
+    for (auto _ : stan) {
+        modeljezyka model;
+        const wczytaniemodelu w = wczytajmodel(sciezka, model);
+        if (w.stan != stanmodelu::WCZYTANY || w.zwarty != zwarty)
+            stan.SkipWithError("not read as it should be");
+        benchmark::DoNotOptimize(model.ngramy.klucze.data());
+    }
+    std::filesystem::remove_all(katalog);
+}
+BENCHMARK_CAPTURE(WczytanieModeluAngielskiego, Zwarty, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(WczytanieModeluAngielskiego, Tekst, false)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -3,6 +3,7 @@
 #include "cryptanalysis/model.h"
 
 #include "cryptanalysis/plikmodelu.h"
+#include "cryptanalysis/zwartymodel.h"
 #include "language/utf8.h"
 #include "language/wielkosc.h"
 
@@ -361,6 +362,49 @@ wczytaniemodelu stan(stanmodelu s)
 } // namespace
 
 wczytaniemodelu wczytajmodel(const std::string &sciezka, modeljezyka &model)
+{
+    if (wczytajzwarty(sciezka, model)) {
+        wczytaniemodelu w = stan(stanmodelu::WCZYTANY);
+        w.zwarty = true;
+        return w;
+    }
+    return wczytajtekstmodelu(sciezka, model);
+}
+
+tablicangramow uporzadkujtablice(const tablicangramow &t, std::uint64_t ziarno)
+{
+    // Shorter n-grams first, as a model's lines come: the ones looked up
+    // most then lie nearest their homes.
+    std::vector<std::pair<std::uint32_t, float>> pary;
+    for (std::size_t i = 0; i < t.klucze.size(); ++i)
+        if (t.klucze[i] != PUSTY)
+            pary.emplace_back(t.klucze[i], t.wartosci[i]);
+    std::sort(pary.begin(), pary.end(), [](const auto &a, const auto &b) {
+        return (a.first & 7u) != (b.first & 7u) ? (a.first & 7u) < (b.first & 7u) : a.first < b.first;
+    });
+    std::size_t rozmiar = 16;
+    while (rozmiar * 3 < pary.size() * 5)
+        rozmiar *= 2;
+    for (;; rozmiar *= 2) {
+        tablicangramow u;
+        u.klucze.assign(rozmiar, PUSTY);
+        u.wartosci.assign(rozmiar, 0.0f);
+        u.maska = static_cast<std::uint32_t>(rozmiar - 1);
+        u.ziarno = ziarno;
+        for (const auto &para : pary) {
+            std::uint32_t i = miejsce(para.first, ziarno, u.maska), odleglosc = 0;
+            for (; u.klucze[i] != PUSTY; i = (i + 1) & u.maska)
+                ++odleglosc;
+            u.klucze[i] = para.first;
+            u.wartosci[i] = para.second;
+            u.najdalej = std::max(u.najdalej, odleglosc);
+        }
+        if (u.najdalej <= MAKSODLEGLOSC)
+            return u;
+    }
+}
+
+wczytaniemodelu wczytajtekstmodelu(const std::string &sciezka, modeljezyka &model)
 {
     std::string tresc;
     const wczytaniemodelu odczyt = przeczytajmodel(sciezka, tresc);

@@ -68,13 +68,30 @@ enum class stanmodelu {
 
 struct wczytaniemodelu {
     stanmodelu stan = stanmodelu::WCZYTANY;
-    int blad = 0; // errno, for NIECZYTELNY
+    int blad = 0;        // errno, for NIECZYTELNY
+    bool zwarty = false; // read from the compact form beside the file
 };
 
 // Reads the model at the path. The model is set only when the file is read.
 // A file is UTF-8 as a language file is (language-files.md); malformed lines
-// are left out.
+// are left out. When the compact form of the file (zwartymodel.h) lies
+// beside it, no older than it and made from a file of its size, and is
+// sound, the tables come from there and the file is not parsed.
 wczytaniemodelu wczytajmodel(const std::string &sciezka, modeljezyka &model);
+
+// The same from the text alone, whatever lies beside it.
+wczytaniemodelu wczytajtekstmodelu(const std::string &sciezka, modeljezyka &model);
+
+// The longest probe a compact table may ask for: whoever writes a compact
+// file chooses where its keys lie, so a lookup is bounded by this, not by
+// a secret seed.
+constexpr std::uint32_t MAKSODLEGLOSC = 64;
+
+// The table's keys and values again, in a table sized by how many they are
+// (at most 60% of its slots taken) under the given seed, grown until no key
+// lies more than MAKSODLEGLOSC past its home; laid out the same whatever
+// the order of the keys in t.
+tablicangramow uporzadkujtablice(const tablicangramow &t, std::uint64_t ziarno);
 
 // WCZYTANY when the model can read texts of the alphabet, else OBCY: a
 // UTF-8 model for a single-byte alphabet with letters beyond ASCII, or the

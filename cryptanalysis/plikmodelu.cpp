@@ -16,7 +16,9 @@
 
 namespace {
 
+#ifdef _WIN32
 constexpr std::size_t BLOKMODELU = std::size_t{1} << 16;
+#endif
 
 wczytaniemodelu stan(stanmodelu s, int blad = 0)
 {
@@ -72,19 +74,23 @@ wczytaniemodelu przeczytajmodel(const std::string &sciezka, std::string &tresc)
     }
     // Not by the size it says (a file may grow, or say 0 and have content):
     // reading stops one byte past the cap. The size is a good guess for room.
-    tresc.clear();
-    tresc.reserve(zapas(opis));
-    char blok[BLOKMODELU];
-    while (tresc.size() <= MAKSMODELU) {
-        const ssize_t n = read(plik, blok, std::min(sizeof blok, MAKSMODELU + 1 - tresc.size()));
+    // Straight into the text, so that a file of the size it says takes one
+    // read and one more that finds its end.
+    tresc.assign(zapas(opis), '\0');
+    std::size_t ile = 0;
+    while (ile <= MAKSMODELU) {
+        if (ile == tresc.size())
+            tresc.resize(std::min(2 * tresc.size(), MAKSMODELU + 1));
+        const ssize_t n = read(plik, &tresc[ile], tresc.size() - ile);
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0)
             wynik = stan(stanmodelu::NIECZYTELNY, errno);
         if (n <= 0)
             break;
-        tresc.append(blok, static_cast<std::size_t>(n));
+        ile += static_cast<std::size_t>(n);
     }
+    tresc.resize(ile);
     close(plik);
     if (wynik.stan == stanmodelu::WCZYTANY && tresc.size() > MAKSMODELU)
         wynik = stan(stanmodelu::ZADUZY);

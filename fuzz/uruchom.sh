@@ -15,7 +15,7 @@ CC=clang CXX=clang++ cmake -S . -B "$build" -DCEZAR_FUZZ=ON -DBUILD_TESTING=OFF 
 cmake --build "$build" -j "$(nproc)"
 
 mkdir -p "$build/artefakty"
-for cel in wczytywanie tablice dialog; do
+for cel in wczytywanie zwarty tablice dialog; do
   # New inputs go to a corpus in the build folder; the committed seeds stay.
   korpus=$build/korpus/$cel
   mkdir -p "$korpus"

@@ -4,12 +4,14 @@
 // over its alphabet. The first is also read as an n-gram model of the
 // second's alphabet, and when it is one, every key's score must be a
 // probability; blank lines after it, or padding up to the size cap, change
-// nothing, one byte past the cap is refused, and lines that outnumber the
-// rest decide whether it is another language's model.
+// nothing, one byte past the cap is refused, its compact form reads back
+// as the same model, and lines that outnumber the rest decide whether it is
+// another language's model.
 #include "language/jezyk.h"
 #include "language/utf8.h"
 #include "cryptanalysis/znajdzklucz.h"
 #include "cryptanalysis/model.h"
+#include "cryptanalysis/zwartymodel.h"
 #include "cryptanalysis/ocena.h"
 #include "cipher/szyfr.h"
 
@@ -167,6 +169,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *dane, std::size_t ile)
     if ((stan == stanmodelu::WCZYTANY) != (model.rzad != 0))
         std::abort();
     const std::vector<double> oceny = sprawdzmodel(model, szyfr);
+
+    // Its compact form reads back as the same model.
+    if (stan == stanmodelu::WCZYTANY) {
+        modeljezyka zwarty;
+        std::uint64_t rozmiar = 0;
+        if (!czytajzwarty(zwartapostac(model, podzial), zwarty, rozmiar) || rozmiar != podzial ||
+            sprawdzmodel(zwarty, szyfr) != oceny)
+            std::abort();
+    }
 
     zapisz(pierwszy, tresc + std::string(1000, '\n'));
     modeljezyka puste;

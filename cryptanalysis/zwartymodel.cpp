@@ -1,0 +1,247 @@
+// Writing a model's finished tables in one block and taking them back,
+// checked so that no file can make a lookup run long or read out of bounds.
+#include "cryptanalysis/zwartymodel.h"
+
+#include "cryptanalysis/plikmodelu.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <sys/stat.h>
+#include <sys/types.h>
+#include <utility>
+
+namespace {
+
+// "cezar-nb", the version, and a number that reads otherwise on a machine
+// of the other byte order: the fields are in this machine's order.
+constexpr char MAGIA[8] = {'c', 'e', 'z', 'a', 'r', '-', 'n', 'b'};
+constexpr std::uint32_t WERSJA = 1;
+constexpr std::uint32_t ZNACZNIK = 0x01020304u;
+// The seed of the tables written: any would do, as no lookup relies on it
+// being secret; fixed, so that a model's compact form is always the same.
+constexpr std::uint64_t ZIARNO = 0x9E3779B97F4A7C15u;
+constexpr std::uint32_t PUSTY = 0xFFFFFFFFu;
+// The calibration's numbers are thousandths below 10^9 in a text.
+constexpr double MAKSKALIBRACJI = 1e6;
+
+template <typename T> void dopisz(std::string &bajty, const T &wartosc)
+{
+    bajty.append(reinterpret_cast<const char *>(&wartosc), sizeof wartosc);
+}
+
+template <typename T> void dopisz(std::string &bajty, const std::vector<T> &wartosci)
+{
+    bajty.append(reinterpret_cast<const char *>(wartosci.data()), wartosci.size() * sizeof(T));
+}
+
+// Reads from the bytes in order, and knows when they ran out.
+struct czytnik {
+    const char *p;
+    std::size_t zostalo;
+
+    template <typename T> bool wez(T &wartosc)
+    {
+        if (zostalo < sizeof wartosc)
+            return false;
+        std::memcpy(&wartosc, p, sizeof wartosc);
+        p += sizeof wartosc;
+        zostalo -= sizeof wartosc;
+        return true;
+    }
+
+    template <typename T> bool wez(std::vector<T> &wartosci, std::uint64_t ile)
+    {
+        if (ile > zostalo / sizeof(T))
+            return false;
+        wartosci.resize(static_cast<std::size_t>(ile));
+        std::memcpy(wartosci.data(), p, wartosci.size() * sizeof(T));
+        p += wartosci.size() * sizeof(T);
+        zostalo -= wartosci.size() * sizeof(T);
+        return true;
+    }
+};
+
+struct opistablicy {
+    std::uint32_t rozmiar = 0, najdalej = 0;
+    std::uint64_t ziarno = 0;
+};
+
+void dopisz(std::string &bajty, const tablicangramow &t)
+{
+    dopisz(bajty, static_cast<std::uint32_t>(t.klucze.size()));
+    dopisz(bajty, t.najdalej);
+    dopisz(bajty, t.ziarno);
+}
+
+// A table's size is a power of two the file can hold; its probes end
+// within MAKSODLEGLOSC, and the mask keeps each one inside it.
+bool dobryopis(const opistablicy &o)
+{
+    return o.rozmiar >= 16 && (o.rozmiar & (o.rozmiar - 1)) == 0 && o.rozmiar <= MAKSMODELU / 8 &&
+           o.najdalej <= MAKSODLEGLOSC;
+}
+
+// Each slot empty with weight 0, or a key of najkrotszy..najdluzszy of the
+// model's symbols, no bits beyond them, with a weight in [+0, 1]; the number
+// of keys in ile. Every slot of every model is checked at each load: only
+// shifts by constants and comparisons, so that the loop runs in vectors.
+bool dobratablica(const tablicangramow &t, std::uint32_t najkrotszy, std::uint32_t najdluzszy,
+                  std::uint32_t symbole, std::uint64_t &ile)
+{
+    std::uint32_t zle = 0, kluczy = 0;
+    const std::uint32_t *klucze = t.klucze.data();
+    const float *wartosci = t.wartosci.data();
+    const std::size_t n = t.klucze.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        const std::uint32_t k = klucze[i];
+        std::uint32_t w;
+        std::memcpy(&w, &wartosci[i], sizeof w);
+        const std::uint32_t d = k & 7u, s0 = k >> 3 & 127u, s1 = k >> 10 & 127u, s2 = k >> 17 & 127u,
+                            s3 = k >> 24 & 127u;
+        // As bits, the floats from +0 to 1 are the numbers up to 1's.
+        const std::uint32_t zly = (d < najkrotszy) | (d > najdluzszy) | (k >> 31) | (s0 >= symbole) |
+                                  (s1 >= symbole) | (s2 >= symbole) | (s3 >= symbole) | ((s0 != 0) & (d < 1)) |
+                                  ((s1 != 0) & (d < 2)) | ((s2 != 0) & (d < 3)) | ((s3 != 0) & (d < 4)) |
+                                  (w > 0x3F800000u);
+        const std::uint32_t pusty = k == PUSTY;
+        zle |= (pusty & (w != 0)) | ((1 - pusty) & zly);
+        kluczy += 1 - pusty;
+    }
+    ile = kluczy;
+    return zle == 0;
+}
+
+// The letters a model file could have named: no blank, control character
+// or _ (the boundary), a byte or a Unicode scalar value, none twice.
+bool dobrelitery(const std::vector<std::uint32_t> &litery, bool utf8)
+{
+    for (std::size_t i = 0; i < litery.size(); ++i) {
+        const std::uint32_t l = litery[i];
+        if (l <= ' ' || l == '_' || l > (utf8 ? 0x10FFFFu : 0xFFu) || (l >= 0xD800 && l <= 0xDFFF))
+            return false;
+        for (std::size_t j = 0; j < i; ++j)
+            if (litery[j] == l)
+                return false;
+    }
+    return true;
+}
+
+bool dobrakalibracja(bool skalibrowany, double srednia, double poprawka, double rozrzut)
+{
+    if (!skalibrowany)
+        return srednia == 0 && poprawka == 0 && rozrzut == 0 && !std::signbit(srednia) &&
+               !std::signbit(poprawka) && !std::signbit(rozrzut);
+    for (double x : {srednia, poprawka, rozrzut})
+        if (!std::isfinite(x) || std::fabs(x) > MAKSKALIBRACJI)
+            return false;
+    return rozrzut > 0;
+}
+
+bool starszyniz(const struct stat &a, const struct stat &b)
+{
+#ifdef _WIN32
+    return a.st_mtime < b.st_mtime;
+#else
+    return a.st_mtim.tv_sec != b.st_mtim.tv_sec ? a.st_mtim.tv_sec < b.st_mtim.tv_sec
+                                                 : a.st_mtim.tv_nsec < b.st_mtim.tv_nsec;
+#endif
+}
+
+} // namespace
+
+std::string sciezkazwarta(const std::string &sciezkatekstu)
+{
+    return sciezkatekstu + "b";
+}
+
+std::string zwartapostac(const modeljezyka &model, std::uint64_t rozmiartekstu)
+{
+    const tablicangramow ngramy = uporzadkujtablice(model.ngramy, ZIARNO);
+    const tablicangramow konteksty = uporzadkujtablice(model.konteksty, ZIARNO);
+    std::string bajty(MAGIA, sizeof MAGIA);
+    dopisz(bajty, WERSJA);
+    dopisz(bajty, ZNACZNIK);
+    dopisz(bajty, rozmiartekstu);
+    dopisz(bajty, static_cast<std::uint32_t>(model.rzad));
+    dopisz(bajty, static_cast<std::uint32_t>(model.litery.size()));
+    dopisz(bajty, static_cast<std::uint32_t>(model.utf8));
+    dopisz(bajty, static_cast<std::uint32_t>(model.skalibrowany));
+    dopisz(bajty, model.sredniazn);
+    dopisz(bajty, model.poprawkazn);
+    dopisz(bajty, model.rozrzut);
+    dopisz(bajty, static_cast<std::uint64_t>(model.ngramow));
+    dopisz(bajty, ngramy);
+    dopisz(bajty, konteksty);
+    dopisz(bajty, model.wystapienia);
+    dopisz(bajty, model.litery);
+    dopisz(bajty, ngramy.klucze);
+    dopisz(bajty, ngramy.wartosci);
+    dopisz(bajty, konteksty.klucze);
+    dopisz(bajty, konteksty.wartosci);
+    return bajty;
+}
+
+bool czytajzwarty(const std::string &bajty, modeljezyka &model, std::uint64_t &rozmiartekstu)
+{
+    czytnik c{bajty.data(), bajty.size()};
+    char magia[sizeof MAGIA];
+    std::uint32_t wersja = 0, znacznik = 0, rzad = 0, litery = 0, utf8 = 0, skalibrowany = 0;
+    std::uint64_t ngramow = 0;
+    modeljezyka m;
+    opistablicy on, ok;
+    if (!c.wez(magia) || std::memcmp(magia, MAGIA, sizeof MAGIA) != 0 || !c.wez(wersja) || wersja != WERSJA ||
+        !c.wez(znacznik) || znacznik != ZNACZNIK || !c.wez(rozmiartekstu) || !c.wez(rzad) || !c.wez(litery) ||
+        !c.wez(utf8) || !c.wez(skalibrowany) || !c.wez(m.sredniazn) || !c.wez(m.poprawkazn) ||
+        !c.wez(m.rozrzut) || !c.wez(ngramow) || !c.wez(on.rozmiar) || !c.wez(on.najdalej) ||
+        !c.wez(on.ziarno) || !c.wez(ok.rozmiar) || !c.wez(ok.najdalej) || !c.wez(ok.ziarno))
+        return false;
+    if (rzad < 1 || rzad > 4 || litery > MAKSSYMBOLI || utf8 > 1 || skalibrowany > 1 ||
+        !dobrakalibracja(skalibrowany != 0, m.sredniazn, m.poprawkazn, m.rozrzut) || !dobryopis(on) ||
+        !dobryopis(ok))
+        return false;
+    // The length must be the sum of the parts, not a byte more.
+    const std::uint64_t reszta = std::uint64_t{12} * litery + std::uint64_t{8} * on.rozmiar +
+                                 std::uint64_t{8} * ok.rozmiar;
+    if (c.zostalo != reszta || !c.wez(m.wystapienia, litery) || !c.wez(m.litery, litery) ||
+        !c.wez(m.ngramy.klucze, on.rozmiar) || !c.wez(m.ngramy.wartosci, on.rozmiar) ||
+        !c.wez(m.konteksty.klucze, ok.rozmiar) || !c.wez(m.konteksty.wartosci, ok.rozmiar))
+        return false;
+    m.rzad = static_cast<int>(rzad);
+    m.symbole = static_cast<int>(litery) + 1;
+    m.utf8 = utf8 != 0;
+    m.skalibrowany = skalibrowany != 0;
+    std::uint64_t kluczy = 0, kontekstow = 0;
+    if (!dobrelitery(m.litery, m.utf8) ||
+        !dobratablica(m.ngramy, 1, rzad, static_cast<std::uint32_t>(m.symbole), kluczy) ||
+        !dobratablica(m.konteksty, 0, rzad - 1, static_cast<std::uint32_t>(m.symbole), kontekstow) ||
+        kluczy != ngramow || kluczy == 0 || kontekstow == 0)
+        return false;
+    m.ngramow = static_cast<std::size_t>(ngramow);
+    m.ngramy.maska = on.rozmiar - 1;
+    m.ngramy.najdalej = on.najdalej;
+    m.ngramy.ziarno = on.ziarno;
+    m.konteksty.maska = ok.rozmiar - 1;
+    m.konteksty.najdalej = ok.najdalej;
+    m.konteksty.ziarno = ok.ziarno;
+    model = std::move(m);
+    return true;
+}
+
+bool wczytajzwarty(const std::string &sciezkatekstu, modeljezyka &model)
+{
+    const std::string sciezka = sciezkazwarta(sciezkatekstu);
+    struct stat tekst, zwarty;
+    if (stat(sciezkatekstu.c_str(), &tekst) != 0 || !S_ISREG(tekst.st_mode) ||
+        stat(sciezka.c_str(), &zwarty) != 0 || starszyniz(zwarty, tekst))
+        return false;
+    std::string bajty;
+    if (przeczytajmodel(sciezka, bajty).stan != stanmodelu::WCZYTANY)
+        return false;
+    std::uint64_t rozmiartekstu = 0;
+    modeljezyka m;
+    if (!czytajzwarty(bajty, m, rozmiartekstu) || rozmiartekstu != static_cast<std::uint64_t>(tekst.st_size))
+        return false;
+    model = std::move(m);
+    return true;
+}

@@ -1,0 +1,30 @@
+// The compact form of a model: its finished tables as they lie in memory,
+// sized to their keys, so that loading is one read and a check, no parsing.
+// The text NAME.ngramy stays the source; NAME.ngramyb is made from it at
+// build time and read in its place while it is as new as the text.
+#pragma once
+
+#include "cryptanalysis/model.h"
+
+#include <cstdint>
+#include <string>
+
+// The compact file of a model file: its path with "b" after it.
+std::string sciezkazwarta(const std::string &sciezkatekstu);
+
+// The compact form of a model read from a text of rozmiartekstu bytes, its
+// tables laid out anew by uporzadkujtablice under a fixed seed: the same
+// model and text give the same bytes.
+std::string zwartapostac(const modeljezyka &model, std::uint64_t rozmiartekstu);
+
+// The model from its compact form, and the size of the text it was made
+// from; false, the model untouched, unless every part is sound: the header,
+// sizes that add up to the length exactly, letters a text file could give,
+// tables whose probes are bounded by MAKSODLEGLOSC, keys of the model's
+// symbols and order, weights between 0 and 1.
+bool czytajzwarty(const std::string &bajty, modeljezyka &model, std::uint64_t &rozmiartekstu);
+
+// The compact form beside the model file at the path, when it is there, a
+// regular file within MAKSMODELU, no older than the text, made from a text
+// of its size, and sound; false otherwise, and the text is to be read.
+bool wczytajzwarty(const std::string &sciezkatekstu, modeljezyka &model);

@@ -1,0 +1,85 @@
+// Fuzzes the compact form of models: the input is read as a compact file as
+// it is, and as a text model whose compact form, spoilt at a few places the
+// input picks, is read again. Whatever is read scores every text as a
+// log-probability; a form made from a text reads back as the text's model,
+// scores and all.
+#include "cryptanalysis/model.h"
+#include "cryptanalysis/zwartymodel.h"
+
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::string katalog;
+
+// The scores of a few runs of the model's symbols taken from the input.
+std::vector<double> oceny(const modeljezyka &model, const std::uint8_t *dane, std::size_t ile)
+{
+    std::vector<double> wynik;
+    for (std::size_t poczatek = 0; poczatek < 4; ++poczatek) {
+        std::vector<symbol> s;
+        for (std::size_t i = poczatek; i < ile && s.size() < 64; i += 3)
+            s.push_back(static_cast<symbol>(dane[i] % model.symbole));
+        const double ocena = logprawdopodobienstwo(model, s.data(), s.size());
+        if (!std::isfinite(ocena) || ocena > 1e-9)
+            std::abort();
+        wynik.push_back(ocena);
+    }
+    return wynik;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int *, char ***)
+{
+    char wzor[] = "/tmp/cezar-fuzz-zwarty-XXXXXX";
+    if (mkdtemp(wzor) == nullptr)
+        std::abort();
+    katalog = wzor;
+    std::atexit([] { std::filesystem::remove_all(katalog); });
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *dane, std::size_t ile)
+{
+    const std::string surowe(reinterpret_cast<const char *>(dane), ile);
+    modeljezyka model;
+    std::uint64_t rozmiar = 0;
+    if (czytajzwarty(surowe, model, rozmiar))
+        oceny(model, dane, ile);
+
+    const std::string sciezka = katalog + "/model.ngramy";
+    std::FILE *plik = std::fopen(sciezka.c_str(), "wb");
+    if (plik == nullptr)
+        std::abort();
+    std::fwrite(dane, 1, ile, plik);
+    std::fclose(plik);
+    modeljezyka tekst;
+    if (wczytajtekstmodelu(sciezka, tekst).stan != stanmodelu::WCZYTANY)
+        return 0;
+    const std::string bajty = zwartapostac(tekst, ile);
+    modeljezyka zwarty;
+    if (!czytajzwarty(bajty, zwarty, rozmiar) || rozmiar != ile || zwartapostac(zwarty, ile) != bajty ||
+        oceny(zwarty, dane, ile) != oceny(tekst, dane, ile))
+        std::abort();
+
+    // A few bytes of the form set from the input's last ones: a place in
+    // the form, then its new byte.
+    std::string zepsute = bajty;
+    for (std::size_t i = 0; i + 3 <= ile && i < 4 * 3; i += 3) {
+        const std::uint8_t *p = dane + ile - 3 - i;
+        const std::size_t gdzie = (static_cast<std::size_t>(p[0]) << 8 | p[1]) % zepsute.size();
+        zepsute[gdzie] = static_cast<char>(p[2]);
+    }
+    modeljezyka inny;
+    if (czytajzwarty(zepsute, inny, rozmiar))
+        oceny(inny, dane, ile);
+    return 0;
+}

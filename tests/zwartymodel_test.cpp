@@ -1,0 +1,299 @@
+// The compact form of a model: every shipped model's agrees with its text
+// exactly and is the file the build made; it is read in place of the text
+// only while it is as new as the text and made from it; and a compact file
+// that is not sound in any part is refused.
+#include "cryptanalysis/model.h"
+#include "cryptanalysis/zwartymodel.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <limits>
+#include <random>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
+
+namespace {
+
+std::string przeczytaj(const std::filesystem::path &sciezka)
+{
+    std::ifstream wejscie(sciezka, std::ios::binary);
+    std::ostringstream tresc;
+    tresc << wejscie.rdbuf();
+    return tresc.str();
+}
+
+std::vector<std::pair<std::uint32_t, float>> pary(const tablicangramow &t)
+{
+    std::vector<std::pair<std::uint32_t, float>> wynik;
+    for (std::size_t i = 0; i < t.klucze.size(); ++i)
+        if (t.klucze[i] != UINT32_MAX)
+            wynik.emplace_back(t.klucze[i], t.wartosci[i]);
+    std::sort(wynik.begin(), wynik.end());
+    return wynik;
+}
+
+// Symbols at random, boundaries among them, and each model's scores of them.
+std::vector<double> oceny(const modeljezyka &model)
+{
+    std::mt19937 los(20261223);
+    std::vector<double> wynik;
+    for (int proba = 0; proba < 50; ++proba) {
+        std::vector<symbol> s(40);
+        for (symbol &x : s)
+            x = static_cast<symbol>(los() % 4 == 0 ? 0 : los() % static_cast<unsigned>(model.symbole));
+        wynik.push_back(logprawdopodobienstwo(model, s.data(), s.size()));
+    }
+    return wynik;
+}
+
+void takiesame(const modeljezyka &a, const modeljezyka &b)
+{
+    EXPECT_EQ(a.rzad, b.rzad);
+    EXPECT_EQ(a.symbole, b.symbole);
+    EXPECT_EQ(a.utf8, b.utf8);
+    EXPECT_EQ(a.litery, b.litery);
+    EXPECT_EQ(a.wystapienia, b.wystapienia);
+    EXPECT_EQ(a.ngramow, b.ngramow);
+    EXPECT_EQ(a.skalibrowany, b.skalibrowany);
+    EXPECT_EQ(a.sredniazn, b.sredniazn);
+    EXPECT_EQ(a.poprawkazn, b.poprawkazn);
+    EXPECT_EQ(a.rozrzut, b.rozrzut);
+    EXPECT_EQ(pary(a.ngramy), pary(b.ngramy));
+    EXPECT_EQ(pary(a.konteksty), pary(b.konteksty));
+    EXPECT_EQ(oceny(a), oceny(b));
+}
+
+// Each test's files in a folder of its own.
+class ZwartyModel : public testing::Test {
+protected:
+    std::filesystem::path katalog;
+
+    void SetUp() override
+    {
+        std::mt19937_64 los(std::random_device{}());
+        do
+            katalog = std::filesystem::temp_directory_path() / ("cezar-zwarty-" + std::to_string(los()));
+        while (!std::filesystem::create_directory(katalog));
+    }
+
+    void TearDown() override { std::filesystem::remove_all(katalog); }
+
+    std::string zapisz(const std::string &nazwa, const std::string &tresc) const
+    {
+        std::ofstream(katalog / nazwa, std::ios::binary) << tresc;
+        return (katalog / nazwa).string();
+    }
+};
+
+const std::string MALY = "cezar-ngramy 1 3\ncezar-dopasowanie -2500 1500 900\n"
+                         "a 5\nb 3\nc 2\n_ 4\nab 2\nbc 1\n_a 3\nc_ 2\nabc 1\n_ab 2\n";
+
+} // namespace
+
+// Every shipped model: the compact form made from its text is, byte for
+// byte, the one the build made to install, and reads back as the same
+// model, every n-gram's weight and every score exactly.
+TEST(ZwartePostacie, EveryShippedModelAgreesWithItsText)
+{
+    int modeli = 0;
+    for (const auto &wpis : std::filesystem::directory_iterator(CEZAR_DANE)) {
+        if (wpis.path().extension() != ".ngramy")
+            continue;
+        ++modeli;
+        SCOPED_TRACE(wpis.path().string());
+        modeljezyka tekst;
+        ASSERT_EQ(wczytajtekstmodelu(wpis.path().string(), tekst).stan, stanmodelu::WCZYTANY);
+        const std::string bajty = zwartapostac(tekst, std::filesystem::file_size(wpis.path()));
+        EXPECT_EQ(bajty, przeczytaj(std::string(CEZAR_ZWARTE) + wpis.path().filename().string() + "b"));
+        modeljezyka zwarty;
+        std::uint64_t rozmiar = 0;
+        ASSERT_TRUE(czytajzwarty(bajty, zwarty, rozmiar));
+        EXPECT_EQ(rozmiar, std::filesystem::file_size(wpis.path()));
+        takiesame(tekst, zwarty);
+        // Sized to the keys: fewer than 4 slots a key.
+        EXPECT_LT(zwarty.ngramy.klucze.size(), 4 * tekst.ngramow);
+        EXPECT_LE(zwarty.ngramy.najdalej, MAKSODLEGLOSC);
+        EXPECT_EQ(zwartapostac(zwarty, rozmiar), bajty);
+    }
+    EXPECT_GT(modeli, 0);
+}
+
+// The compact file is read in place of the text while it is no older than
+// the text and made from a text of its size; else, or when it is not
+// sound or no regular file, the text is read, as it is when there is no
+// compact file. Without the text, neither is.
+TEST_F(ZwartyModel, ReadInPlaceOfTheTextOnlyWhileItIsTheTexts)
+{
+    const std::string sciezka = zapisz("maly.ngramy", MALY);
+    modeljezyka tekst;
+    ASSERT_EQ(wczytajmodel(sciezka, tekst).stan, stanmodelu::WCZYTANY);
+    const std::string bajty = zwartapostac(tekst, MALY.size());
+    const auto teraz = std::filesystem::last_write_time(sciezka);
+    struct przypadek {
+        const char *opis;
+        std::string zwarty;        // the compact file's bytes
+        std::string tresc;         // the text's
+        int przesuniecie;          // the compact file's time against the text's, in seconds
+        bool katalog;              // the compact "file" is a folder
+        stanmodelu stan;
+        bool zwartyczytany;
+    };
+    std::string inny = MALY;
+    inny.replace(inny.find("a 5"), 3, "a 6");
+    const std::vector<przypadek> przypadki = {
+        {"fresh", bajty, MALY, 0, false, stanmodelu::WCZYTANY, true},
+        {"newer", bajty, MALY, 5, false, stanmodelu::WCZYTANY, true},
+        {"older than the text", bajty, MALY, -5, false, stanmodelu::WCZYTANY, false},
+        {"made from a text of another size", bajty, MALY + "#\n", 0, false, stanmodelu::WCZYTANY, false},
+        {"not sound", bajty.substr(0, bajty.size() - 1), MALY, 0, false, stanmodelu::WCZYTANY, false},
+        {"a folder", "", MALY, 0, true, stanmodelu::WCZYTANY, false},
+        {"no model", bajty, "", 0, false, stanmodelu::NIEMODEL, false},
+        // The same size, an older text: the compact file's model is read.
+        {"of an edited text", bajty, inny, 0, false, stanmodelu::WCZYTANY, true},
+    };
+    for (const przypadek &p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        std::filesystem::remove_all(sciezkazwarta(sciezka));
+        zapisz("maly.ngramy", p.tresc);
+        if (p.katalog)
+            std::filesystem::create_directory(sciezkazwarta(sciezka));
+        else
+            zapisz("maly.ngramyb", p.zwarty);
+        std::filesystem::last_write_time(sciezka, teraz);
+        if (!p.katalog)
+            std::filesystem::last_write_time(sciezkazwarta(sciezka), teraz + std::chrono::seconds(p.przesuniecie));
+        modeljezyka model;
+        const wczytaniemodelu w = wczytajmodel(sciezka, model);
+        EXPECT_EQ(w.stan, p.stan);
+        EXPECT_EQ(w.zwarty, p.zwartyczytany);
+        if (w.stan == stanmodelu::WCZYTANY && p.tresc == MALY)
+            takiesame(model, tekst);
+    }
+    std::filesystem::remove(sciezka);
+    modeljezyka model;
+    EXPECT_EQ(wczytajmodel(sciezka, model).stan, stanmodelu::BRAK);
+}
+
+#ifndef _WIN32
+TEST_F(ZwartyModel, AFifoInItsPlaceIsPassedOver)
+{
+    const std::string sciezka = zapisz("maly.ngramy", MALY);
+    ASSERT_EQ(mkfifo(sciezkazwarta(sciezka).c_str(), 0600), 0);
+    modeljezyka model;
+    const wczytaniemodelu w = wczytajmodel(sciezka, model);
+    EXPECT_EQ(w.stan, stanmodelu::WCZYTANY);
+    EXPECT_FALSE(w.zwarty);
+}
+#endif
+
+// Each part of a compact form spoilt in turn: the header, the sizes, the
+// letters, the tables' probes, keys and weights. None is read, and the
+// sound form is.
+TEST_F(ZwartyModel, EveryUnsoundPartIsRefused)
+{
+    modeljezyka tekst;
+    ASSERT_EQ(wczytajtekstmodelu(zapisz("maly.ngramy", MALY), tekst).stan, stanmodelu::WCZYTANY);
+    const std::string bajty = zwartapostac(tekst, MALY.size());
+    std::uint32_t litery = 0, rn = 0, rk = 0;
+    std::memcpy(&litery, bajty.data() + 28, 4);
+    std::memcpy(&rn, bajty.data() + 72, 4);
+    std::memcpy(&rk, bajty.data() + 88, 4);
+    ASSERT_EQ(bajty.size(), 104 + 12u * litery + 8u * rn + 8u * rk);
+    const std::size_t poczatekliter = 104 + 8u * litery, kluczengramow = poczatekliter + 4u * litery,
+                      wagingramow = kluczengramow + 4u * rn, kluczekontekstow = wagingramow + 4u * rn,
+                      wagikontekstow = kluczekontekstow + 4u * rk;
+    // The first taken slot of a table, and an empty one.
+    auto slot = [&](std::size_t klucze, std::uint32_t rozmiar, bool pusty) {
+        for (std::uint32_t i = 0; i < rozmiar; ++i) {
+            std::uint32_t k;
+            std::memcpy(&k, bajty.data() + klucze + 4u * i, 4);
+            if ((k == UINT32_MAX) == pusty)
+                return i;
+        }
+        return rozmiar;
+    };
+    const std::uint32_t ngram = slot(kluczengramow, rn, false), pustyngram = slot(kluczengramow, rn, true),
+                        kontekst = slot(kluczekontekstow, rk, false);
+    ASSERT_LT(ngram, rn);
+    ASSERT_LT(pustyngram, rn);
+    ASSERT_LT(kontekst, rk);
+    auto z32 = [&](std::size_t gdzie, std::uint32_t wartosc) {
+        std::string b = bajty;
+        std::memcpy(&b[gdzie], &wartosc, 4);
+        return b;
+    };
+    auto zf = [&](std::size_t gdzie, float wartosc) {
+        std::uint32_t w;
+        std::memcpy(&w, &wartosc, 4);
+        return z32(gdzie, w);
+    };
+    auto zd = [&](std::size_t gdzie, double wartosc) {
+        std::string b = bajty;
+        std::memcpy(&b[gdzie], &wartosc, 8);
+        return b;
+    };
+    auto klucz = [](std::initializer_list<symbol> s) {
+        return spakuj(s.begin(), static_cast<int>(s.size()));
+    };
+    const std::vector<std::pair<const char *, std::string>> zepsute = {
+        {"empty", ""},
+        {"a byte short", bajty.substr(0, bajty.size() - 1)},
+        {"a byte more", bajty + '\0'},
+        {"the header only", bajty.substr(0, 104)},
+        {"magic", z32(0, 0x657a6563u)},
+        {"version", z32(8, 2)},
+        {"byte order", z32(12, 0x04030201u)},
+        {"order 0", z32(24, 0)},
+        {"order 5", z32(24, 5)},
+        {"too many letters", z32(28, MAKSSYMBOLI + 1)},
+        {"utf8 neither 0 nor 1", z32(32, 2)},
+        {"uncalibrated with numbers", z32(36, 0)},
+        {"calibration not a number", zd(40, std::numeric_limits<double>::quiet_NaN())},
+        {"calibration infinite", zd(48, std::numeric_limits<double>::infinity())},
+        {"calibration beyond any text's", zd(40, -2e6)},
+        {"no spread", zd(56, 0.0)},
+        {"n-grams miscounted", z32(64, static_cast<std::uint32_t>(tekst.ngramow + 1))},
+        {"a table not a power of two", z32(72, rn + 1)},
+        {"a table smaller than 16", z32(88, 8)},
+        {"a table of no slot", z32(72, 0)},
+        {"probes beyond the bound", z32(76, MAKSODLEGLOSC + 1)},
+        {"a letter _", z32(poczatekliter, '_')},
+        {"a blank letter", z32(poczatekliter, ' ')},
+        {"a letter beyond a byte", z32(poczatekliter, 0x105)},
+        {"a letter twice", z32(poczatekliter + 4, 'a')},
+        {"a weight above 1", zf(wagingramow + 4u * ngram, 1.5f)},
+        {"a weight below 0", zf(wagingramow + 4u * ngram, -0.25f)},
+        {"a weight -0", zf(wagingramow + 4u * ngram, -0.0f)},
+        {"a weight not a number", zf(wagingramow + 4u * ngram, std::numeric_limits<float>::quiet_NaN())},
+        {"a weight in an empty slot", zf(wagingramow + 4u * pustyngram, 0.5f)},
+        {"a context's weight above 1", zf(wagikontekstow + 4u * kontekst, 2.0f)},
+        {"a symbol beyond the letters", z32(kluczengramow + 4u * ngram, klucz({4}))},
+        {"an n-gram longer than the order", z32(kluczengramow + 4u * ngram, klucz({1, 1, 1, 1}))},
+        {"an n-gram of no symbol", z32(kluczengramow + 4u * ngram, klucz({}))},
+        {"a context as long as the order", z32(kluczekontekstow + 4u * kontekst, klucz({1, 2, 3}))},
+        {"bits beyond the symbols", z32(kluczengramow + 4u * ngram, klucz({1}) | 1u << 20)},
+        {"a length of 7", z32(kluczengramow + 4u * ngram, 0x17u)},
+    };
+    for (const auto &[opis, b] : zepsute) {
+        modeljezyka model;
+        std::uint64_t rozmiar = 0;
+        EXPECT_FALSE(czytajzwarty(b, model, rozmiar)) << opis;
+        EXPECT_EQ(model.rzad, 0) << opis;
+    }
+    modeljezyka model;
+    std::uint64_t rozmiar = 0;
+    ASSERT_TRUE(czytajzwarty(bajty, model, rozmiar));
+    EXPECT_EQ(rozmiar, MALY.size());
+    takiesame(model, tekst);
+}
