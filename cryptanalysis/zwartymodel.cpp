@@ -32,7 +32,8 @@ template <typename T> void dopisz(std::string &bajty, const T &wartosc)
 
 template <typename T> void dopisz(std::string &bajty, const std::vector<T> &wartosci)
 {
-    bajty.append(reinterpret_cast<const char *>(wartosci.data()), wartosci.size() * sizeof(T));
+    if (!wartosci.empty())
+        bajty.append(reinterpret_cast<const char *>(wartosci.data()), wartosci.size() * sizeof(T));
 }
 
 // Reads from the bytes in order, and knows when they ran out.
@@ -55,7 +56,9 @@ struct czytnik {
         if (ile > zostalo / sizeof(T))
             return false;
         wartosci.resize(static_cast<std::size_t>(ile));
-        std::memcpy(wartosci.data(), p, wartosci.size() * sizeof(T));
+        // A model of no letters has an empty part, whose data may be null.
+        if (ile != 0)
+            std::memcpy(wartosci.data(), p, wartosci.size() * sizeof(T));
         p += wartosci.size() * sizeof(T);
         zostalo -= wartosci.size() * sizeof(T);
         return true;
