@@ -54,15 +54,16 @@ std::size_t zapas(const struct stat &opis)
 
 #ifndef _WIN32
 
-wczytaniemodelu przeczytajmodel(const std::string &sciezka, std::string &tresc)
+namespace {
+
+wczytaniemodelu otworz(const std::string &sciezka, int &plik, struct stat &opis)
 {
     // Without O_NONBLOCK, opening a FIFO waits for a writer, and a device may
     // wait too; what is opened is then checked on the descriptor itself, so
     // that nothing can be swapped in between.
-    const int plik = open(sciezka.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    plik = open(sciezka.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (plik < 0)
         return brakalbonieczytelny(errno);
-    struct stat opis;
     wczytaniemodelu wynik = fstat(plik, &opis) != 0 ? stan(stanmodelu::NIECZYTELNY, errno) : rodzaj(opis);
     int flagi = 0;
     if (wynik.stan == stanmodelu::WCZYTANY &&
@@ -70,8 +71,28 @@ wczytaniemodelu przeczytajmodel(const std::string &sciezka, std::string &tresc)
         wynik = stan(stanmodelu::NIECZYTELNY, errno);
     if (wynik.stan != stanmodelu::WCZYTANY) {
         close(plik);
-        return wynik;
+        plik = -1;
     }
+    return wynik;
+}
+
+} // namespace
+
+wczytaniemodelu otworzmodel(const std::string &sciezka, int &plik, std::uint64_t &rozmiar)
+{
+    struct stat opis;
+    const wczytaniemodelu wynik = otworz(sciezka, plik, opis);
+    rozmiar = wynik.stan == stanmodelu::WCZYTANY && opis.st_size > 0 ? static_cast<std::uint64_t>(opis.st_size) : 0;
+    return wynik;
+}
+
+wczytaniemodelu przeczytajmodel(const std::string &sciezka, std::string &tresc)
+{
+    int plik = -1;
+    struct stat opis;
+    wczytaniemodelu wynik = otworz(sciezka, plik, opis);
+    if (wynik.stan != stanmodelu::WCZYTANY)
+        return wynik;
     // Not by the size it says (a file may grow, or say 0 and have content):
     // reading stops one byte past the cap. The size is a good guess for room.
     // Straight into the text, so that a file of the size it says takes one

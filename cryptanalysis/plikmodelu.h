@@ -4,8 +4,16 @@
 
 #include "cryptanalysis/model.h"
 
+#include <cstdint>
 #include <string>
 
 // The file's bytes in tresc when the state is WCZYTANY; else BRAK,
 // NIECZYTELNY (with errno), NIEZWYKLY or ZADUZY.
 wczytaniemodelu przeczytajmodel(const std::string &sciezka, std::string &tresc);
+
+#ifndef _WIN32
+// The file opened for reading as przeczytajmodel opens and checks it, and
+// the size it says; the descriptor is the caller's to close when the state
+// is WCZYTANY.
+wczytaniemodelu otworzmodel(const std::string &sciezka, int &plik, std::uint64_t &rozmiar);
+#endif

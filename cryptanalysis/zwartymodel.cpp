@@ -5,11 +5,16 @@
 #include "cryptanalysis/plikmodelu.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstring>
 #include <sys/stat.h>
 #include <sys/types.h>
 #include <utility>
+
+#ifndef _WIN32
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -24,6 +29,8 @@ constexpr std::uint64_t ZIARNO = 0x9E3779B97F4A7C15u;
 constexpr std::uint32_t PUSTY = 0xFFFFFFFFu;
 // The calibration's numbers are thousandths below 10^9 in a text.
 constexpr double MAKSKALIBRACJI = 1e6;
+// The fixed fields before the arrays.
+constexpr std::size_t DLUGOSCNAGLOWKA = 104;
 
 template <typename T> void dopisz(std::string &bajty, const T &wartosc)
 {
@@ -65,6 +72,70 @@ struct czytnik {
     }
 };
 
+#ifndef _WIN32
+// Reads from a model file in order, the header from a block read first,
+// each array straight into its vector: no copy of the file in memory.
+struct czytnikpliku {
+    int plik;
+    std::uint64_t zostalo; // what the file holds yet, by its size
+    char naglowek[DLUGOSCNAGLOWKA];
+    std::size_t wnaglowku = 0, pozycja = 0;
+
+    static bool czytaj(int plik, char *gdzie, std::size_t ile)
+    {
+        while (ile > 0) {
+            const ssize_t n = read(plik, gdzie, ile);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0)
+                return false;
+            gdzie += n;
+            ile -= static_cast<std::size_t>(n);
+        }
+        return true;
+    }
+
+    czytnikpliku(int deskryptor, std::uint64_t rozmiar) : plik(deskryptor), zostalo(rozmiar)
+    {
+        const std::size_t ile = static_cast<std::size_t>(std::min<std::uint64_t>(rozmiar, DLUGOSCNAGLOWKA));
+        wnaglowku = czytaj(plik, naglowek, ile) ? ile : 0;
+        zostalo = wnaglowku == ile ? rozmiar : 0;
+    }
+
+    template <typename T> bool wez(T &wartosc)
+    {
+        if (wnaglowku - pozycja < sizeof wartosc)
+            return false;
+        std::memcpy(&wartosc, naglowek + pozycja, sizeof wartosc);
+        pozycja += sizeof wartosc;
+        zostalo -= sizeof wartosc;
+        return true;
+    }
+
+    template <typename T> bool wez(std::vector<T> &wartosci, std::uint64_t ile)
+    {
+        if (ile > zostalo / sizeof(T) || pozycja != wnaglowku)
+            return false;
+        wartosci.resize(static_cast<std::size_t>(ile));
+        const std::size_t bajtow = wartosci.size() * sizeof(T);
+        if (bajtow != 0 && !czytaj(plik, reinterpret_cast<char *>(wartosci.data()), bajtow))
+            return false;
+        zostalo -= bajtow;
+        return true;
+    }
+
+    // Nothing past the parts: the file has not grown since its size was told.
+    bool koniec() const
+    {
+        char bajt;
+        ssize_t n;
+        while ((n = read(plik, &bajt, 1)) < 0 && errno == EINTR) {
+        }
+        return n == 0;
+    }
+};
+#endif
+
 struct opistablicy {
     std::uint32_t rozmiar = 0, najdalej = 0;
     std::uint64_t ziarno = 0;
@@ -92,26 +163,33 @@ bool dobryopis(const opistablicy &o)
 bool dobratablica(const tablicangramow &t, std::uint32_t najkrotszy, std::uint32_t najdluzszy,
                   std::uint32_t symbole, std::uint64_t &ile)
 {
-    std::uint32_t zle = 0, kluczy = 0;
+    // In signed 32 bits, which SSE2 compares: every field is below 2^31.
+    const auto od = static_cast<std::int32_t>(najkrotszy), doo = static_cast<std::int32_t>(najdluzszy),
+               ilesymboli = static_cast<std::int32_t>(symbole);
+    std::int32_t zle = 0, kluczy = 0;
     const std::uint32_t *klucze = t.klucze.data();
     const float *wartosci = t.wartosci.data();
     const std::size_t n = t.klucze.size();
     for (std::size_t i = 0; i < n; ++i) {
         const std::uint32_t k = klucze[i];
-        std::uint32_t w;
+        std::int32_t w;
         std::memcpy(&w, &wartosci[i], sizeof w);
-        const std::uint32_t d = k & 7u, s0 = k >> 3 & 127u, s1 = k >> 10 & 127u, s2 = k >> 17 & 127u,
-                            s3 = k >> 24 & 127u;
-        // As bits, the floats from +0 to 1 are the numbers up to 1's.
-        const std::uint32_t zly = (d < najkrotszy) | (d > najdluzszy) | (k >> 31) | (s0 >= symbole) |
-                                  (s1 >= symbole) | (s2 >= symbole) | (s3 >= symbole) | ((s0 != 0) & (d < 1)) |
-                                  ((s1 != 0) & (d < 2)) | ((s2 != 0) & (d < 3)) | ((s3 != 0) & (d < 4)) |
-                                  (w > 0x3F800000u);
-        const std::uint32_t pusty = k == PUSTY;
+        const auto d = static_cast<std::int32_t>(k & 7u);
+        // A place of the key holds a symbol below the count of symbols
+        // when it is one of the key's, else 0.
+        auto zasymbol = [&](int numer) {
+            const auto s = static_cast<std::int32_t>(k >> (3 + 7 * numer) & 127u);
+            const std::int32_t granica = 1 + ((ilesymboli - 1) & -static_cast<std::int32_t>(d > numer));
+            return static_cast<std::int32_t>(s >= granica);
+        };
+        // As bits, the floats from +0 to 1 are the numbers from 0 to 1's.
+        const std::int32_t zly = (d < od) | (d > doo) | (static_cast<std::int32_t>(k) < 0) | zasymbol(0) |
+                                 zasymbol(1) | zasymbol(2) | zasymbol(3) | (w < 0) | (w > 0x3F800000);
+        const std::int32_t pusty = k == PUSTY;
         zle |= (pusty & (w != 0)) | ((1 - pusty) & zly);
         kluczy += 1 - pusty;
     }
-    ile = kluczy;
+    ile = static_cast<std::uint64_t>(kluczy);
     return zle == 0;
 }
 
@@ -185,9 +263,12 @@ std::string zwartapostac(const modeljezyka &model, std::uint64_t rozmiartekstu)
     return bajty;
 }
 
-bool czytajzwarty(const std::string &bajty, modeljezyka &model, std::uint64_t &rozmiartekstu)
+namespace {
+
+// The parts in order from either reader: each checked, the model set only
+// when all are sound.
+template <typename Czytnik> bool czytajczesci(Czytnik &c, modeljezyka &model, std::uint64_t &rozmiartekstu)
 {
-    czytnik c{bajty.data(), bajty.size()};
     char magia[sizeof MAGIA];
     std::uint32_t wersja = 0, znacznik = 0, rzad = 0, litery = 0, utf8 = 0, skalibrowany = 0;
     std::uint64_t ngramow = 0;
@@ -231,6 +312,14 @@ bool czytajzwarty(const std::string &bajty, modeljezyka &model, std::uint64_t &r
     return true;
 }
 
+} // namespace
+
+bool czytajzwarty(const std::string &bajty, modeljezyka &model, std::uint64_t &rozmiartekstu)
+{
+    czytnik c{bajty.data(), bajty.size()};
+    return czytajczesci(c, model, rozmiartekstu);
+}
+
 bool wczytajzwarty(const std::string &sciezkatekstu, modeljezyka &model)
 {
     const std::string sciezka = sciezkazwarta(sciezkatekstu);
@@ -238,12 +327,24 @@ bool wczytajzwarty(const std::string &sciezkatekstu, modeljezyka &model)
     if (stat(sciezkatekstu.c_str(), &tekst) != 0 || !S_ISREG(tekst.st_mode) ||
         stat(sciezka.c_str(), &zwarty) != 0 || starszyniz(zwarty, tekst))
         return false;
-    std::string bajty;
-    if (przeczytajmodel(sciezka, bajty).stan != stanmodelu::WCZYTANY)
-        return false;
     std::uint64_t rozmiartekstu = 0;
     modeljezyka m;
-    if (!czytajzwarty(bajty, m, rozmiartekstu) || rozmiartekstu != static_cast<std::uint64_t>(tekst.st_size))
+#ifndef _WIN32
+    int plik = -1;
+    std::uint64_t rozmiar = 0;
+    if (otworzmodel(sciezka, plik, rozmiar).stan != stanmodelu::WCZYTANY)
+        return false;
+    czytnikpliku c(plik, rozmiar);
+    const bool dobry = rozmiar <= MAKSMODELU && czytajczesci(c, m, rozmiartekstu) && c.koniec();
+    close(plik);
+    if (!dobry)
+        return false;
+#else
+    std::string bajty;
+    if (przeczytajmodel(sciezka, bajty).stan != stanmodelu::WCZYTANY || !czytajzwarty(bajty, m, rozmiartekstu))
+        return false;
+#endif
+    if (rozmiartekstu != static_cast<std::uint64_t>(tekst.st_size))
         return false;
     model = std::move(m);
     return true;

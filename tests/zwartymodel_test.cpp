@@ -156,7 +156,9 @@ TEST_F(ZwartyModel, ReadInPlaceOfTheTextOnlyWhileItIsTheTexts)
         {"newer", bajty, MALY, 5, false, stanmodelu::WCZYTANY, true},
         {"older than the text", bajty, MALY, -5, false, stanmodelu::WCZYTANY, false},
         {"made from a text of another size", bajty, MALY + "#\n", 0, false, stanmodelu::WCZYTANY, false},
-        {"not sound", bajty.substr(0, bajty.size() - 1), MALY, 0, false, stanmodelu::WCZYTANY, false},
+        {"a byte short", bajty.substr(0, bajty.size() - 1), MALY, 0, false, stanmodelu::WCZYTANY, false},
+        {"a byte more", bajty + '\0', MALY, 0, false, stanmodelu::WCZYTANY, false},
+        {"no header", bajty.substr(0, 50), MALY, 0, false, stanmodelu::WCZYTANY, false},
         {"a folder", "", MALY, 0, true, stanmodelu::WCZYTANY, false},
         {"no model", bajty, "", 0, false, stanmodelu::NIEMODEL, false},
         // The same size, an older text: the compact file's model is read.
@@ -282,7 +284,7 @@ TEST_F(ZwartyModel, EveryUnsoundPartIsRefused)
         {"an n-gram longer than the order", z32(kluczengramow + 4u * ngram, klucz({1, 1, 1, 1}))},
         {"an n-gram of no symbol", z32(kluczengramow + 4u * ngram, klucz({}))},
         {"a context as long as the order", z32(kluczekontekstow + 4u * kontekst, klucz({1, 2, 3}))},
-        {"bits beyond the symbols", z32(kluczengramow + 4u * ngram, klucz({1}) | 1u << 20)},
+        {"bits beyond the symbols", z32(kluczengramow + 4u * ngram, klucz({1}) | 1u << 10)},
         {"a length of 7", z32(kluczengramow + 4u * ngram, 0x17u)},
     };
     for (const auto &[opis, b] : zepsute) {
