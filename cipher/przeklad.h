@@ -21,6 +21,19 @@ struct przeklad {
     std::array<unsigned char, 256> bajty;  // single-byte alphabet: byte -> byte
     std::vector<obrazjednostki> obrazy;     // UTF-8 alphabet: form number -> its image
     std::array<obrazjednostki, 128> ascii; // UTF-8 alphabet: ASCII byte -> its image
+    // The shift 0..25 when the bytes (in UTF-8, the ASCII bytes) move as
+    // a-z and A-Z by one shift and no other byte moves: the vector path's
+    // case. -1 otherwise.
+    int obrot = -1;
+    // UTF-8 alphabet: an ASCII byte whose image is one byte -> that byte;
+    // 0x100 and above for every other byte, which needs the unit's own step.
+    std::array<std::uint16_t, 256> krok;
+    std::vector<std::int16_t> dwubajtowe; // UTF-8: code point 0x80..0x7FF -> form number, -1
+    // UTF-8: the image of a unit as its bytes in the low four bytes and
+    // their count above: an ASCII byte's at the byte, none at a second byte
+    // 0x80..0xBF, a two-byte character's at 256 + its last 11 bits.
+    std::vector<std::uint64_t> pary;
+    std::size_t wzrost = 1; // the most bytes of image per byte of text
 };
 
 // For each form of zbior, by number, the letter form that a shift by
@@ -39,3 +52,17 @@ przeklad zbudujprzeklad(const alfabet &a, std::int32_t klucz, bool wstecz);
 // end is left for the next call, which is to begin with it.
 std::size_t przeloz(const przeklad &tablica, const char *tekst, std::size_t n, bool ostatni,
                     std::string &wynik);
+
+// The room that przelozdo needs for n bytes of text.
+inline std::size_t miejscenaobraz(const przeklad &tablica, std::size_t n)
+{
+    return tablica.wzrost * n + 8;
+}
+
+// przeloz into a buffer of at least miejscenaobraz(tablica, n) bytes, which
+// must not overlap the text: the image's length goes to zapisane.
+std::size_t przelozdo(const przeklad &tablica, const char *tekst, std::size_t n, bool ostatni,
+                      char *do_, std::size_t &zapisane);
+
+// A single-byte alphabet's image of the n bytes, written over them.
+void przelozwmiejscu(const przeklad &tablica, char *tekst, std::size_t n);

@@ -31,6 +31,24 @@ obrazjednostki obrazformy(bool utf8, std::uint32_t forma)
     return obraz;
 }
 
+// The shift when the 128 or 256 bytes of t move as the vector path moves
+// them, else -1.
+template <typename F>
+int obrotliter(std::size_t ile, F t)
+{
+    const int k = t('a') - 'a';
+    if (k < 0 || k >= 26)
+        return -1;
+    for (std::size_t b = 0; b < ile; ++b) {
+        const int znak = static_cast<int>(b);
+        const int male = znak | 0x20;
+        const int cel = male >= 'a' && male <= 'z' ? znak - (male - 'a') + (male - 'a' + k) % 26 : znak;
+        if (t(b) != cel)
+            return -1;
+    }
+    return k;
+}
+
 } // namespace
 
 std::vector<std::uint32_t> obrazyform(const alfabet &a, const zbiorliter &zbior, std::int32_t klucz,
@@ -80,59 +98,42 @@ przeklad zbudujprzeklad(const alfabet &a, std::int32_t klucz, bool wstecz)
             const int f = tablica.zbior.bajty[b];
             tablica.ascii[b] = f < 0 ? obrazformy(true, b) : tablica.obrazy[static_cast<std::size_t>(f)];
         }
+        tablica.krok.fill(0x100);
+        for (std::size_t b = 0; b < 128; ++b)
+            if (tablica.ascii[b].dlugosc == 1)
+                tablica.krok[b] = static_cast<unsigned char>(tablica.ascii[b].bajty[0]);
+        tablica.dwubajtowe.assign(0x800 - 0x80, -1);
+        for (std::size_t f = 0; f < ileform; ++f) {
+            const std::uint32_t forma = tablica.zbior.formy[f];
+            const std::size_t dlugosc = zakodujznak(forma).size();
+            if (forma >= 0x80 && forma < 0x800)
+                tablica.dwubajtowe[forma - 0x80] = static_cast<std::int16_t>(f);
+            const std::size_t wzrost = (tablica.obrazy[f].dlugosc + dlugosc - 1) / dlugosc;
+            if (wzrost > tablica.wzrost)
+                tablica.wzrost = wzrost;
+        }
+        auto slowo = [](const obrazjednostki &o) {
+            std::uint32_t bajty;
+            std::memcpy(&bajty, o.bajty, 4);
+            return std::uint64_t{bajty} | std::uint64_t{o.dlugosc} << 32;
+        };
+        tablica.pary.assign(256 + 2048, 0);
+        for (std::size_t b = 0; b < 128; ++b)
+            tablica.pary[b] = slowo(tablica.ascii[b]);
+        for (std::uint32_t kod = 0x80; kod < 0x800; ++kod) {
+            const int f = tablica.dwubajtowe[kod - 0x80];
+            tablica.pary[256 + kod] =
+                slowo(f < 0 ? obrazformy(true, kod) : tablica.obrazy[static_cast<std::size_t>(f)]);
+        }
     }
+    if (a.utf8)
+        tablica.obrot = obrotliter(128, [&](std::size_t b) {
+            const obrazjednostki &o = tablica.ascii[b];
+            return o.dlugosc == 1 ? static_cast<unsigned char>(o.bajty[0]) : -1;
+        });
+    else
+        tablica.obrot = obrotliter(256, [&](std::size_t b) { return tablica.bajty[b]; });
     return tablica;
-}
-
-std::size_t przeloz(const przeklad &tablica, const char *tekst, std::size_t n, bool ostatni,
-                    std::string &wynik)
-{
-    const auto *p = reinterpret_cast<const unsigned char *>(tekst);
-    std::size_t poz = wynik.size();
-    if (!tablica.zbior.utf8) {
-        wynik.resize(poz + n);
-        char *do_ = &wynik[0] + poz;
-        for (std::size_t i = 0; i < n; ++i)
-            do_[i] = static_cast<char>(tablica.bajty[p[i]]);
-        return n;
-    }
-
-    // A unit grows to at most four bytes; the string is sized for that a
-    // block at a time, so that its untouched end costs no memory, and cut
-    // back to what was written.
-    constexpr std::size_t BLOK = 1 << 14;
-    std::size_t uzyte = 0;
-    while (uzyte < n) {
-        const std::size_t kawalek = n - uzyte < BLOK ? n - uzyte : BLOK;
-        const bool koniec = uzyte + kawalek == n;
-        if (wynik.size() < poz + 4 * kawalek + 4)
-            wynik.resize(poz + 4 * kawalek + 4);
-        char *do_ = &wynik[0];
-        const std::size_t wziete = przejdzjednostki(
-            tablica.zbior, p + uzyte, kawalek, koniec ? ostatni : false,
-            [&](int forma, std::size_t od, std::size_t dlugosc) {
-                const unsigned char b = p[uzyte + od];
-                if (b < 0x80) {
-                    const obrazjednostki &o = tablica.ascii[b];
-                    std::memcpy(do_ + poz, o.bajty, 4);
-                    poz += o.dlugosc;
-                } else if (forma >= 0) {
-                    const obrazjednostki &o = tablica.obrazy[static_cast<std::size_t>(forma)];
-                    std::memcpy(do_ + poz, o.bajty, 4);
-                    poz += o.dlugosc;
-                } else {
-                    std::memcpy(do_ + poz, p + uzyte + od, dlugosc);
-                    poz += dlugosc;
-                }
-            });
-        uzyte += wziete;
-        // A character cut at the end of a block is taken whole with the next
-        // one; cut at the end of the input, it waits for the next call.
-        if (koniec && wziete < kawalek)
-            break;
-    }
-    wynik.resize(poz);
-    return uzyte;
 }
 
 namespace {
@@ -144,8 +145,7 @@ std::string przesun(const alfabet &a, std::string tekst, std::int32_t klucz, boo
     const przeklad tablica = zbudujprzeklad(a, klucz, wstecz);
     if (!a.utf8) {
         // The text's own bytes are replaced where they lie.
-        for (char &znak : tekst)
-            znak = static_cast<char>(tablica.bajty[static_cast<unsigned char>(znak)]);
+        przelozwmiejscu(tablica, &tekst[0], tekst.size());
         return tekst;
     }
     std::string wynik;

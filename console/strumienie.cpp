@@ -172,7 +172,7 @@ void czytajfragment(zrodlo &z, std::uint64_t od, std::size_t n, std::string &wyn
         zamknijzrodlo(z);
 }
 
-void zapiszwynik(const std::string &tekst)
+void zapiszwynik(std::string_view tekst)
 {
     zapiszbajty(tekst);
     // Each block goes out whole: a reader of the pipe sees it at once.

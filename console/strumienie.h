@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include <string_view>
 #include <vector>
 
 struct zrodlo {
@@ -51,4 +52,4 @@ void przewin(zrodlo &z, std::uint64_t od);
 void czytajfragment(zrodlo &z, std::uint64_t od, std::size_t n, std::string &wynik);
 
 // Writes to standard output; a failed write ends the program with status 1.
-void zapiszwynik(const std::string &tekst);
+void zapiszwynik(std::string_view tekst);

@@ -1,0 +1,250 @@
+// The loops that apply a shift's table to a text: 16 bytes at a time in SSE2
+// registers for the 26 ASCII letters, eight bytes a word through a table for
+// any single-byte alphabet, and in UTF-8 runs of one-byte images at that
+// speed, each other unit on its own.
+#include "cipher/przeklad.h"
+
+#include <cstring>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
+namespace {
+
+// Sixteen bytes through the table a step. The table is the caller's local
+// copy, which no store through do_ can reach, so the compiler keeps its
+// loads in flight instead of waiting on each store; do_ may be z itself.
+void przeztablice(const unsigned char (&t)[256], const unsigned char *z, unsigned char *do_,
+                  std::size_t n)
+{
+    std::size_t i = 0;
+    for (; i + 16 <= n; i += 16)
+        for (std::size_t j = 0; j < 16; ++j)
+            do_[i + j] = t[z[i + j]];
+    for (; i < n; ++i)
+        do_[i] = t[z[i]];
+}
+
+#ifdef __SSE2__
+// The shift by k of the letters among 16 bytes: a byte with bit 5 set is
+// in a-z exactly when it is a letter of either case, and it passes the end
+// of its case's range exactly when it is above 'z' - k.
+struct obrotsse {
+    __m128i k, minus26, przeda, zaz, bit5, koniecprzed;
+    explicit obrotsse(int klucz)
+        : k(_mm_set1_epi8(static_cast<char>(klucz))), minus26(_mm_set1_epi8(-26)),
+          przeda(_mm_set1_epi8('a' - 1)), zaz(_mm_set1_epi8('z' + 1)), bit5(_mm_set1_epi8(0x20)),
+          koniecprzed(_mm_set1_epi8(static_cast<char>('z' - klucz)))
+    {
+    }
+    __m128i operator()(__m128i x) const
+    {
+        // Bytes of 0x80 and above are negative to the signed compares, so
+        // no letters.
+        const __m128i f = _mm_or_si128(x, bit5);
+        const __m128i litera = _mm_and_si128(_mm_cmpgt_epi8(f, przeda), _mm_cmplt_epi8(f, zaz));
+        const __m128i zawin = _mm_and_si128(_mm_cmpgt_epi8(f, koniecprzed), minus26);
+        return _mm_add_epi8(x, _mm_and_si128(litera, _mm_add_epi8(k, zawin)));
+    }
+};
+
+// The whole 16-byte steps of n; the rest is left to the table.
+std::size_t obroc(int klucz, const unsigned char *z, unsigned char *do_, std::size_t n)
+{
+    const obrotsse obrot(klucz);
+    std::size_t i = 0;
+    for (; i + 32 <= n; i += 32) {
+        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i *>(z + i));
+        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i *>(z + i + 16));
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(do_ + i), obrot(a));
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(do_ + i + 16), obrot(b));
+    }
+    for (; i + 16 <= n; i += 16) {
+        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i *>(z + i));
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(do_ + i), obrot(a));
+    }
+    return i;
+}
+#endif
+
+void przelozbajty(const przeklad &tablica, const unsigned char *z, unsigned char *do_,
+                  std::size_t n)
+{
+    std::size_t i = 0;
+#ifdef __SSE2__
+    if (tablica.obrot >= 0)
+        i = obroc(tablica.obrot, z, do_, n);
+#endif
+    unsigned char t[256];
+    std::memcpy(t, tablica.bajty.data(), sizeof t);
+    przeztablice(t, z + i, do_ + i, n - i);
+}
+
+void dopisz(char *do_, std::size_t &poz, const obrazjednostki &o)
+{
+    std::memcpy(do_ + poz, o.bajty, 4);
+    poz += o.dlugosc;
+}
+
+} // namespace
+
+void przelozwmiejscu(const przeklad &tablica, char *tekst, std::size_t n)
+{
+    auto *p = reinterpret_cast<unsigned char *>(tekst);
+    przelozbajty(tablica, p, p, n);
+}
+
+std::size_t przelozdo(const przeklad &tablica, const char *tekst, std::size_t n, bool ostatni,
+                      char *do_, std::size_t &zapisane)
+{
+    const auto *p = reinterpret_cast<const unsigned char *>(tekst);
+    if (!tablica.zbior.utf8) {
+        przelozbajty(tablica, p, reinterpret_cast<unsigned char *>(do_), n);
+        zapisane = n;
+        return n;
+    }
+    std::size_t i = 0, poz = 0;
+#ifdef __SSE2__
+    const obrotsse obrot(tablica.obrot < 0 ? 0 : tablica.obrot);
+    // A local copy of the images, for the same reason as the byte table's.
+    std::uint64_t pary[256 + 2048];
+    std::memcpy(pary, tablica.pary.data(), sizeof pary);
+    const __m128i minus1 = _mm_set1_epi8(-1), minus63 = _mm_set1_epi8(-63),
+                  minus32 = _mm_set1_epi8(-32), minus64 = _mm_set1_epi8(-64);
+#else
+    // A local copy of the steps, for the same reason as the byte table's.
+    std::uint16_t krok[256];
+    std::memcpy(krok, tablica.krok.data(), sizeof krok);
+#endif
+    while (i < n) {
+#ifdef __SSE2__
+        if (tablica.obrot >= 0) {
+            for (; i + 16 <= n; i += 16, poz += 16) {
+                const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p + i));
+                if (_mm_movemask_epi8(a) != 0)
+                    break;
+                _mm_storeu_si128(reinterpret_cast<__m128i *>(do_ + poz), obrot(a));
+            }
+        }
+        // Sixteen units at a time while they are ASCII bytes and two-byte
+        // characters (a byte before and after seen too): then every byte
+        // has its image on its own, without a branch, a character's second
+        // byte an empty one.
+        if (i > 0) {
+            for (; i + 17 <= n; i += 16) {
+                const auto *z = reinterpret_cast<const __m128i *>(p + i);
+                const __m128i x = _mm_loadu_si128(z);
+                const __m128i przed = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p + i - 1));
+                const __m128i po = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p + i + 1));
+                auto wiodacy = [&](__m128i v) {
+                    return _mm_and_si128(_mm_cmpgt_epi8(v, minus63), _mm_cmplt_epi8(v, minus32));
+                };
+                auto dalszy = [&](__m128i v) { return _mm_cmplt_epi8(v, minus64); };
+                const __m128i dobre = _mm_or_si128(
+                    _mm_cmpgt_epi8(x, minus1),
+                    _mm_or_si128(_mm_and_si128(wiodacy(x), dalszy(po)),
+                                 _mm_and_si128(dalszy(x), wiodacy(przed))));
+                if (_mm_movemask_epi8(dobre) != 0xFFFF)
+                    break;
+                for (std::size_t j = 0; j < 16; ++j) {
+                    const std::uint32_t b = p[i + j], c = p[i + j + 1];
+                    const std::uint32_t para = 256 + ((b & 0x1F) << 6 | (c & 0x3F));
+                    // Chosen by a mask: a branch here would be mispredicted
+                    // at every character beyond ASCII.
+                    const std::uint32_t maska = 0u - static_cast<std::uint32_t>(b - 0xC2 < 0x1E);
+                    const std::uint64_t obraz = pary[b ^ ((b ^ para) & maska)];
+                    std::memcpy(do_ + poz, &obraz, 8);
+                    poz += obraz >> 32;
+                }
+            }
+            // A character whose first byte ended the last sixteen is written.
+            if (i < n && (p[i] & 0xC0) == 0x80 && p[i - 1] - 0xC2u < 0x1Eu)
+                ++i;
+        }
+#else
+        for (; i + 8 <= n; i += 8, poz += 8) {
+            const unsigned a = krok[p[i]], b = krok[p[i + 1]], c = krok[p[i + 2]],
+                           d = krok[p[i + 3]], e = krok[p[i + 4]], f = krok[p[i + 5]],
+                           g = krok[p[i + 6]], h = krok[p[i + 7]];
+            if ((a | b | c | d | e | f | g | h) > 0xff)
+                break;
+            const std::uint64_t r = std::uint64_t{a} | std::uint64_t{b} << 8 |
+                                    std::uint64_t{c} << 16 | std::uint64_t{d} << 24 |
+                                    std::uint64_t{e} << 32 | std::uint64_t{f} << 40 |
+                                    std::uint64_t{g} << 48 | std::uint64_t{h} << 56;
+            std::memcpy(do_ + poz, &r, 8);
+        }
+        for (; i < n && krok[p[i]] <= 0xff; ++i)
+            do_[poz++] = static_cast<char>(krok[p[i]]);
+#endif
+        if (i == n)
+            break;
+
+        // One unit on its own.
+        const unsigned char b = p[i];
+        if (b < 0x80) {
+            dopisz(do_, poz, tablica.ascii[b]);
+            ++i;
+            continue;
+        }
+        if (b >= 0xC2 && b < 0xE0 && i + 1 < n && (p[i + 1] & 0xC0) == 0x80) {
+            // Two bytes, as most letters beyond ASCII are: a direct table.
+            const std::uint32_t kod = (b & 0x1Fu) << 6 | (p[i + 1] & 0x3Fu);
+            const int forma = tablica.dwubajtowe[kod - 0x80];
+            if (forma >= 0) {
+                dopisz(do_, poz, tablica.obrazy[static_cast<std::size_t>(forma)]);
+            } else {
+                std::memcpy(do_ + poz, p + i, 2);
+                poz += 2;
+            }
+            i += 2;
+            continue;
+        }
+        std::uint32_t kod;
+        const int dlugosc = dekodujznak(p + i, n - i, kod);
+        if (dlugosc == 0) {
+            // A character cut by the end waits for the next call.
+            if (!ostatni && urwanyznak(p + i, n - i))
+                break;
+            do_[poz++] = static_cast<char>(b);
+            ++i;
+            continue;
+        }
+        const int forma = numerformy(tablica.zbior, kod);
+        if (forma >= 0) {
+            dopisz(do_, poz, tablica.obrazy[static_cast<std::size_t>(forma)]);
+        } else {
+            std::memcpy(do_ + poz, p + i, static_cast<std::size_t>(dlugosc));
+            poz += static_cast<std::size_t>(dlugosc);
+        }
+        i += static_cast<std::size_t>(dlugosc);
+    }
+    zapisane = poz;
+    return i;
+}
+
+std::size_t przeloz(const przeklad &tablica, const char *tekst, std::size_t n, bool ostatni,
+                    std::string &wynik)
+{
+    // The string is sized for the image a piece at a time, so that its
+    // untouched end costs no memory, and cut back to what was written.
+    constexpr std::size_t KAWALEK = 1 << 16;
+    std::size_t uzyte = 0;
+    while (uzyte < n || n == 0) {
+        const std::size_t kawalek = n - uzyte < KAWALEK ? n - uzyte : KAWALEK;
+        const bool koniec = uzyte + kawalek == n;
+        const std::size_t poz = wynik.size();
+        wynik.resize(poz + miejscenaobraz(tablica, kawalek));
+        std::size_t zapisane = 0;
+        const std::size_t wziete =
+            przelozdo(tablica, tekst + uzyte, kawalek, koniec && ostatni, &wynik[poz], zapisane);
+        wynik.resize(poz + zapisane);
+        uzyte += wziete;
+        // A character cut at the end of a piece is taken whole with the next
+        // one; cut at the end of the input, it waits for the next call.
+        if (koniec)
+            break;
+    }
+    return uzyte;
+}
