@@ -135,6 +135,20 @@ std::size_t przelozdo(const przeklad &tablica, const char *tekst, std::size_t n,
             for (; i + 17 <= n; i += 16) {
                 const auto *z = reinterpret_cast<const __m128i *>(p + i);
                 const __m128i x = _mm_loadu_si128(z);
+                const int wysokie = _mm_movemask_epi8(x);
+                // ASCII only, as most steps of most texts are: no pairs.
+                auto ascii = [&](std::size_t od) {
+                    for (std::size_t j = od; j < od + 8; ++j) {
+                        const std::uint64_t obraz = pary[p[i + j]];
+                        std::memcpy(do_ + poz, &obraz, 8);
+                        poz += obraz >> 32;
+                    }
+                };
+                if (wysokie == 0) {
+                    ascii(0);
+                    ascii(8);
+                    continue;
+                }
                 const __m128i przed = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p + i - 1));
                 const __m128i po = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p + i + 1));
                 auto wiodacy = [&](__m128i v) {
@@ -147,16 +161,26 @@ std::size_t przelozdo(const przeklad &tablica, const char *tekst, std::size_t n,
                                  _mm_and_si128(dalszy(x), wiodacy(przed))));
                 if (_mm_movemask_epi8(dobre) != 0xFFFF)
                     break;
-                for (std::size_t j = 0; j < 16; ++j) {
-                    const std::uint32_t b = p[i + j], c = p[i + j + 1];
-                    const std::uint32_t para = 256 + ((b & 0x1F) << 6 | (c & 0x3F));
-                    // Chosen by a mask: a branch here would be mispredicted
-                    // at every character beyond ASCII.
-                    const std::uint32_t maska = 0u - static_cast<std::uint32_t>(b - 0xC2 < 0x1E);
-                    const std::uint64_t obraz = pary[b ^ ((b ^ para) & maska)];
-                    std::memcpy(do_ + poz, &obraz, 8);
-                    poz += obraz >> 32;
-                }
+                auto dwubajtowe = [&](std::size_t od) {
+                    for (std::size_t j = od; j < od + 8; ++j) {
+                        const std::uint32_t b = p[i + j], c = p[i + j + 1];
+                        const std::uint32_t para = 256 + ((b & 0x1F) << 6 | (c & 0x3F));
+                        // Chosen by a mask: a branch here would be
+                        // mispredicted at every character beyond ASCII.
+                        const std::uint32_t maska = 0u - static_cast<std::uint32_t>(b - 0xC2 < 0x1E);
+                        const std::uint64_t obraz = pary[b ^ ((b ^ para) & maska)];
+                        std::memcpy(do_ + poz, &obraz, 8);
+                        poz += obraz >> 32;
+                    }
+                };
+                if ((wysokie & 0xFF) == 0)
+                    ascii(0);
+                else
+                    dwubajtowe(0);
+                if ((wysokie & 0xFF00) == 0)
+                    ascii(8);
+                else
+                    dwubajtowe(8);
             }
             // A character whose first byte ended the last sixteen is written.
             if (i < n && (p[i] & 0xC0) == 0x80 && p[i - 1] - 0xC2u < 0x1Eu)
