@@ -1,6 +1,8 @@
 // Counting the letter forms of a text in one pass, and its profile.
 #include "cryptanalysis/formy.h"
 
+#include "cryptanalysis/znakiutf8.h"
+
 #include <cstring>
 
 std::vector<std::int64_t> policzformy(const std::string &tekst, const zbiorliter &zbior)
@@ -8,40 +10,35 @@ std::vector<std::int64_t> policzformy(const std::string &tekst, const zbiorliter
     std::vector<std::int64_t> ile(zbior.formy.size(), 0);
     const auto *p = reinterpret_cast<const unsigned char *>(tekst.data());
     const std::size_t dlugosc = tekst.size();
-    // A byte histogram first; four lanes keep a run of one byte from waiting
-    // on a single counter. In UTF-8 it counts the ASCII bytes, and each
-    // character beyond ASCII is looked up on its own.
-    std::uint64_t pasy[4][256];
-    std::memset(pasy, 0, sizeof pasy);
-    std::size_t k = 0;
+    // In UTF-8 the characters beyond ASCII are counted by code point first
+    // and each looked up once at the end.
     if (zbior.utf8) {
-        while (k < dlugosc) {
-            if (p[k] < 0x80) {
-                ++pasy[k & 3][p[k]];
-                ++k;
-                continue;
-            }
-            std::uint32_t kod;
-            const int d = dekodujznak(p + k, dlugosc - k, kod);
-            if (d == 0) {
-                ++k;
-                continue;
-            }
+        std::vector<std::int64_t> dwubajtowe(0x800, 0);
+        policzznakiutf8(p, dlugosc, true, dwubajtowe.data(), [&](std::uint32_t kod) {
             const int forma = numerformy(zbior, kod);
             if (forma >= 0)
                 ++ile[static_cast<std::size_t>(forma)];
-            k += static_cast<std::size_t>(d);
-        }
-    } else {
-        for (; k + 4 <= dlugosc; k += 4) {
-            ++pasy[0][p[k]];
-            ++pasy[1][p[k + 1]];
-            ++pasy[2][p[k + 2]];
-            ++pasy[3][p[k + 3]];
-        }
-        for (; k < dlugosc; ++k)
-            ++pasy[0][p[k]];
+        });
+        for (std::uint32_t kod = 0x80; kod < 0x800; ++kod)
+            if (dwubajtowe[kod] != 0) {
+                const int forma = numerformy(zbior, kod);
+                if (forma >= 0)
+                    ile[static_cast<std::size_t>(forma)] += dwubajtowe[kod];
+            }
     }
+    // A byte histogram (in UTF-8 only its ASCII bytes are read); four lanes
+    // keep a run of one byte from waiting on a single counter.
+    std::uint64_t pasy[4][256];
+    std::memset(pasy, 0, sizeof pasy);
+    std::size_t k = 0;
+    for (; k + 4 <= dlugosc; k += 4) {
+        ++pasy[0][p[k]];
+        ++pasy[1][p[k + 1]];
+        ++pasy[2][p[k + 2]];
+        ++pasy[3][p[k + 3]];
+    }
+    for (; k < dlugosc; ++k)
+        ++pasy[0][p[k]];
     for (std::size_t b = 0; b < (zbior.utf8 ? 128u : 256u); ++b)
         if (zbior.bajty[b] >= 0)
             ile[static_cast<std::size_t>(zbior.bajty[b])] +=

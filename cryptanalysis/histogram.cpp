@@ -1,32 +1,30 @@
 // The byte and character histogram of an input read in blocks.
 #include "cryptanalysis/histogram.h"
 
-#include "language/utf8.h"
+#include "cryptanalysis/znakiutf8.h"
 
 namespace {
 
-// Counts the characters of p[0..n) beyond ASCII; returns the bytes used,
-// leaving a character cut by the end unless `ostatni`.
 std::size_t policzznaki(histogramtekstu &h, const unsigned char *p, std::size_t n, bool ostatni)
 {
+    return policzznakiutf8(p, n, ostatni, h.dwubajtowe.data(), [&](std::uint32_t kod) { ++h.znaki[kod]; });
+}
+
+// Four tables, so that a run of one byte does not wait on one counter.
+void dodajbajty(histogramtekstu &h, const unsigned char *p, std::size_t n)
+{
+    std::int64_t pasy[4][256] = {};
     std::size_t i = 0;
-    while (i < n) {
-        if (p[i] < 0x80) {
-            ++i;
-            continue;
-        }
-        std::uint32_t kod;
-        const int d = dekodujznak(p + i, n - i, kod);
-        if (d == 0) {
-            if (!ostatni && urwanyznak(p + i, n - i))
-                return i;
-            ++i;
-            continue;
-        }
-        ++h.znaki[kod];
-        i += static_cast<std::size_t>(d);
+    for (; i + 4 <= n; i += 4) {
+        ++pasy[0][p[i]];
+        ++pasy[1][p[i + 1]];
+        ++pasy[2][p[i + 2]];
+        ++pasy[3][p[i + 3]];
     }
-    return i;
+    for (; i < n; ++i)
+        ++pasy[0][p[i]];
+    for (std::size_t b = 0; b < 256; ++b)
+        h.bajty[b] += pasy[0][b] + pasy[1][b] + pasy[2][b] + pasy[3][b];
 }
 
 } // namespace
@@ -34,8 +32,13 @@ std::size_t policzznaki(histogramtekstu &h, const unsigned char *p, std::size_t 
 void dodajdohistogramu(histogramtekstu &h, const char *blok, std::size_t n)
 {
     const auto *p = reinterpret_cast<const unsigned char *>(blok);
-    for (std::size_t i = 0; i < n; ++i)
-        ++h.bajty[p[i]];
+    if (n < 4096) {
+        // A short line is not worth clearing the four tables for.
+        for (std::size_t i = 0; i < n; ++i)
+            ++h.bajty[p[i]];
+    } else {
+        dodajbajty(h, p, n);
+    }
     if (h.urwany.empty()) {
         const std::size_t uzyte = policzznaki(h, p, n, false);
         h.urwany.assign(blok + uzyte, n - uzyte);
@@ -53,6 +56,11 @@ void zakonczhistogram(histogramtekstu &h)
     const std::string reszta = h.urwany;
     h.urwany.clear();
     policzznaki(h, reinterpret_cast<const unsigned char *>(reszta.data()), reszta.size(), true);
+    for (std::uint32_t kod = 0x80; kod < 0x800; ++kod)
+        if (h.dwubajtowe[kod] != 0) {
+            h.znaki[kod] += h.dwubajtowe[kod];
+            h.dwubajtowe[kod] = 0;
+        }
 }
 
 std::vector<std::int64_t> formyzhistogramu(const histogramtekstu &h, const zbiorliter &zbior)

@@ -16,6 +16,10 @@ struct histogramtekstu {
     std::array<std::int64_t, 256> bajty{};                // every byte
     std::unordered_map<std::uint32_t, std::int64_t> znaki; // characters beyond ASCII
     std::string urwany;                                    // a character cut by the block's end
+    // Characters of two bytes by code point, until zakonczhistogram moves
+    // them to znaki: a lookup in a map for each would cost more than the
+    // rest of the count.
+    std::vector<std::int64_t> dwubajtowe = std::vector<std::int64_t>(0x800, 0);
 };
 
 // Adds a block; a character cut by its end is completed by the next block.
@@ -24,6 +28,6 @@ void dodajdohistogramu(histogramtekstu &h, const char *blok, std::size_t n);
 // The input has ended: a character still cut is bytes that begin none.
 void zakonczhistogram(histogramtekstu &h);
 
-// The counts by form number of zbior (an alphabet's), as
-// policzformy would give them for the whole input.
+// The counts by form number of zbior (an alphabet's), once the input has
+// ended, as policzformy would give them for the whole input.
 std::vector<std::int64_t> formyzhistogramu(const histogramtekstu &h, const zbiorliter &zbior);

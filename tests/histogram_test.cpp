@@ -1,6 +1,7 @@
 // The histogram of an input read in blocks: however the blocks cut its
 // characters, it counts what a plain decoding of the whole input counts.
 #include "alfabet_testowy.h"
+#include "cryptanalysis/formy.h"
 #include "cryptanalysis/histogram.h"
 #include "language/jezyk.h"
 #include "skany.h"
@@ -114,6 +115,53 @@ TEST(Histogram, LosoweBlokiDajaToSamoCoCalosc)
         }
         SCOPED_TRACE(testing::PrintToString(tekst));
         porownaj(tekst, ciecia);
+    }
+}
+
+// Long texts, mostly ASCII and two-byte characters as prose is, among the
+// rest, in blocks of up to 6000 bytes: the counts sixteen bytes a step and
+// the four byte tables of a long block; and the count of a whole text by an
+// alphabet's forms, which shares the step, against the units one by one.
+std::string dlugitekst(std::mt19937 &los, std::size_t bajty)
+{
+    const std::vector<std::string> kawalki = {"a", "n", " ", "ą", "Ź", "é", "\xdf\xbf", "€",
+                                              "\xf0\x9f\x98\x80", "\xc4", "\x85", "\xe2\x82",
+                                              "ab", "xyz", "to jest"};
+    std::string tekst;
+    while (tekst.size() < bajty)
+        tekst += kawalki[los() % 4 == 0 ? los() % kawalki.size() : los() % 5];
+    return tekst;
+}
+
+TEST(Histogram, DlugieTekstyWDuzychBlokach)
+{
+    std::mt19937 los(17);
+    for (int proba = 0; proba < 60; ++proba) {
+        const std::string tekst = dlugitekst(los, los() % 20000);
+        std::vector<std::size_t> ciecia;
+        for (std::size_t c = 0; c < tekst.size();) {
+            c += 1 + los() % 6000;
+            if (c < tekst.size())
+                ciecia.push_back(c);
+        }
+        porownaj(tekst, ciecia);
+    }
+}
+
+TEST(Histogram, PoliczformyJakJednostkiPoKolei)
+{
+    ustawalfabet("aąbcćdeęfghijklłmnńoóprsśtuwyzźż", "AĄBCĆDEĘFGHIJKLŁMNŃOÓPRSŚTUWYZŹŻ", {}, true);
+    const zbiorliter zbior = zbierzlitery(jezyk);
+    std::mt19937 los(19);
+    for (int proba = 0; proba < 200; ++proba) {
+        const std::string tekst = dlugitekst(los, los() % 400);
+        std::vector<std::int64_t> oczekiwane(zbior.formy.size(), 0);
+        for (const jednostkaskanu &u : jednostkiskanem(tekst)) {
+            const int forma = u.znak ? numerformy(zbior, u.kod) : -1;
+            if (forma >= 0)
+                ++oczekiwane[static_cast<std::size_t>(forma)];
+        }
+        EXPECT_EQ(policzformy(tekst, zbior), oczekiwane) << testing::PrintToString(tekst);
     }
 }
 
