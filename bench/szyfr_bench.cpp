@@ -5,6 +5,7 @@
 // results go to stderr.
 #include "language/jezyk.h"
 #include "cryptanalysis/znajdzklucz.h"
+#include "cipher/przeklad.h"
 #include "cipher/szyfr.h"
 #include "language/utf8.h"
 
@@ -14,6 +15,7 @@
 
 #include <random>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -75,6 +77,48 @@ void szukanieklucza(benchmark::State &stan)
     stan.SetBytesProcessed(stan.iterations() * stan.range(1));
 }
 
+// The loops alone, from a text to a buffer as the command line's blocks go:
+// N = 26 the vector path, 99 the table, 35 UTF-8 sixteen units a step.
+void przekladanie(benchmark::State &stan)
+{
+    const std::string tekst = przygotuj(static_cast<int>(stan.range(0)), static_cast<std::size_t>(stan.range(1)));
+    const przeklad tablica = zbudujprzeklad(jezyk, 3, false);
+    std::vector<char> obraz(miejscenaobraz(tablica, tekst.size()));
+    for (auto _ : stan) {
+        std::size_t zapisane = 0;
+        przelozdo(tablica, tekst.data(), tekst.size(), true, obraz.data(), zapisane);
+        benchmark::DoNotOptimize(obraz.data());
+        benchmark::ClobberMemory();
+    }
+    stan.SetBytesProcessed(stan.iterations() * stan.range(1));
+}
+
+// A single-byte alphabet's block shifted where it lies.
+void wmiejscu(benchmark::State &stan)
+{
+    std::string tekst = przygotuj(static_cast<int>(stan.range(0)), static_cast<std::size_t>(stan.range(1)));
+    const przeklad tablica = zbudujprzeklad(jezyk, 3, false);
+    for (auto _ : stan) {
+        przelozwmiejscu(tablica, &tekst[0], tekst.size());
+        benchmark::ClobberMemory();
+    }
+    stan.SetBytesProcessed(stan.iterations() * stan.range(1));
+}
+
+void bloki(benchmark::internal::Benchmark *b)
+{
+    for (int n : {26, 99, 35})
+        b->Args({n, 1L << 18});
+    b->ArgNames({"N", "bajty"})->Unit(benchmark::kMicrosecond);
+}
+
+void jednobajtowe(benchmark::internal::Benchmark *b)
+{
+    for (int n : {26, 99})
+        b->Args({n, 1L << 18});
+    b->ArgNames({"N", "bajty"})->Unit(benchmark::kMicrosecond);
+}
+
 void rozmiary(benchmark::internal::Benchmark *b)
 {
     for (int n : {26, 99, 35})
@@ -86,6 +130,8 @@ void rozmiary(benchmark::internal::Benchmark *b)
 BENCHMARK(szyfrowanie)->Apply(rozmiary);
 BENCHMARK(odszyfrowanie)->Apply(rozmiary);
 BENCHMARK(szukanieklucza)->Apply(rozmiary);
+BENCHMARK(przekladanie)->Apply(bloki);
+BENCHMARK(wmiejscu)->Apply(jednobajtowe);
 
 } // namespace
 
