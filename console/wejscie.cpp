@@ -10,7 +10,9 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdint>
 #include <cstring>
+#include <sys/stat.h>
 
 #ifdef _WIN32
 #include <io.h>
@@ -95,6 +97,20 @@ void pominwiersz()
     }
 }
 
+// The bytes of standard input not yet read when it is a regular file, else 0.
+std::size_t resztapliku()
+{
+    struct stat opis;
+    if (fstat(zrodlo, &opis) != 0 || !S_ISREG(opis.st_mode))
+        return 0;
+#ifdef _WIN32
+    const std::int64_t tu = _lseeki64(zrodlo, 0, SEEK_CUR);
+#else
+    const std::int64_t tu = lseek(zrodlo, 0, SEEK_CUR);
+#endif
+    return tu < 0 || tu > opis.st_size ? 0 : static_cast<std::size_t>(opis.st_size - tu);
+}
+
 } // namespace
 
 bool wejscieterminalem()
@@ -133,9 +149,14 @@ bool wczytajwiersz(std::string &wiersz)
         if (lf == nullptr) {
             // A long line grows by four times rather than the usual two:
             // each growth copies the line into fresh pages, whose first
-            // touch costs more than the copy.
-            if (wiersz.capacity() < wiersz.size() + dostepne)
-                wiersz.reserve(4 * (wiersz.size() + dostepne));
+            // touch costs more than the copy. From a file, once the rest of
+            // it is within that much again, room for all of it is taken at
+            // once: no copy is left, and pages never written cost nothing.
+            if (wiersz.capacity() < wiersz.size() + dostepne) {
+                const std::size_t potem = 4 * (wiersz.size() + dostepne),
+                                  calosc = wiersz.size() + dostepne + resztapliku();
+                wiersz.reserve(calosc > potem && calosc <= 4 * potem ? calosc : potem);
+            }
             wiersz.append(od, dostepne);
             poz = koniec;
             continue;

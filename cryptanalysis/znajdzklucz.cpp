@@ -15,7 +15,7 @@ void wypisztabele(std::FILE *strumien, const std::vector<std::int64_t> &odleglos
         std::fprintf(strumien, "%zu\t%" PRId64 "%%\n", k, zgodnosc(odleglosci[k]));
 }
 
-std::int32_t znajdzklucz(std::string tekst)
+std::int32_t znajdzklucz(const std::string &tekst)
 {
     std::fputs("\n", stdout);
     const std::vector<std::int64_t> odleglosci = policzodleglosci(jezyk, tekst);

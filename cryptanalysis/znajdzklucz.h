@@ -12,4 +12,4 @@ void wypisztabele(std::FILE *strumien, const std::vector<std::int64_t> &odleglos
 
 // Prints the agreement table of every key to standard output and returns
 // the key that najblizszyklucz picks.
-std::int32_t znajdzklucz(std::string tekst);
+std::int32_t znajdzklucz(const std::string &tekst);
