@@ -12,16 +12,26 @@
 
 namespace {
 
-// Sixteen bytes through the table a step. The table is the caller's local
-// copy, which no store through do_ can reach, so the compiler keeps its
-// loads in flight instead of waiting on each store; do_ may be z itself.
+// Sixteen bytes through the table a step, loaded as two words before any
+// is stored, so do_ may be z itself, and stored two at a time, which halves
+// the stores that bound a byte loop. The table is the caller's local copy,
+// which no store through do_ can reach, so the compiler keeps its loads in
+// flight instead of waiting on each store.
 void przeztablice(const unsigned char (&t)[256], const unsigned char *z, unsigned char *do_,
                   std::size_t n)
 {
     std::size_t i = 0;
-    for (; i + 16 <= n; i += 16)
-        for (std::size_t j = 0; j < 16; ++j)
-            do_[i + j] = t[z[i + j]];
+    for (; i + 16 <= n; i += 16) {
+        std::uint64_t a, b;
+        std::memcpy(&a, z + i, 8);
+        std::memcpy(&b, z + i + 8, 8);
+        for (unsigned j = 0; j < 64; j += 16) {
+            const auto x = static_cast<std::uint16_t>(t[a >> j & 0xff] | t[a >> (j + 8) & 0xff] << 8);
+            const auto y = static_cast<std::uint16_t>(t[b >> j & 0xff] | t[b >> (j + 8) & 0xff] << 8);
+            std::memcpy(do_ + i + j / 8, &x, 2);
+            std::memcpy(do_ + i + 8 + j / 8, &y, 2);
+        }
+    }
     for (; i < n; ++i)
         do_[i] = t[z[i]];
 }
