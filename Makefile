@@ -30,17 +30,18 @@ test-asan:
 # whole program next to tr and cat in interleaved rounds, output to /dev/null
 # and to a pipe: the menu on one 16 MiB line, the command line on a 256 MiB
 # file, a short message's process and the per-line search. BENCH_ARGS go to
-# the first; BENCH_CPU=N pins the scripts' runs to core N.
+# the first; BENCH_CPU=N pins the scripts' runs to core N. The scripts run an
+# installed cezar, as users do, with its data and compact models beside it.
 bench:
 	@cmake -S . -B $(BUILD) -DCEZAR_BENCH=ON --log-level=WARNING >&2
-	@cmake --build $(BUILD) --target cezar cezar_bench -j $(JOBS) >&2
-	@cmake --build $(BUILD) --target cezar_model_bench -j $(JOBS) >&2
+	@cmake --build $(BUILD) -j $(JOBS) >&2
+	@cmake --install $(BUILD) --prefix $(abspath $(BUILD))/bench-instalacja >/dev/null
 	@$(BUILD)/bench/cezar_bench $(BENCH_ARGS) 2>&1 >/dev/null
 	@$(BUILD)/bench/cezar_model_bench $(BENCH_ARGS) 2>&1 >/dev/null
 	@echo
-	@python3 bench/dlugiwiersz.py $(BUILD)/console/cezar
-	@python3 bench/duzyplik.py $(BUILD)/console/cezar
-	@python3 bench/procesy.py $(BUILD)/console/cezar
+	@python3 bench/dlugiwiersz.py $(BUILD)/bench-instalacja/bin/cezar
+	@python3 bench/duzyplik.py $(BUILD)/bench-instalacja/bin/cezar
+	@python3 bench/procesy.py $(BUILD)/bench-instalacja/bin/cezar
 
 # The libFuzzer targets, each run for FUZZ_SECONDS twice (fixed seed, random).
 FUZZ_SECONDS ?= 30

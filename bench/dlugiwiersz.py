@@ -4,7 +4,7 @@
 # /dev/null and to a pipe: encryption (menu 1) and the key search (menu 3)
 # with the 26-letter angielski, then a line of Polish prose in UTF-8 with
 # polski-utf8. Peak memory is held against the line's size.
-# Usage: bench/dlugiwiersz.py [CEZAR]; ROZMIAR (bytes), PROBY (rounds), BENCH_CPU.
+# Usage: bench/dlugiwiersz.py [CEZAR] (an installed one, as make bench makes); ROZMIAR (bytes), PROBY (rounds), BENCH_CPU.
 import os
 import random
 import shutil
@@ -97,6 +97,9 @@ try:
         przebieg("menu key search, polski-utf8", [cezar], plik("kryptoanaliza8.in"), sprawdzenie=klucz(3),
                  odniesienie="tr, Polish UTF-8", cel=2.5, celpamieci=2.5 * linia8),
     ]
+    # cezar runs away from the source's dane/ (text models only), so that it
+    # reads the installed data beside it, as users' cezar does.
+    os.chdir(tmp)
     pomiar.sprawdz(przebiegi)
     pomiar.zmierz(przebiegi, proby)
     chybione = pomiar.wypisz(przebiegi, f"one line of {linia:.0f} MiB, median of {proby} interleaved rounds, "
@@ -104,4 +107,5 @@ try:
     if chybione:
         print("targets missed: " + "; ".join(chybione))
 finally:
+    os.chdir(korzen)
     shutil.rmtree(tmp)

@@ -4,7 +4,7 @@
 # the output to /dev/null and to a pipe: szyfruj with the 26-letter
 # angielski, a single-byte Polish alphabet and Polish UTF-8, kryptoanaliza
 # with -j, without it (every language tried) and of a pipe.
-# Usage: bench/duzyplik.py [CEZAR]; ROZMIAR (bytes), PROBY (rounds), BENCH_CPU.
+# Usage: bench/duzyplik.py [CEZAR] (an installed one, as make bench makes); ROZMIAR (bytes), PROBY (rounds), BENCH_CPU.
 import os
 import shutil
 import sys
@@ -76,6 +76,9 @@ try:
                  wzor=plik("pl8"), sprawdzenie=jezyk("polski-utf8"), odniesienie="tr, Polish UTF-8", cel=2.0,
                  celpamieci=M),
     ]
+    # cezar runs away from the source's dane/ (text models only), so that it
+    # reads the installed data beside it, as users' cezar does.
+    os.chdir(tmp)
     pomiar.sprawdz(przebiegi)
     pomiar.zmierz(przebiegi, proby)
     chybione = pomiar.wypisz(przebiegi, f"one file of {rozmiar / 1048576:.0f} MiB, median of {proby} "
@@ -83,4 +86,5 @@ try:
     if chybione:
         print("targets missed: " + "; ".join(chybione))
 finally:
+    os.chdir(korzen)
     shutil.rmtree(tmp)

@@ -3,7 +3,7 @@
 # program that does nothing, and cezar --version), and the per-line key
 # search (-l) on 10,000 lines of about 30 letters, each of English or Polish
 # prose shifted by a key of its own, without -j.
-# Usage: bench/procesy.py [CEZAR]; PROBY (runs of each short command), BENCH_CPU.
+# Usage: bench/procesy.py [CEZAR] (an installed one, as make bench makes); PROBY (runs of each short command), BENCH_CPU.
 import os
 import random
 import shutil
@@ -72,6 +72,9 @@ try:
     ]
     wiersze = przebieg("10,000 lines, -l, every language", [cezar, "kryptoanaliza", "-l"], plik("wiersze"),
                        sprawdzenie=trafnosc)
+    # cezar runs away from the source's dane/ (text models only), so that it
+    # reads the installed data beside it, as users' cezar does.
+    os.chdir(tmp)
     pomiar.sprawdz(przebiegi + [wiersze])
     pomiar.zmierz(przebiegi, proby, ("null",))
     pomiar.zmierz([wiersze], max(1, proby // 20), ("null",))
@@ -95,4 +98,5 @@ try:
     if chybione:
         print("targets missed: " + "; ".join(chybione))
 finally:
+    os.chdir(korzen)
     shutil.rmtree(tmp)
