@@ -1,10 +1,13 @@
 // The n-gram score's cost: loading a shipped model, and scoring every key of
 // a 1000-letter text with it (what cezar kryptoanaliza -j does for a short
 // text), next to the menu's rule on the same text; loading a model made to
-// crowd the hash table, next to an ordinary one of the same size; and a
-// shipped model from its compact form, next to its text.
+// crowd the hash table, next to an ordinary one of the same size; a shipped
+// model from its compact form, next to its text; and the lines a second of
+// kryptoanaliza -l's search over several alphabets, with every key scored
+// and with those that may matter.
 #include "cipher/szyfr.h"
 #include "cryptanalysis/odleglosci.h"
+#include "cryptanalysis/lamanie.h"
 #include "cryptanalysis/model.h"
 #include "cryptanalysis/ocena.h"
 #include "cryptanalysis/zwartymodel.h"
@@ -91,6 +94,43 @@ void RegulaMenu(benchmark::State &stan)
         benchmark::DoNotOptimize(najblizszyklucz(policzodleglosci(jezyk, tekst)));
 }
 BENCHMARK(RegulaMenu)->Unit(benchmark::kMillisecond);
+
+// Lines of 30 letters or so, each shifted by its own key, over the
+// alphabets of five languages with their models, as -l reads them.
+void Wiersze(benchmark::State &stan)
+{
+    const bool wybrane = stan.range(0) != 0;
+    std::vector<modeljezyka> modele(5);
+    std::vector<jezykdolamania> jezyki;
+    const char *nazwy[] = {"angielski", "polski", "niemiecki", "francuski", "polski-utf8"};
+    const char *pliki[] = {"angielski", "polski", "niemiecki", "francuski", "polski"};
+    for (std::size_t i = 0; i < 5; ++i) {
+        jezykdolamania j;
+        j.nazwa = nazwy[i];
+        wczytajalfabet(DANE + nazwy[i] + ".txt", j.litery);
+        wczytajmodel(DANE + pliki[i] + ".ngramy", modele[i]);
+        jezyki.push_back(j);
+    }
+    for (std::size_t i = 0; i < 5; ++i)
+        jezyki[i].model = &modele[i];
+    const std::string zdania[] = {"It was the best of times, it was the worst of times",
+                                  "Litwo! Ojczyzno moja! ty jestes jak zdrowie, ile cie",
+                                  "Der schnelle braune Fuchs springt uber den faulen Hund",
+                                  "Longtemps, je me suis couche de bonne heure, parfois"};
+    std::vector<std::string> wiersze;
+    for (std::int32_t k = 1; k <= 24; ++k)
+        wiersze.push_back(szyfrujtekst(jezyki[0].litery, zdania[k % 4], k));
+    const przygotowanie prz = przygotujlamanie(jezyki, metodaoceny::NGRAMY, wybrane);
+    const histogramtekstu h;
+    std::size_t ile = 0;
+    for (auto _ : stan) {
+        const wyniklamania w = zlamszyfr(jezyki, prz, h, wiersze[ile++ % wiersze.size()], metodaoceny::NGRAMY,
+                                         wybrane);
+        benchmark::DoNotOptimize(w.najlepszy);
+    }
+    stan.SetItemsProcessed(static_cast<std::int64_t>(ile));
+}
+BENCHMARK(Wiersze)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 // 131000 distinct n-grams of the English alphabet, with count 1. Crowded:
 // the ones whose slots come first under the multiplicative hash that cezar

@@ -27,6 +27,10 @@
 
 namespace {
 
+// From about 200 words on, scoring every key of every alphabet by its model
+// costs more than reading a large input.
+constexpr std::size_t DLUGAPROBKA = 1024;
+
 void wypiszocene(const jezykdolamania &j, const wynikjezyka &o, const odpowiedz &odp, bool tabela,
                  bool jezykwybrany)
 {
@@ -221,7 +225,22 @@ int kryptoanalizuj(const polecenie &p)
     zakonczhistogram(h);
     const std::string probka = wybierzprobke(zrodla, pierwsze);
 
-    const wyniklamania wynik = zlamszyfr(jezyki, h, probka, p.metoda);
+    // A list or a table shows every key, and a short text costs little
+    // with all of them; the answer on a long one needs only those that may
+    // matter.
+    const bool wybrane = !p.wszystkie && !p.tabela && probka.size() >= DLUGAPROBKA;
+    const przygotowanie prz = przygotujlamanie(jezyki, p.metoda, wybrane);
+    wyniklamania wynik = zlamszyfr(jezyki, prz, h, probka, p.metoda, wybrane);
+    odpowiedz odp;
+    if (wynik.jest) {
+        odp = ocenodpowiedz(jezyki, wynik, probka);
+        // Where nothing fits, the keys left out may not be far behind: the
+        // best guess is the one of every key scored.
+        if (wybrane && !odp.pasuje) {
+            wynik = zlamszyfr(jezyki, prz, h, probka, p.metoda, false);
+            odp = ocenodpowiedz(jezyki, wynik, probka);
+        }
+    }
     if (!wynik.jest) {
         zamknijschowek(pierwsze);
         zamknijzrodla(zrodla);
@@ -230,7 +249,6 @@ int kryptoanalizuj(const polecenie &p)
     }
     const jezykdolamania &najlepszy = jezyki[wynik.najlepszy];
     const wynikjezyka &ocena = wynik.wyniki[wynik.najlepszy];
-    const odpowiedz odp = ocenodpowiedz(jezyki, wynik, probka);
     // With -j the language is said only when a model of another read it.
     const bool jezykwybrany = p.majezyk && najlepszy.nazwa == p.jezyk;
     if (p.wszystkie) {

@@ -65,7 +65,7 @@ void wypiszklucz(const polecenie &p, const jezykdolamania &j, const wynikjezyka 
 
 // The line decrypted, from its spool; without letters, as it is. False when
 // nothing fits it.
-bool zakonczwiersz(const polecenie &p, const std::vector<jezykdolamania> &jezyki,
+bool zakonczwiersz(const polecenie &p, const std::vector<jezykdolamania> &jezyki, const przygotowanie &prz,
                    const std::vector<zbiorliter> &zbiory, wiersz &w)
 {
     bool pasuje = true;
@@ -73,11 +73,17 @@ bool zakonczwiersz(const polecenie &p, const std::vector<jezykdolamania> &jezyki
     zakonczhistogram(w.h);
     przeklad tablica = w.bezzmian;
     if (maliteryktoregos(w.h, zbiory)) {
-        const wyniklamania wynik = zlamszyfr(jezyki, w.h, w.probka, p.metoda);
+        wyniklamania wynik = zlamszyfr(jezyki, prz, w.h, w.probka, p.metoda, true);
         if (wynik.jest) {
+            odpowiedz odp = ocenodpowiedz(jezyki, wynik, w.probka);
+            // Where nothing fits, the keys left out may not be far behind:
+            // the best guess is the one of every key scored.
+            if (!odp.pasuje) {
+                wynik = zlamszyfr(jezyki, prz, w.h, w.probka, p.metoda, false);
+                odp = ocenodpowiedz(jezyki, wynik, w.probka);
+            }
             const jezykdolamania &j = jezyki[wynik.najlepszy];
             const wynikjezyka &o = wynik.wyniki[wynik.najlepszy];
-            const odpowiedz odp = ocenodpowiedz(jezyki, wynik, w.probka);
             pasuje = odp.pasuje;
             wypiszklucz(p, j, o, odp, w.numer);
             tablica = zbudujprzeklad(j.litery, o.klucz, true);
@@ -133,6 +139,8 @@ int lamwiersze(const polecenie &p, const std::vector<jezykdolamania> &jezyki, st
     for (const jezykdolamania &j : jezyki)
         if (!zwielkimi || malitery(j.litery))
             zbiory.push_back(zbierzlitery(j.litery));
+    // Whatever does not depend on the line, once for all of them.
+    const przygotowanie prz = przygotujlamanie(jezyki, p.metoda, true);
     wiersz w;
     bool otwarty = false, wszystkiepasuja = true;
     std::string blok(BLOK, '\0');
@@ -146,7 +154,7 @@ int lamwiersze(const polecenie &p, const std::vector<jezykdolamania> &jezyki, st
                 otwarty = true;
                 od = doo;
                 if (koniec != nullptr) {
-                    wszystkiepasuja = zakonczwiersz(p, jezyki, zbiory, w) && wszystkiepasuja;
+                    wszystkiepasuja = zakonczwiersz(p, jezyki, prz, zbiory, w) && wszystkiepasuja;
                     otwarty = false;
                 }
             }
@@ -155,7 +163,7 @@ int lamwiersze(const polecenie &p, const std::vector<jezykdolamania> &jezyki, st
     }
     // The last line, without a line end.
     if (otwarty)
-        wszystkiepasuja = zakonczwiersz(p, jezyki, zbiory, w) && wszystkiepasuja;
+        wszystkiepasuja = zakonczwiersz(p, jezyki, prz, zbiory, w) && wszystkiepasuja;
     sprawdzwyjscie();
     return wszystkiepasuja ? 0 : 3;
 }

@@ -62,16 +62,44 @@ bool decydujemodel(const jezykdolamania &j, metodaoceny metoda)
     return metoda != metodaoceny::PUNKTY && j.model != nullptr && j.litery.ile > 0;
 }
 
-wynikjezyka ocenjezyk(const jezykdolamania &j, const histogramtekstu &h, const std::string &probka,
-                      metodaoceny metoda)
+przygotowanie przygotujlamanie(const std::vector<jezykdolamania> &jezyki, metodaoceny metoda, bool zparami)
+{
+    przygotowanie p;
+    p.zwag.resize(jezyki.size());
+    p.oceny.resize(jezyki.size());
+    for (std::size_t i = 0; i < jezyki.size(); ++i) {
+        const jezykdolamania &j = jezyki[i];
+        // An empty alphabet has no key to score.
+        if (j.litery.ile == 0)
+            continue;
+        if (decydujemodel(j, metoda)) {
+            p.oceny[i] = przygotujoceny(*j.model, j.litery);
+            if (zparami && p.pary.count(j.model) == 0)
+                p.pary.emplace(j.model, zbudujpary(*j.model));
+            continue;
+        }
+        p.zwag[i] = modelzwag(j.litery);
+        p.oceny[i] = przygotujoceny(p.zwag[i], j.litery);
+    }
+    return p;
+}
+
+namespace {
+
+double udzial(const jezykdolamania &j)
+{
+    return std::log(static_cast<double>(j.czytan > 1 ? j.czytan : 1));
+}
+
+// ocenjezyk on the prepared tables, every key scored.
+wynikjezyka ocenprzygotowany(const jezykdolamania &j, const ocenyalfabetu &oceny, const modeljezyka &zwag,
+                             const histogramtekstu &h, const tekstmodelu &tekst, metodaoceny metoda)
 {
     const alfabet &a = j.litery;
     wynikjezyka o;
     o.zmodelu = decydujemodel(j, metoda);
     if (o.zmodelu) {
-        const zbiorliter zbior = zbiorocen(*j.model, a);
-        const tekstmodelu tekst = naformy(probka, zbior);
-        o.oceny = ocenklucze(*j.model, a, zbior, tekst);
+        o.oceny = ocenklucze(*j.model, oceny, tekst);
         o.klucz = najlepszyklucz(o.oceny);
         o.wynik = ocenajezyka(o.oceny[static_cast<std::size_t>(o.klucz)], tekst);
         return o;
@@ -79,31 +107,97 @@ wynikjezyka ocenjezyk(const jezykdolamania &j, const histogramtekstu &h, const s
     const zbiorliter zbior = zbierzlitery(a);
     o.odleglosci = odleglosciform(a, zbior, formyzhistogramu(h, zbior));
     o.klucz = najblizszyklucz(o.odleglosci);
-    // An empty alphabet has no key to score.
-    if (a.ile > 0) {
-        const modeljezyka zwag = modelzwag(a);
-        const zbiorliter zbiorwag = zbiorocen(zwag, a);
-        const tekstmodelu tekst = naformy(probka, zbiorwag);
-        o.wynik = ocenajezyka(ocenaklucza(zwag, a, zbiorwag, tekst, o.klucz), tekst);
-    }
+    if (a.ile > 0)
+        o.wynik = ocenajezyka(ocenaklucza(zwag, oceny, tekst, o.klucz), tekst);
     return o;
+}
+
+void wybierznajlepszy(wyniklamania &w)
+{
+    for (std::size_t i = 0; i < w.wyniki.size(); ++i)
+        if (!w.jest || w.wyniki[i].wynik > w.wyniki[w.najlepszy].wynik) {
+            w.najlepszy = i;
+            w.jest = true;
+        }
+}
+
+} // namespace
+
+wynikjezyka ocenjezyk(const jezykdolamania &j, const histogramtekstu &h, const std::string &probka,
+                      metodaoceny metoda)
+{
+    const przygotowanie p = przygotujlamanie({j}, metoda, false);
+    return ocenprzygotowany(j, p.oceny[0], p.zwag[0], h, naformy(probka, p.oceny[0].zbior), metoda);
+}
+
+wyniklamania zlamszyfr(const std::vector<jezykdolamania> &jezyki, const przygotowanie &prz, const histogramtekstu &h,
+                       const std::string &probka, metodaoceny metoda, bool wybrane)
+{
+    // Every alphabet is scored whatever the text's bytes: a byte that is no
+    // letter of it costs as any non-letter does, so that a few invalid bytes
+    // (a cut last character) leave a UTF-8 text to a UTF-8 alphabet.
+    const std::size_t ile = jezyki.size();
+    std::vector<tekstmodelu> teksty(ile);
+    // What an alphabet's score adds to its key's (ocenajezyka's bytes that
+    // are no letters, and its share of a reading).
+    std::vector<double> poprawka(ile, 0.0);
+    std::vector<std::vector<double>> wstepne(ile);
+    double najlepsza = -HUGE_VAL;
+    for (std::size_t i = 0; i < ile; ++i) {
+        // An empty alphabet reads no text.
+        if (jezyki[i].litery.ile == 0)
+            continue;
+        teksty[i] = naformy(probka, prz.oceny[i].zbior);
+        poprawka[i] = ocenajezyka(0.0, teksty[i]) - udzial(jezyki[i]);
+        const auto pary = prz.pary.find(jezyki[i].model);
+        if (!wybrane || !decydujemodel(jezyki[i], metoda) || pary == prz.pary.end())
+            continue;
+        wstepne[i] = ocenywstepne(prz.oceny[i], pary->second, jezyki[i].model->symbole, teksty[i]);
+        najlepsza = std::max(najlepsza, *std::max_element(wstepne[i].begin(), wstepne[i].end()) + poprawka[i]);
+    }
+    wyniklamania w;
+    pamiecocen pamiec;
+    double najlepszazmodelu = -HUGE_VAL;
+    for (std::size_t i = 0; i < ile; ++i) {
+        const jezykdolamania &j = jezyki[i];
+        if (wstepne[i].empty()) {
+            w.wyniki.push_back(ocenprzygotowany(j, prz.oceny[i], prz.zwag[i], h, teksty[i], metoda));
+            w.wyniki.back().wynik -= udzial(j);
+            najlepszazmodelu = std::max(najlepszazmodelu, w.wyniki.back().wynik);
+            continue;
+        }
+        // The alphabet at all, then its keys near its best.
+        const double jegonajlepsza = *std::max_element(wstepne[i].begin(), wstepne[i].end());
+        const bool blisko = jegonajlepsza + poprawka[i] >= najlepsza - WYBORJEZYKOW;
+        std::vector<bool> wybrac(wstepne[i].size());
+        for (std::size_t k = 0; k < wybrac.size(); ++k)
+            wybrac[k] = blisko && wstepne[i][k] >= jegonajlepsza - WYBORKLUCZY;
+        wynikjezyka o;
+        o.zmodelu = true;
+        o.oceny = ocenwybraneklucze(*j.model, prz.oceny[i], teksty[i], wybrac, pamiec);
+        for (const double ocena : o.oceny)
+            if (!std::isnan(ocena))
+                najlepszazmodelu = std::max(najlepszazmodelu, ocena + poprawka[i]);
+        w.wyniki.push_back(o);
+    }
+    for (std::size_t i = 0; i < ile; ++i) {
+        if (wstepne[i].empty())
+            continue;
+        wynikjezyka &o = w.wyniki[i];
+        for (std::size_t k = 0; k < o.oceny.size(); ++k)
+            if (std::isnan(o.oceny[k]))
+                o.oceny[k] = std::min(wstepne[i][k], najlepszazmodelu - WYBORKLUCZY - poprawka[i]);
+        o.klucz = najlepszyklucz(o.oceny);
+        o.wynik = ocenajezyka(o.oceny[static_cast<std::size_t>(o.klucz)], teksty[i]) - udzial(jezyki[i]);
+    }
+    wybierznajlepszy(w);
+    return w;
 }
 
 wyniklamania zlamszyfr(const std::vector<jezykdolamania> &jezyki, const histogramtekstu &h,
                        const std::string &probka, metodaoceny metoda)
 {
-    wyniklamania w;
-    // Every alphabet is scored whatever the text's bytes: a byte that is no
-    // letter of it costs as any non-letter does, so that a few invalid bytes
-    // (a cut last character) leave a UTF-8 text to a UTF-8 alphabet.
-    for (const jezykdolamania &j : jezyki) {
-        w.wyniki.push_back(ocenjezyk(j, h, probka, metoda));
-        w.wyniki.back().wynik -= std::log(static_cast<double>(j.czytan > 1 ? j.czytan : 1));
-        if (!w.jest || w.wyniki.back().wynik > w.wyniki[w.najlepszy].wynik)
-            w.najlepszy = w.wyniki.size() - 1;
-        w.jest = true;
-    }
-    return w;
+    return zlamszyfr(jezyki, przygotujlamanie(jezyki, metoda, false), h, probka, metoda, false);
 }
 
 std::vector<kandydat> uszeregujkandydatow(const wyniklamania &w)

@@ -7,9 +7,11 @@
 
 #include "cryptanalysis/histogram.h"
 #include "cryptanalysis/model.h"
+#include "cryptanalysis/ocena.h"
 #include "language/jezyk.h"
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -60,6 +62,19 @@ struct wynikjezyka {
 wynikjezyka ocenjezyk(const jezykdolamania &j, const histogramtekstu &h, const std::string &probka,
                       metodaoceny metoda);
 
+// What scoring the alphabets needs whatever the text, made once for a run
+// of many texts (the lines of -l): the tables of each one's model, or of its
+// model of single letters from the weights when the letter frequencies
+// decide it, and, for a search that scores only the keys that may matter,
+// each model's table of pairs (zbudujpary).
+struct przygotowanie {
+    std::vector<modeljezyka> zwag;    // by alphabet: modelzwag, where it has no model
+    std::vector<ocenyalfabetu> oceny; // by alphabet, over its model or zwag's
+    std::map<const modeljezyka *, std::vector<double>> pary;
+};
+
+przygotowanie przygotujlamanie(const std::vector<jezykdolamania> &jezyki, metodaoceny metoda, bool zparami);
+
 struct wyniklamania {
     std::vector<wynikjezyka> wyniki; // one for each alphabet, in the order given
     bool jest = false;               // some alphabet was scored
@@ -69,6 +84,22 @@ struct wyniklamania {
 // Every alphabet scored, whatever the text's encoding, and the best of them.
 wyniklamania zlamszyfr(const std::vector<jezykdolamania> &jezyki, const histogramtekstu &h,
                        const std::string &probka, metodaoceny metoda);
+
+// The same on tables prepared for the alphabets, with every key scored or,
+// given wybrane (for an answer that shows no key but the best, on tables
+// prepared with their pairs), only those that may matter: every key of
+// every alphabet with a model is first scored by pairs of symbols
+// (ocenywstepne) as ocenajezyka compares alphabets, and only those within
+// WYBORKLUCZY nats of the best are scored by the model. A key that far
+// behind by pairs is as far behind in context on real text: it keeps its
+// score by pairs, though never within WYBORKLUCZY of the best the model
+// gave, so that its share of the probability is counted and the best is
+// always one the model scored.
+wyniklamania zlamszyfr(const std::vector<jezykdolamania> &jezyki, const przygotowanie &prz, const histogramtekstu &h,
+                       const std::string &probka, metodaoceny metoda, bool wybrane);
+
+constexpr double WYBORKLUCZY = 16.0;
+constexpr double WYBORJEZYKOW = 30.0;
 
 // One (alphabet, key) pair as -w lists it.
 struct kandydat {

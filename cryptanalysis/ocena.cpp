@@ -39,23 +39,64 @@ tekstmodelu naformy(const std::string &tekst, const zbiorliter &zbior)
 
 namespace {
 
-// The log-probability of the text decrypted with the key, each form read
-// through `symbole`, the model's symbol of each form. A letter of the
-// alphabet that a key takes to no letter of the model (a ring of
-// punctuation and letters, as ROT47's) is then a non-letter like any
-// other: part of a word boundary, at the cost of its bytes.
-double ocenazsymbolami(const modeljezyka &model, const alfabet &a, const zbiorliter &zbior,
-                       const std::vector<symbol> &symbole, const tekstmodelu &tekst, std::int32_t klucz)
+// The tables over the units given, of every key, or of the one key `tylko`
+// when it is not -1 (the others' left empty).
+ocenyalfabetu przygotuj(const modeljezyka &model, const alfabet &a, const zbiorliter &zbior, std::int32_t tylko)
 {
-    const std::size_t ileform = zbior.formy.size();
-    const std::vector<std::uint32_t> cel = obrazyform(a, zbior, klucz, true);
-    std::vector<symbol> obraz(ileform), ciag;
-    std::vector<double> koszt(ileform, 0.0);
-    for (std::size_t f = 0; f < ileform; ++f) {
-        obraz[f] = symbole[static_cast<std::size_t>(numerformy(zbior, cel[f]))];
-        if (obraz[f] == 0)
-            koszt[f] = KOSZTPOZALITERA * static_cast<double>(zbior.utf8 ? zakodujznak(cel[f]).size() : 1);
+    ocenyalfabetu o;
+    o.zbior = zbior;
+    const std::vector<symbol> symbole = symboleform(model, a, o.zbior);
+    const std::size_t ileform = o.zbior.formy.size();
+    // A letter of the alphabet that a key takes to no letter of the model (a
+    // ring of punctuation and letters, as ROT47's) is then a non-letter like
+    // any other: part of a word boundary, at the cost of its bytes.
+    o.obrazy.resize(static_cast<std::size_t>(a.ile));
+    o.koszty.resize(static_cast<std::size_t>(a.ile));
+    for (std::int32_t k = 0; k < a.ile; ++k) {
+        if (tylko >= 0 && k != tylko)
+            continue;
+        const std::vector<std::uint32_t> cel = obrazyform(a, o.zbior, k, true);
+        std::vector<symbol> obraz(ileform);
+        std::vector<double> koszt(ileform, 0.0);
+        for (std::size_t f = 0; f < ileform; ++f) {
+            obraz[f] = symbole[static_cast<std::size_t>(numerformy(o.zbior, cel[f]))];
+            if (obraz[f] == 0)
+                koszt[f] = KOSZTPOZALITERA * static_cast<double>(o.zbior.utf8 ? zakodujznak(cel[f]).size() : 1);
+        }
+        o.obrazy[static_cast<std::size_t>(k)] = std::move(obraz);
+        o.koszty[static_cast<std::size_t>(k)] = std::move(koszt);
     }
+    if (tylko < 0) {
+        const std::size_t klucze = o.obrazy.size();
+        o.obrazyform.resize(ileform * klucze);
+        o.kosztyform.resize(ileform * klucze);
+        o.wszystkieliterami = true;
+        for (std::size_t k = 0; k < klucze; ++k)
+            for (std::size_t f = 0; f < ileform; ++f) {
+                o.obrazyform[f * klucze + k] = o.obrazy[k][f];
+                o.kosztyform[f * klucze + k] = o.koszty[k][f];
+                o.wszystkieliterami = o.wszystkieliterami && o.obrazy[k][f] != 0;
+            }
+    }
+    return o;
+}
+
+} // namespace
+
+ocenyalfabetu przygotujoceny(const modeljezyka &model, const alfabet &a)
+{
+    return przygotuj(model, a, zbiorocen(model, a), -1);
+}
+
+namespace {
+
+// The sequence of symbols that the model scores for the key, and the cost
+// of the units it takes to no letter.
+double ciagklucza(const ocenyalfabetu &o, const tekstmodelu &tekst, std::int32_t klucz, std::vector<symbol> &ciag)
+{
+    const std::vector<symbol> &obraz = o.obrazy[static_cast<std::size_t>(klucz)];
+    const std::vector<double> &koszt = o.koszty[static_cast<std::size_t>(klucz)];
+    ciag.clear();
     ciag.reserve(tekst.formy.size());
     double pozaliterami = 0;
     for (std::int16_t forma : tekst.formy) {
@@ -67,24 +108,110 @@ double ocenazsymbolami(const modeljezyka &model, const alfabet &a, const zbiorli
         if (s != 0 || ciag.empty() || ciag.back() != 0)
             ciag.push_back(s);
     }
-    return logprawdopodobienstwo(model, ciag.data(), ciag.size()) + pozaliterami;
+    return pozaliterami;
 }
 
 } // namespace
 
+double ocenaklucza(const modeljezyka &model, const ocenyalfabetu &o, const tekstmodelu &tekst, std::int32_t klucz)
+{
+    std::vector<symbol> ciag;
+    const double pozaliterami = ciagklucza(o, tekst, klucz, ciag);
+    return logprawdopodobienstwo(model, ciag.data(), ciag.size()) + pozaliterami;
+}
+
+std::vector<double> ocenklucze(const modeljezyka &model, const ocenyalfabetu &o, const tekstmodelu &tekst)
+{
+    std::vector<double> oceny;
+    for (std::size_t k = 0; k < o.obrazy.size(); ++k)
+        oceny.push_back(ocenaklucza(model, o, tekst, static_cast<std::int32_t>(k)));
+    return oceny;
+}
+
 double ocenaklucza(const modeljezyka &model, const alfabet &a, const zbiorliter &zbior, const tekstmodelu &tekst,
                    std::int32_t klucz)
 {
-    return ocenazsymbolami(model, a, zbior, symboleform(model, a, zbior), tekst, klucz);
+    return ocenaklucza(model, przygotuj(model, a, zbior, klucz), tekst, klucz);
 }
 
 std::vector<double> ocenklucze(const modeljezyka &model, const alfabet &a, const zbiorliter &zbior,
                                const tekstmodelu &tekst)
 {
-    const std::vector<symbol> symbole = symboleform(model, a, zbior);
-    std::vector<double> oceny;
-    for (std::int32_t k = 0; k < a.ile; ++k)
-        oceny.push_back(ocenazsymbolami(model, a, zbior, symbole, tekst, k));
+    return ocenklucze(model, przygotuj(model, a, zbior, -1), tekst);
+}
+
+std::vector<double> zbudujpary(const modeljezyka &model)
+{
+    const auto ile = static_cast<std::size_t>(model.symbole);
+    std::vector<double> pary(ile * ile);
+    for (std::size_t v = 0; v < ile; ++v)
+        for (std::size_t w = 0; w < ile; ++w) {
+            const symbol para[2] = {static_cast<symbol>(v), static_cast<symbol>(w)};
+            pary[v * ile + w] = logprawdopodobienstwo(model, para, 2);
+        }
+    return pary;
+}
+
+std::vector<double> ocenywstepne(const ocenyalfabetu &o, const std::vector<double> &pary, int symbole,
+                                 const tekstmodelu &tekst)
+{
+    const auto ile = static_cast<std::size_t>(symbole);
+    const std::size_t klucze = o.obrazy.size();
+    std::vector<double> wstepne(klucze, 0.0);
+    // Where each key's previous symbol's row begins. As ciagklucza's
+    // sequence: a run of boundaries is one, and the first unit always is one.
+    std::vector<std::size_t> wiersz(klucze, 0);
+    for (std::size_t i = 1; i < tekst.formy.size(); ++i) {
+        const std::int16_t forma = tekst.formy[i];
+        if (forma < 0) {
+            for (std::size_t k = 0; k < klucze; ++k)
+                if (wiersz[k] != 0) {
+                    wstepne[k] += pary[wiersz[k]];
+                    wiersz[k] = 0;
+                }
+            continue;
+        }
+        const symbol *obraz = &o.obrazyform[static_cast<std::size_t>(forma) * klucze];
+        const double *koszt = &o.kosztyform[static_cast<std::size_t>(forma) * klucze];
+        if (o.wszystkieliterami) {
+            // Every unit a letter and free of cost: nothing to decide.
+            for (std::size_t k = 0; k < klucze; ++k) {
+                const std::size_t s = obraz[k];
+                wstepne[k] += pary[wiersz[k] + s];
+                wiersz[k] = s * ile;
+            }
+            continue;
+        }
+        for (std::size_t k = 0; k < klucze; ++k) {
+            const std::size_t s = obraz[k];
+            wstepne[k] += koszt[k];
+            if (s != 0 || wiersz[k] != 0) {
+                wstepne[k] += pary[wiersz[k] + s];
+                wiersz[k] = s * ile;
+            }
+        }
+    }
+    return wstepne;
+}
+
+std::vector<double> ocenwybraneklucze(const modeljezyka &model, const ocenyalfabetu &o, const tekstmodelu &tekst,
+                                      const std::vector<bool> &wybrane, pamiecocen &pamiec)
+{
+    std::vector<double> oceny(wybrane.size(), NAN);
+    std::vector<symbol> ciag;
+    std::string klucz;
+    for (std::size_t k = 0; k < wybrane.size(); ++k) {
+        if (!wybrane[k])
+            continue;
+        const double pozaliterami = ciagklucza(o, tekst, static_cast<std::int32_t>(k), ciag);
+        const modeljezyka *adres = &model;
+        klucz.assign(reinterpret_cast<const char *>(&adres), sizeof adres);
+        klucz.append(reinterpret_cast<const char *>(ciag.data()), ciag.size());
+        auto znany = pamiec.oceny.find(klucz);
+        if (znany == pamiec.oceny.end())
+            znany = pamiec.oceny.emplace(klucz, logprawdopodobienstwo(model, ciag.data(), ciag.size())).first;
+        oceny[k] = znany->second + pozaliterami;
+    }
     return oceny;
 }
 

@@ -150,3 +150,46 @@ TEST(Odpowiedz, TheFitNeedsTheCalibrationLine)
         }
     }
 }
+
+TEST(Odpowiedz, KeysLeftOutByTheirPairsChangeNeitherTheAnswerNorTheConfidence)
+{
+    // Each language's alphabets side by side (polski and polski-cp1250 read
+    // ASCII alike, so each holds half the confidence), ROT47 read by two
+    // models, and texts from a few words to a long sample.
+    lamacz l = zaladuj({"angielski", "polski", "niemiecki", "polski-utf8", "rosyjski-utf8", "polski-cp1250"});
+    alfabet rot47{};
+    ASSERT_EQ(wczytajalfabet(dane("rot47.txt"), rot47).odmowa, odmowajezyka::ZADNA);
+    l.jezyki.push_back({"rot47 (angielski)", rot47, &l.modele[0], 2});
+    l.jezyki.push_back({"rot47 (polski)", rot47, &l.modele[1], 2});
+    const std::vector<std::pair<std::size_t, std::string>> teksty = {
+        {0, "It was the best of times"},
+        {0, "the sea"},
+        {1, "ile cie trzeba"},
+        {2, "und wenn"},
+        {0, "It was the best of times, it was the worst of times, it was the age of wisdom, it was the age "
+            "of foolishness, it was the epoch of belief, it was the epoch of incredulity."},
+        {1, "Litwo, Ojczyzno moja, ty jestes jak zdrowie"},
+        {2, "Der schnelle braune Fuchs springt ueber den faulen Hund und weiter"},
+        {3, "Litwo! Ojczyzno moja! ty jesteś jak zdrowie. Ile cię trzeba cenić, ten tylko się dowie"},
+        {4, "Все счастливые семьи похожи друг на друга, каждая несчастливая семья несчастлива"},
+        {6, "Don't panic: it's a nice day, and 42 is the answer."},
+    };
+    const przygotowanie wszystkie = przygotujlamanie(l.jezyki, metodaoceny::NGRAMY, false);
+    const przygotowanie zparami = przygotujlamanie(l.jezyki, metodaoceny::NGRAMY, true);
+    const histogramtekstu h;
+    for (const auto &t : teksty)
+        for (const std::int32_t klucz : {1, 5, 13}) {
+            const std::string szyfr = szyfrujtekst(l.jezyki[t.first].litery, t.second, klucz);
+            SCOPED_TRACE(szyfr);
+            const wyniklamania pelny = zlamszyfr(l.jezyki, wszystkie, h, szyfr, metodaoceny::NGRAMY, false);
+            const wyniklamania wybrany = zlamszyfr(l.jezyki, zparami, h, szyfr, metodaoceny::NGRAMY, true);
+            ASSERT_EQ(wybrany.najlepszy, pelny.najlepszy);
+            EXPECT_EQ(wybrany.wyniki[wybrany.najlepszy].klucz, klucz);
+            EXPECT_EQ(wybrany.wyniki[wybrany.najlepszy].klucz, pelny.wyniki[pelny.najlepszy].klucz);
+            EXPECT_EQ(wybrany.wyniki[wybrany.najlepszy].wynik, pelny.wyniki[pelny.najlepszy].wynik);
+            const odpowiedz a = ocenodpowiedz(l.jezyki, pelny, szyfr), b = ocenodpowiedz(l.jezyki, wybrany, szyfr);
+            EXPECT_NEAR(b.pewnosc, a.pewnosc, 0.05);
+            EXPECT_EQ(b.pasuje, a.pasuje);
+            EXPECT_EQ(b.dopasowanie, a.dopasowanie);
+        }
+}
