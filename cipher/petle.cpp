@@ -122,6 +122,8 @@ std::size_t przelozdo(const przeklad &tablica, const char *tekst, std::size_t n,
     std::memcpy(pary, tablica.pary.data(), sizeof pary);
     const __m128i minus1 = _mm_set1_epi8(-1), minus63 = _mm_set1_epi8(-63),
                   minus32 = _mm_set1_epi8(-32), minus64 = _mm_set1_epi8(-64);
+    const __m128i zero = _mm_setzero_si128(), m1f = _mm_set1_epi16(0x1F), m3f = _mm_set1_epi16(0x3F),
+                  c256 = _mm_set1_epi16(256), cbf = _mm_set1_epi16(0xBF);
 #else
     // A local copy of the steps, for the same reason as the byte table's.
     std::uint16_t krok[256];
@@ -146,13 +148,20 @@ std::size_t przelozdo(const przeklad &tablica, const char *tekst, std::size_t n,
                 const auto *z = reinterpret_cast<const __m128i *>(p + i);
                 const __m128i x = _mm_loadu_si128(z);
                 const int wysokie = _mm_movemask_epi8(x);
+                // Two images to one store, the second shifted past the first
+                // (its count above its bytes goes past what is kept): a byte
+                // loop is bound by its stores.
+                auto dwa = [&](std::size_t a, std::size_t b) {
+                    const std::uint64_t x0 = pary[a], x1 = pary[b];
+                    const auto d0 = static_cast<unsigned>(x0 >> 32), d1 = static_cast<unsigned>(x1 >> 32);
+                    const std::uint64_t slowo = (x0 & 0xFFFFFFFFu) | x1 << (d0 * 8);
+                    std::memcpy(do_ + poz, &slowo, 8);
+                    poz += d0 + d1;
+                };
                 // ASCII only, as most steps of most texts are: no pairs.
                 auto ascii = [&](std::size_t od) {
-                    for (std::size_t j = od; j < od + 8; ++j) {
-                        const std::uint64_t obraz = pary[p[i + j]];
-                        std::memcpy(do_ + poz, &obraz, 8);
-                        poz += obraz >> 32;
-                    }
+                    for (std::size_t j = od; j < od + 8; j += 2)
+                        dwa(p[i + j], p[i + j + 1]);
                 };
                 if (wysokie == 0) {
                     ascii(0);
@@ -171,26 +180,21 @@ std::size_t przelozdo(const przeklad &tablica, const char *tekst, std::size_t n,
                                  _mm_and_si128(dalszy(x), wiodacy(przed))));
                 if (_mm_movemask_epi8(dobre) != 0xFFFF)
                     break;
-                auto dwubajtowe = [&](std::size_t od) {
-                    for (std::size_t j = od; j < od + 8; ++j) {
-                        const std::uint32_t b = p[i + j], c = p[i + j + 1];
-                        const std::uint32_t para = 256 + ((b & 0x1F) << 6 | (c & 0x3F));
-                        // Chosen by a mask: a branch here would be
-                        // mispredicted at every character beyond ASCII.
-                        const std::uint32_t maska = 0u - static_cast<std::uint32_t>(b - 0xC2 < 0x1E);
-                        const std::uint64_t obraz = pary[b ^ ((b ^ para) & maska)];
-                        std::memcpy(do_ + poz, &obraz, 8);
-                        poz += obraz >> 32;
-                    }
+                // The index of each byte's image, in 16-bit lanes: a first
+                // byte's is its character's, any other byte's the byte.
+                auto indeksy = [&](__m128i b, __m128i c) {
+                    const __m128i para = _mm_add_epi16(
+                        _mm_or_si128(_mm_slli_epi16(_mm_and_si128(b, m1f), 6), _mm_and_si128(c, m3f)),
+                        c256);
+                    return _mm_xor_si128(b, _mm_and_si128(_mm_xor_si128(b, para), _mm_cmpgt_epi16(b, cbf)));
                 };
-                if ((wysokie & 0xFF) == 0)
-                    ascii(0);
-                else
-                    dwubajtowe(0);
-                if ((wysokie & 0xFF00) == 0)
-                    ascii(8);
-                else
-                    dwubajtowe(8);
+                alignas(16) std::uint16_t indeks[16];
+                _mm_store_si128(reinterpret_cast<__m128i *>(indeks),
+                                indeksy(_mm_unpacklo_epi8(x, zero), _mm_unpacklo_epi8(po, zero)));
+                _mm_store_si128(reinterpret_cast<__m128i *>(indeks + 8),
+                                indeksy(_mm_unpackhi_epi8(x, zero), _mm_unpackhi_epi8(po, zero)));
+                for (std::size_t j = 0; j < 16; j += 2)
+                    dwa(indeks[j], indeks[j + 1]);
             }
             // A character whose first byte ended the last sixteen is written.
             if (i < n && (p[i] & 0xC0) == 0x80 && p[i - 1] - 0xC2u < 0x1Eu)

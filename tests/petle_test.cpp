@@ -135,6 +135,29 @@ TEST(Petle, Utf8JakSkan)
     }
 }
 
+TEST(Petle, Utf8DwubajtoweJakSkan)
+{
+    // Only ASCII bytes and two-byte characters, letters and not, as most
+    // Polish text is: every step of sixteen goes through the images by
+    // index, an image of one byte or two after one of either length.
+    const std::vector<std::string> kawalki = {"a", "n", "w", "y", "Z", " ", ".", "ą", "ż",
+                                              "Ł", "ó", "é", "\xc2\xa0", "\xdf\xbf"};
+    ustawalfabet(POLSKIEMALE, POLSKIEDUZE, {}, true);
+    std::mt19937 los(17);
+    for (int proba = 0; proba < 400; ++proba) {
+        std::string tekst;
+        const std::size_t dlugosc = los() % 300;
+        while (tekst.size() < dlugosc)
+            tekst += kawalki[los() % kawalki.size()];
+        const auto klucz = static_cast<std::int32_t>(los() % 40);
+        const przeklad tablica = zbudujprzeklad(jezyk, klucz, false);
+        std::string wynik;
+        przeloz(tablica, tekst.data(), tekst.size(), true, wynik);
+        EXPECT_EQ(wynik, szyfrujskanem(tekst, klucz))
+            << "klucz=" << klucz << " " << testing::PrintToString(tekst);
+    }
+}
+
 TEST(Petle, Utf8PrzecietyWDowolnymMiejscu)
 {
     // A long text in two pieces cut anywhere, the first piece's cut
