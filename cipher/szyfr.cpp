@@ -3,6 +3,7 @@
 // UTF-8 one, so that a text costs one pass whatever the size of the alphabet.
 #include "cipher/szyfr.h"
 
+#include "cipher/duzestrony.h"
 #include "cipher/przeklad.h"
 #include "language/jezyk.h"
 
@@ -150,6 +151,7 @@ std::string przesun(const alfabet &a, std::string tekst, std::int32_t klucz, boo
     }
     std::string wynik;
     wynik.reserve(tekst.size() + tekst.size() / 2 + 16);
+    radzduzestrony(wynik.data(), wynik.capacity());
     przeloz(tablica, tekst.data(), tekst.size(), true, wynik);
     return wynik;
 }

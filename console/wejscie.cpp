@@ -5,6 +5,7 @@
 // prompt is visible.
 #include "console/wejscie.h"
 
+#include "cipher/duzestrony.h"
 #include "console/terminal.h"
 #include "console/wyjscie.h"
 
@@ -156,6 +157,7 @@ bool wczytajwiersz(std::string &wiersz)
                 const std::size_t potem = 4 * (wiersz.size() + dostepne),
                                   calosc = wiersz.size() + dostepne + resztapliku();
                 wiersz.reserve(calosc > potem && calosc <= 4 * potem ? calosc : potem);
+                radzduzestrony(wiersz.data() + wiersz.size(), wiersz.capacity() - wiersz.size());
             }
             wiersz.append(od, dostepne);
             poz = koniec;
