@@ -27,10 +27,6 @@
 
 namespace {
 
-// From about 200 words on, scoring every key of every alphabet by its model
-// costs more than reading a large input.
-constexpr std::size_t DLUGAPROBKA = 1024;
-
 void wypiszocene(const jezykdolamania &j, const wynikjezyka &o, const odpowiedz &odp, bool tabela,
                  bool jezykwybrany)
 {
@@ -225,10 +221,9 @@ int kryptoanalizuj(const polecenie &p)
     zakonczhistogram(h);
     const std::string probka = wybierzprobke(zrodla, pierwsze);
 
-    // A list or a table shows every key, and a short text costs little
-    // with all of them; the answer on a long one needs only those that may
-    // matter.
-    const bool wybrane = !p.wszystkie && !p.tabela && probka.size() >= DLUGAPROBKA;
+    // A list or a table shows every key; the answer needs only those that
+    // may matter, and only their alphabets' models read their tables.
+    const bool wybrane = !p.wszystkie && !p.tabela;
     const przygotowanie prz = przygotujlamanie(jezyki, p.metoda, wybrane);
     wyniklamania wynik = zlamszyfr(jezyki, prz, h, probka, p.metoda, wybrane);
     odpowiedz odp;

@@ -75,7 +75,7 @@ przygotowanie przygotujlamanie(const std::vector<jezykdolamania> &jezyki, metoda
         if (decydujemodel(j, metoda)) {
             p.oceny[i] = przygotujoceny(*j.model, j.litery);
             if (zparami && p.pary.count(j.model) == 0)
-                p.pary.emplace(j.model, zbudujpary(*j.model));
+                p.pary.emplace(j.model, j.model->pary.empty() ? zbudujpary(*j.model) : j.model->pary);
             continue;
         }
         p.zwag[i] = modelzwag(j.litery);

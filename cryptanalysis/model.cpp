@@ -560,6 +560,8 @@ std::vector<symbol> symboleform(const modeljezyka &model, const alfabet &a, cons
 }
 double logprawdopodobienstwo(const modeljezyka &model, const symbol *s, std::size_t n)
 {
+    if (model.odroczone)
+        dowczytajtablice(model);
     const double bazowe = 1.0 / model.symbole;
     double suma = 0;
     for (std::size_t i = 1; i < n; ++i) {

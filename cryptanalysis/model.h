@@ -10,6 +10,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,10 @@ struct tablicangramow {
     std::uint64_t ziarno = 0;
 };
 
+// Where the n-gram tables of a compact file lie, read when first needed
+// (zwartymodel.h).
+struct odroczonetablice;
+
 struct modeljezyka {
     int rzad = 0;        // the longest n-gram, 1 to 4
     int symbole = 0;     // N + 1
@@ -42,11 +47,20 @@ struct modeljezyka {
     // B S": per letter A + B / n on average, with a spread of S / sqrt(n).
     bool skalibrowany = false;
     double sredniazn = 0, poprawkazn = 0, rozrzut = 0;
+    // The log-probability of each symbol w after each v alone, at [v *
+    // symbole + w], as zbudujpary gives it: a compact file holds it beside
+    // the letters, so that the key search can rank keys before the tables
+    // are read; empty for a model read from its text.
+    std::vector<double> pary;
     // For an n-gram h w: c(h w) / (c(h) + T(h)), where c(h) is how often h
     // was followed by anything and T(h) by how many different symbols.
-    tablicangramow ngramy;
+    // Mutable with odroczone: a compact file's tables are read the first
+    // time a score asks for them, which a model shared read-only may do.
+    mutable tablicangramow ngramy;
     // For a context h: T(h) / (c(h) + T(h)), the weight of the shorter one.
-    tablicangramow konteksty;
+    mutable tablicangramow konteksty;
+    // Set while the tables are yet to be read.
+    mutable std::shared_ptr<odroczonetablice> odroczone;
 };
 
 // The largest model file read: 16 MiB, 35 times the largest shipped model

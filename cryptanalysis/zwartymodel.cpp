@@ -2,6 +2,7 @@
 // checked so that no file can make a lookup run long or read out of bounds.
 #include "cryptanalysis/zwartymodel.h"
 
+#include "cryptanalysis/ocena.h"
 #include "cryptanalysis/plikmodelu.h"
 
 #include <algorithm>
@@ -21,7 +22,7 @@ namespace {
 // "cezar-nb", the version, and a number that reads otherwise on a machine
 // of the other byte order: the fields are in this machine's order.
 constexpr char MAGIA[8] = {'c', 'e', 'z', 'a', 'r', '-', 'n', 'b'};
-constexpr std::uint32_t WERSJA = 1;
+constexpr std::uint32_t WERSJA = 2;
 constexpr std::uint32_t ZNACZNIK = 0x01020304u;
 // The seed of the tables written: any would do, as no lookup relies on it
 // being secret; fixed, so that a model's compact form is always the same.
@@ -31,6 +32,9 @@ constexpr std::uint32_t PUSTY = 0xFFFFFFFFu;
 constexpr double MAKSKALIBRACJI = 1e6;
 // The fixed fields before the arrays.
 constexpr std::size_t DLUGOSCNAGLOWKA = 104;
+// log(DBL_MIN), the least a pair's log-probability can be: logprawdopodobienstwo
+// clamps each probability to [DBL_MIN, 1].
+constexpr double NAJMNIEJPARY = -708.5;
 
 template <typename T> void dopisz(std::string &bajty, const T &wartosc)
 {
@@ -73,33 +77,40 @@ struct czytnik {
 };
 
 #ifndef _WIN32
-// Reads from a model file in order, the header from a block read first,
-// each array straight into its vector: no copy of the file in memory.
+// Reads from a model file in order from an offset, the header (when there
+// is one) from a block read first, each array straight into its vector: no
+// copy of the file in memory. By offset, so that the tables are read later
+// from the same descriptor wherever a read left it.
 struct czytnikpliku {
     int plik;
-    std::uint64_t zostalo; // what the file holds yet, by its size
+    std::uint64_t miejsce;  // the file's offset of the next array
+    std::uint64_t zostalo;  // what the file holds yet, by its size
     char naglowek[DLUGOSCNAGLOWKA];
     std::size_t wnaglowku = 0, pozycja = 0;
 
-    static bool czytaj(int plik, char *gdzie, std::size_t ile)
+    static bool czytaj(int plik, char *gdzie, std::size_t ile, std::uint64_t od)
     {
         while (ile > 0) {
-            const ssize_t n = read(plik, gdzie, ile);
+            const ssize_t n = pread(plik, gdzie, ile, static_cast<off_t>(od));
             if (n < 0 && errno == EINTR)
                 continue;
             if (n <= 0)
                 return false;
             gdzie += n;
+            od += static_cast<std::uint64_t>(n);
             ile -= static_cast<std::size_t>(n);
         }
         return true;
     }
 
-    czytnikpliku(int deskryptor, std::uint64_t rozmiar) : plik(deskryptor), zostalo(rozmiar)
+    czytnikpliku(int deskryptor, std::uint64_t rozmiar, std::uint64_t od, std::size_t dlugoscnaglowka)
+        : plik(deskryptor), miejsce(od), zostalo(rozmiar >= od ? rozmiar - od : 0)
     {
-        const std::size_t ile = static_cast<std::size_t>(std::min<std::uint64_t>(rozmiar, DLUGOSCNAGLOWKA));
-        wnaglowku = czytaj(plik, naglowek, ile) ? ile : 0;
-        zostalo = wnaglowku == ile ? rozmiar : 0;
+        const std::size_t ile = static_cast<std::size_t>(std::min<std::uint64_t>(zostalo, dlugoscnaglowka));
+        wnaglowku = czytaj(plik, naglowek, ile, miejsce) ? ile : 0;
+        if (wnaglowku != ile)
+            zostalo = 0;
+        miejsce += wnaglowku;
     }
 
     template <typename T> bool wez(T &wartosc)
@@ -118,8 +129,9 @@ struct czytnikpliku {
             return false;
         wartosci.resize(static_cast<std::size_t>(ile));
         const std::size_t bajtow = wartosci.size() * sizeof(T);
-        if (bajtow != 0 && !czytaj(plik, reinterpret_cast<char *>(wartosci.data()), bajtow))
+        if (bajtow != 0 && !czytaj(plik, reinterpret_cast<char *>(wartosci.data()), bajtow, miejsce))
             return false;
+        miejsce += bajtow;
         zostalo -= bajtow;
         return true;
     }
@@ -129,7 +141,7 @@ struct czytnikpliku {
     {
         char bajt;
         ssize_t n;
-        while ((n = read(plik, &bajt, 1)) < 0 && errno == EINTR) {
+        while ((n = pread(plik, &bajt, 1, static_cast<off_t>(miejsce))) < 0 && errno == EINTR) {
         }
         return n == 0;
     }
@@ -256,6 +268,7 @@ std::string zwartapostac(const modeljezyka &model, std::uint64_t rozmiartekstu)
     dopisz(bajty, konteksty);
     dopisz(bajty, model.wystapienia);
     dopisz(bajty, model.litery);
+    dopisz(bajty, model.pary.empty() ? zbudujpary(model) : model.pary);
     dopisz(bajty, ngramy.klucze);
     dopisz(bajty, ngramy.wartosci);
     dopisz(bajty, konteksty.klucze);
@@ -265,59 +278,166 @@ std::string zwartapostac(const modeljezyka &model, std::uint64_t rozmiartekstu)
 
 namespace {
 
-// The parts in order from either reader: each checked, the model set only
-// when all are sound.
-template <typename Czytnik> bool czytajczesci(Czytnik &c, modeljezyka &model, std::uint64_t &rozmiartekstu)
+// What the first part says of the tables that follow it.
+struct opisczesci {
+    opistablicy on, ok;
+    std::uint32_t rzad = 0;
+    std::uint64_t ngramow = 0;
+};
+
+bool dobrepary(const std::vector<double> &pary)
+{
+    for (const double x : pary)
+        if (!(x <= 0 && x >= NAJMNIEJPARY))
+            return false;
+    return true;
+}
+
+// The first part from either reader: the header, the letters and their
+// counts, the table of pairs, each checked, and the length the tables must
+// take; m is set only when all are sound.
+template <typename Czytnik>
+bool czytajpierwsza(Czytnik &c, modeljezyka &model, std::uint64_t &rozmiartekstu, opisczesci &o)
 {
     char magia[sizeof MAGIA];
-    std::uint32_t wersja = 0, znacznik = 0, rzad = 0, litery = 0, utf8 = 0, skalibrowany = 0;
-    std::uint64_t ngramow = 0;
+    std::uint32_t wersja = 0, znacznik = 0, litery = 0, utf8 = 0, skalibrowany = 0;
     modeljezyka m;
-    opistablicy on, ok;
     if (!c.wez(magia) || std::memcmp(magia, MAGIA, sizeof MAGIA) != 0 || !c.wez(wersja) || wersja != WERSJA ||
-        !c.wez(znacznik) || znacznik != ZNACZNIK || !c.wez(rozmiartekstu) || !c.wez(rzad) || !c.wez(litery) ||
+        !c.wez(znacznik) || znacznik != ZNACZNIK || !c.wez(rozmiartekstu) || !c.wez(o.rzad) || !c.wez(litery) ||
         !c.wez(utf8) || !c.wez(skalibrowany) || !c.wez(m.sredniazn) || !c.wez(m.poprawkazn) ||
-        !c.wez(m.rozrzut) || !c.wez(ngramow) || !c.wez(on.rozmiar) || !c.wez(on.najdalej) ||
-        !c.wez(on.ziarno) || !c.wez(ok.rozmiar) || !c.wez(ok.najdalej) || !c.wez(ok.ziarno))
+        !c.wez(m.rozrzut) || !c.wez(o.ngramow) || !c.wez(o.on.rozmiar) || !c.wez(o.on.najdalej) ||
+        !c.wez(o.on.ziarno) || !c.wez(o.ok.rozmiar) || !c.wez(o.ok.najdalej) || !c.wez(o.ok.ziarno))
         return false;
-    if (rzad < 1 || rzad > 4 || litery > MAKSSYMBOLI || utf8 > 1 || skalibrowany > 1 ||
-        !dobrakalibracja(skalibrowany != 0, m.sredniazn, m.poprawkazn, m.rozrzut) || !dobryopis(on) ||
-        !dobryopis(ok))
+    if (o.rzad < 1 || o.rzad > 4 || litery > MAKSSYMBOLI || utf8 > 1 || skalibrowany > 1 ||
+        !dobrakalibracja(skalibrowany != 0, m.sredniazn, m.poprawkazn, m.rozrzut) || !dobryopis(o.on) ||
+        !dobryopis(o.ok) || o.ngramow == 0)
         return false;
     // The length must be the sum of the parts, not a byte more.
-    const std::uint64_t reszta = std::uint64_t{12} * litery + std::uint64_t{8} * on.rozmiar +
-                                 std::uint64_t{8} * ok.rozmiar;
+    const std::uint64_t symbole = std::uint64_t{litery} + 1;
+    const std::uint64_t reszta = std::uint64_t{12} * litery + std::uint64_t{8} * symbole * symbole +
+                                 std::uint64_t{8} * o.on.rozmiar + std::uint64_t{8} * o.ok.rozmiar;
     if (c.zostalo != reszta || !c.wez(m.wystapienia, litery) || !c.wez(m.litery, litery) ||
-        !c.wez(m.ngramy.klucze, on.rozmiar) || !c.wez(m.ngramy.wartosci, on.rozmiar) ||
-        !c.wez(m.konteksty.klucze, ok.rozmiar) || !c.wez(m.konteksty.wartosci, ok.rozmiar))
+        !c.wez(m.pary, symbole * symbole))
         return false;
-    m.rzad = static_cast<int>(rzad);
-    m.symbole = static_cast<int>(litery) + 1;
+    m.rzad = static_cast<int>(o.rzad);
+    m.symbole = static_cast<int>(symbole);
     m.utf8 = utf8 != 0;
     m.skalibrowany = skalibrowany != 0;
-    std::uint64_t kluczy = 0, kontekstow = 0;
-    if (!dobrelitery(m.litery, m.utf8) ||
-        !dobratablica(m.ngramy, 1, rzad, static_cast<std::uint32_t>(m.symbole), kluczy) ||
-        !dobratablica(m.konteksty, 0, rzad - 1, static_cast<std::uint32_t>(m.symbole), kontekstow) ||
-        kluczy != ngramow || kluczy == 0 || kontekstow == 0)
+    m.ngramow = static_cast<std::size_t>(o.ngramow);
+    if (!dobrelitery(m.litery, m.utf8) || !dobrepary(m.pary))
         return false;
-    m.ngramow = static_cast<std::size_t>(ngramow);
-    m.ngramy.maska = on.rozmiar - 1;
-    m.ngramy.najdalej = on.najdalej;
-    m.ngramy.ziarno = on.ziarno;
-    m.konteksty.maska = ok.rozmiar - 1;
-    m.konteksty.najdalej = ok.najdalej;
-    m.konteksty.ziarno = ok.ziarno;
     model = std::move(m);
     return true;
 }
 
+// The tables after the first part, checked against what it says of them.
+template <typename Czytnik>
+bool czytajtablice(Czytnik &c, const opisczesci &o, int symbole, tablicangramow &ngramy, tablicangramow &konteksty)
+{
+    tablicangramow n, k;
+    if (c.zostalo != std::uint64_t{8} * o.on.rozmiar + std::uint64_t{8} * o.ok.rozmiar ||
+        !c.wez(n.klucze, o.on.rozmiar) || !c.wez(n.wartosci, o.on.rozmiar) || !c.wez(k.klucze, o.ok.rozmiar) ||
+        !c.wez(k.wartosci, o.ok.rozmiar))
+        return false;
+    std::uint64_t kluczy = 0, kontekstow = 0;
+    if (!dobratablica(n, 1, o.rzad, static_cast<std::uint32_t>(symbole), kluczy) ||
+        !dobratablica(k, 0, o.rzad - 1, static_cast<std::uint32_t>(symbole), kontekstow) || kluczy != o.ngramow ||
+        kontekstow == 0)
+        return false;
+    n.maska = o.on.rozmiar - 1;
+    n.najdalej = o.on.najdalej;
+    n.ziarno = o.on.ziarno;
+    k.maska = o.ok.rozmiar - 1;
+    k.najdalej = o.ok.najdalej;
+    k.ziarno = o.ok.ziarno;
+    ngramy = std::move(n);
+    konteksty = std::move(k);
+    return true;
+}
+
+bool takisam(const struct stat &a, const struct stat &b)
+{
+#ifdef _WIN32
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino && a.st_size == b.st_size && a.st_mtime == b.st_mtime;
+#else
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino && a.st_size == b.st_size &&
+           a.st_mtim.tv_sec == b.st_mtim.tv_sec && a.st_mtim.tv_nsec == b.st_mtim.tv_nsec;
+#endif
+}
+
+// Tables that know nothing: every symbol equally likely after any other.
+void bezwiedzy(const modeljezyka &model)
+{
+    tablicangramow pusty;
+    model.ngramy = uporzadkujtablice(pusty, ZIARNO);
+    pusty.klucze = {spakuj(nullptr, 0)};
+    pusty.wartosci = {1.0f};
+    model.konteksty = uporzadkujtablice(pusty, ZIARNO);
+}
+
 } // namespace
+
+// The compact file's descriptor, kept open so that what is read later is
+// the file checked now, and what it was then.
+struct odroczonetablice {
+    std::string sciezkatekstu;
+    opisczesci czesci;
+#ifndef _WIN32
+    int plik = -1;
+    struct stat opis {};
+    std::uint64_t od = 0;
+    ~odroczonetablice()
+    {
+        if (plik >= 0)
+            close(plik);
+    }
+#else
+    std::string bajty; // the whole file, read at once where there is no pread
+#endif
+};
 
 bool czytajzwarty(const std::string &bajty, modeljezyka &model, std::uint64_t &rozmiartekstu)
 {
     czytnik c{bajty.data(), bajty.size()};
-    return czytajczesci(c, model, rozmiartekstu);
+    opisczesci o;
+    modeljezyka m;
+    if (!czytajpierwsza(c, m, rozmiartekstu, o) || !czytajtablice(c, o, m.symbole, m.ngramy, m.konteksty))
+        return false;
+    model = std::move(m);
+    return true;
+}
+
+void dowczytajtablice(const modeljezyka &model)
+{
+    const std::shared_ptr<odroczonetablice> o = std::move(model.odroczone);
+    model.odroczone.reset();
+    if (!o)
+        return;
+#ifndef _WIN32
+    // The same file as at its first read (kept open, but it may have been
+    // written over in place since): else its tables are not trusted.
+    struct stat teraz;
+    if (fstat(o->plik, &teraz) == 0 && takisam(teraz, o->opis)) {
+        czytnikpliku c(o->plik, static_cast<std::uint64_t>(o->opis.st_size), o->od, 0);
+        if (czytajtablice(c, o->czesci, model.symbole, model.ngramy, model.konteksty) && c.koniec())
+            return;
+    }
+#else
+    czytnik c{o->bajty.data(), o->bajty.size()};
+    if (czytajtablice(c, o->czesci, model.symbole, model.ngramy, model.konteksty))
+        return;
+#endif
+    // The text then, as long as it names the same letters in the same
+    // order, which the scores prepared so far took for their symbols.
+    modeljezyka tekst;
+    if (wczytajtekstmodelu(o->sciezkatekstu, tekst).stan == stanmodelu::WCZYTANY && tekst.rzad == model.rzad &&
+        tekst.litery == model.litery) {
+        model.ngramy = std::move(tekst.ngramy);
+        model.konteksty = std::move(tekst.konteksty);
+        return;
+    }
+    // Neither can be had: no key is preferred to another by this model.
+    bezwiedzy(model);
 }
 
 bool wczytajzwarty(const std::string &sciezkatekstu, modeljezyka &model)
@@ -329,23 +449,29 @@ bool wczytajzwarty(const std::string &sciezkatekstu, modeljezyka &model)
         return false;
     std::uint64_t rozmiartekstu = 0;
     modeljezyka m;
+    auto o = std::make_shared<odroczonetablice>();
+    o->sciezkatekstu = sciezkatekstu;
 #ifndef _WIN32
-    int plik = -1;
     std::uint64_t rozmiar = 0;
-    if (otworzmodel(sciezka, plik, rozmiar).stan != stanmodelu::WCZYTANY)
+    if (otworzmodel(sciezka, o->plik, rozmiar).stan != stanmodelu::WCZYTANY)
         return false;
-    czytnikpliku c(plik, rozmiar);
-    const bool dobry = rozmiar <= MAKSMODELU && czytajczesci(c, m, rozmiartekstu) && c.koniec();
-    close(plik);
-    if (!dobry)
+    if (fstat(o->plik, &o->opis) != 0 || rozmiar > MAKSMODELU)
         return false;
+    czytnikpliku c(o->plik, rozmiar, 0, DLUGOSCNAGLOWKA);
+    if (!czytajpierwsza(c, m, rozmiartekstu, o->czesci))
+        return false;
+    o->od = c.miejsce;
 #else
-    std::string bajty;
-    if (przeczytajmodel(sciezka, bajty).stan != stanmodelu::WCZYTANY || !czytajzwarty(bajty, m, rozmiartekstu))
+    if (przeczytajmodel(sciezka, o->bajty).stan != stanmodelu::WCZYTANY)
         return false;
+    czytnik c{o->bajty.data(), o->bajty.size()};
+    if (!czytajpierwsza(c, m, rozmiartekstu, o->czesci))
+        return false;
+    o->bajty.erase(0, o->bajty.size() - c.zostalo);
 #endif
     if (rozmiartekstu != static_cast<std::uint64_t>(tekst.st_size))
         return false;
+    m.odroczone = std::move(o);
     model = std::move(m);
     return true;
 }

@@ -1,5 +1,8 @@
 // The compact form of a model: its finished tables as they lie in memory,
 // sized to their keys, so that loading is one read and a check, no parsing.
+// A first part holds what ranking keys by pairs of symbols needs (the
+// letters, their counts, the calibration, the table of pairs), read alone;
+// the n-gram tables after it are read when a score first needs them.
 // The text NAME.ngramy stays the source; NAME.ngramyb is made from it at
 // build time and read in its place while it is as new as the text.
 #pragma once
@@ -17,14 +20,24 @@ std::string sciezkazwarta(const std::string &sciezkatekstu);
 // model and text give the same bytes.
 std::string zwartapostac(const modeljezyka &model, std::uint64_t rozmiartekstu);
 
-// The model from its compact form, and the size of the text it was made
-// from; false, the model untouched, unless every part is sound: the header,
-// sizes that add up to the length exactly, letters a text file could give,
-// tables whose probes are bounded by MAKSODLEGLOSC, keys of the model's
-// symbols and order, weights between 0 and 1.
+// The model from its compact form, all of it, and the size of the text it
+// was made from; false, the model untouched, unless every part is sound:
+// the header, sizes that add up to the length exactly, letters a text file
+// could give, pairs' log-probabilities from log(DBL_MIN) to 0, tables whose
+// probes are bounded by MAKSODLEGLOSC, keys of the model's symbols and
+// order, weights between 0 and 1.
 bool czytajzwarty(const std::string &bajty, modeljezyka &model, std::uint64_t &rozmiartekstu);
 
-// The compact form beside the model file at the path, when it is there, a
-// regular file within MAKSMODELU, no older than the text, made from a text
-// of its size, and sound; false otherwise, and the text is to be read.
+// The first part of the compact form beside the model file at the path,
+// when it is there, a regular file within MAKSMODELU, no older than the
+// text, made from a text of its size, and sound; false otherwise, and the
+// text is to be read. The file stays open for its tables (model.odroczone).
 bool wczytajzwarty(const std::string &sciezkatekstu, modeljezyka &model);
+
+// The tables of a model whose compact file's first part alone was read,
+// checked as czytajzwarty checks them; nothing when they are there. When the
+// file is no longer the one first read (its device, inode, size or time) or
+// its tables are unsound, they come from the text if it names the same
+// letters, else they are tables of no knowledge (every symbol equally
+// likely), so that no score reads a table never checked.
+void dowczytajtablice(const modeljezyka &model);

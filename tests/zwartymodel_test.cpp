@@ -3,6 +3,7 @@
 // only while it is as new as the text and made from it; and a compact file
 // that is not sound in any part is refused.
 #include "cryptanalysis/model.h"
+#include "cryptanalysis/ocena.h"
 #include "cryptanalysis/zwartymodel.h"
 
 #include <gtest/gtest.h>
@@ -57,8 +58,11 @@ std::vector<double> oceny(const modeljezyka &model)
     return wynik;
 }
 
+// The same model, the tables of a compact file's read first.
 void takiesame(const modeljezyka &a, const modeljezyka &b)
 {
+    dowczytajtablice(a);
+    dowczytajtablice(b);
     EXPECT_EQ(a.rzad, b.rzad);
     EXPECT_EQ(a.symbole, b.symbole);
     EXPECT_EQ(a.utf8, b.utf8);
@@ -72,6 +76,12 @@ void takiesame(const modeljezyka &a, const modeljezyka &b)
     EXPECT_EQ(pary(a.ngramy), pary(b.ngramy));
     EXPECT_EQ(pary(a.konteksty), pary(b.konteksty));
     EXPECT_EQ(oceny(a), oceny(b));
+    // A compact file's pairs are those its tables give.
+    for (const modeljezyka *m : {&a, &b}) {
+        if (!m->pary.empty()) {
+            EXPECT_EQ(m->pary, zbudujpary(*m));
+        }
+    }
 }
 
 // Each test's files in a folder of its own.
@@ -211,8 +221,10 @@ TEST_F(ZwartyModel, EveryUnsoundPartIsRefused)
     std::memcpy(&litery, bajty.data() + 28, 4);
     std::memcpy(&rn, bajty.data() + 72, 4);
     std::memcpy(&rk, bajty.data() + 88, 4);
-    ASSERT_EQ(bajty.size(), 104 + 12u * litery + 8u * rn + 8u * rk);
-    const std::size_t poczatekliter = 104 + 8u * litery, kluczengramow = poczatekliter + 4u * litery,
+    const std::size_t symbole = litery + 1u;
+    ASSERT_EQ(bajty.size(), 104 + 12u * litery + 8u * symbole * symbole + 8u * rn + 8u * rk);
+    const std::size_t poczatekliter = 104 + 8u * litery, poczatekpar = poczatekliter + 4u * litery,
+                      kluczengramow = poczatekpar + 8u * symbole * symbole,
                       wagingramow = kluczengramow + 4u * rn, kluczekontekstow = wagingramow + 4u * rn,
                       wagikontekstow = kluczekontekstow + 4u * rk;
     // The first taken slot of a table, and an empty one.
@@ -254,7 +266,7 @@ TEST_F(ZwartyModel, EveryUnsoundPartIsRefused)
         {"a byte more", bajty + '\0'},
         {"the header only", bajty.substr(0, 104)},
         {"magic", z32(0, 0x657a6563u)},
-        {"version", z32(8, 2)},
+        {"version", z32(8, 1)},
         {"byte order", z32(12, 0x04030201u)},
         {"order 0", z32(24, 0)},
         {"order 5", z32(24, 5)},
@@ -274,6 +286,9 @@ TEST_F(ZwartyModel, EveryUnsoundPartIsRefused)
         {"a blank letter", z32(poczatekliter, ' ')},
         {"a letter beyond a byte", z32(poczatekliter, 0x105)},
         {"a letter twice", z32(poczatekliter + 4, 'a')},
+        {"a pair above certainty", zd(poczatekpar + 8, 0.5)},
+        {"a pair below log(DBL_MIN)", zd(poczatekpar + 8, -800.0)},
+        {"a pair not a number", zd(poczatekpar + 8, std::numeric_limits<double>::quiet_NaN())},
         {"a weight above 1", zf(wagingramow + 4u * ngram, 1.5f)},
         {"a weight below 0", zf(wagingramow + 4u * ngram, -0.25f)},
         {"a weight -0", zf(wagingramow + 4u * ngram, -0.0f)},
