@@ -558,20 +558,60 @@ std::vector<symbol> symboleform(const modeljezyka &model, const alfabet &a, cons
     }
     return symbole;
 }
+namespace {
+
+// krotkie: the empty context's weight, then by symbol w the one-symbol
+// n-grams', the one-symbol contexts', then by v * symbole + w the two-symbol
+// n-grams': as znajdz gives them, -1 where the table lacks one.
+void zbudujkrotkie(const modeljezyka &model)
+{
+    const auto ile = static_cast<std::size_t>(model.symbole);
+    std::vector<float> k(1 + 2 * ile + ile * ile);
+    k[0] = znajdz(model.konteksty, spakuj(nullptr, 0));
+    for (std::size_t v = 0; v < ile; ++v) {
+        const symbol jeden[1] = {static_cast<symbol>(v)};
+        k[1 + v] = znajdz(model.ngramy, spakuj(jeden, 1));
+        k[1 + ile + v] = znajdz(model.konteksty, spakuj(jeden, 1));
+        for (std::size_t w = 0; w < ile; ++w) {
+            const symbol dwa[2] = {static_cast<symbol>(v), static_cast<symbol>(w)};
+            k[1 + 2 * ile + v * ile + w] = znajdz(model.ngramy, spakuj(dwa, 2));
+        }
+    }
+    model.krotkie = std::move(k);
+}
+
+} // namespace
+
 double logprawdopodobienstwo(const modeljezyka &model, const symbol *s, std::size_t n)
 {
     if (model.odroczone)
         dowczytajtablice(model);
+    if (n > 1 && model.krotkie.empty())
+        zbudujkrotkie(model);
     const double bazowe = 1.0 / model.symbole;
+    const auto ile = static_cast<std::size_t>(model.symbole);
+    // A symbol beyond the model's is looked up in the tables, as it lacks
+    // a place in krotkie.
+    const bool wzakresie = std::all_of(s, s + n, [&](symbol x) { return x < ile; });
+    const float *krotkie = model.krotkie.data();
     double suma = 0;
     for (std::size_t i = 1; i < n; ++i) {
         double p = bazowe;
         const int najdluzszy = static_cast<int>(std::min<std::size_t>(i, static_cast<std::size_t>(model.rzad - 1)));
         for (int k = 0; k <= najdluzszy; ++k) {
-            const float waga = znajdz(model.konteksty, spakuj(s + i - k, k));
+            float waga, czesc;
+            if (wzakresie && k == 0) {
+                waga = krotkie[0];
+                czesc = krotkie[1 + s[i]];
+            } else if (wzakresie && k == 1) {
+                waga = krotkie[1 + ile + s[i - 1]];
+                czesc = krotkie[1 + 2 * ile + s[i - 1] * ile + s[i]];
+            } else {
+                waga = znajdz(model.konteksty, spakuj(s + i - k, k));
+                czesc = waga < 0 ? 0.0f : znajdz(model.ngramy, spakuj(s + i - k, k + 1));
+            }
             if (waga < 0)
                 break;
-            const float czesc = znajdz(model.ngramy, spakuj(s + i - k, k + 1));
             p = (czesc > 0 ? czesc : 0.0) + waga * p;
         }
         // The weights are floats: rounded, a sure symbol may come out a hair

@@ -61,6 +61,11 @@ struct modeljezyka {
     mutable tablicangramow konteksty;
     // Set while the tables are yet to be read.
     mutable std::shared_ptr<odroczonetablice> odroczone;
+    // The tables' values for the empty context, each one-symbol context and
+    // each n-gram of one and two symbols, by symbol: what every score looks
+    // up most, with no hash and in a few cache lines. Made from the tables
+    // at the first score.
+    mutable std::vector<float> krotkie;
 };
 
 // The largest model file read: 16 MiB, 35 times the largest shipped model

@@ -413,6 +413,7 @@ void dowczytajtablice(const modeljezyka &model)
     model.odroczone.reset();
     if (!o)
         return;
+    model.krotkie.clear();
 #ifndef _WIN32
     // The same file as at its first read (kept open, but it may have been
     // written over in place since): else its tables are not trusted.

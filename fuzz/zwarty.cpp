@@ -1,9 +1,12 @@
 // Fuzzes the compact form of models: the input is read as a compact file as
 // it is, and as a text model whose compact form, spoilt at a few places the
-// input picks, is read again. Whatever is read scores every text as a
-// log-probability; a form made from a text reads back as the text's model,
-// scores and all.
+// input picks, is read again, from memory and from a file beside the text
+// (its first part, then its tables when first scored). Whatever is read
+// scores every text as a log-probability; a form made from a text reads
+// back as the text's model, scores and all, and a file whose tables are
+// unsound scores as its text.
 #include "cryptanalysis/model.h"
+#include "cryptanalysis/ocena.h"
 #include "cryptanalysis/zwartymodel.h"
 
 #include <cmath>
@@ -33,6 +36,35 @@ std::vector<double> oceny(const modeljezyka &model, const std::uint8_t *dane, st
         wynik.push_back(ocena);
     }
     return wynik;
+}
+
+// The form written beside the text and read as cezar reads it: the scores
+// of the form read whole when it is sound, else of the text, when it names
+// the same letters (else of no knowledge, which oceny checks as any).
+void zdysku(const std::string &sciezka, const std::string &forma, const modeljezyka &tekst,
+            const std::uint8_t *dane, std::size_t ile)
+{
+    std::FILE *plik = std::fopen(sciezkazwarta(sciezka).c_str(), "wb");
+    if (plik == nullptr)
+        std::abort();
+    std::fwrite(forma.data(), 1, forma.size(), plik);
+    std::fclose(plik);
+    modeljezyka model;
+    const wczytaniemodelu w = wczytajmodel(sciezka, model);
+    if (w.stan != stanmodelu::WCZYTANY)
+        std::abort();
+    if (w.zwarty && (model.pary.size() != static_cast<std::size_t>(model.symbole * model.symbole) ||
+                     !model.ngramy.klucze.empty()))
+        std::abort();
+    modeljezyka calosc;
+    std::uint64_t rozmiar = 0;
+    const std::vector<double> wynik = oceny(model, dane, ile);
+    if (w.zwarty && czytajzwarty(forma, calosc, rozmiar)) {
+        if (wynik != oceny(calosc, dane, ile))
+            std::abort();
+    } else if (model.litery == tekst.litery && wynik != oceny(tekst, dane, ile)) {
+        std::abort();
+    }
 }
 
 } // namespace
@@ -67,8 +99,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *dane, std::size_t ile)
     const std::string bajty = zwartapostac(tekst, ile);
     modeljezyka zwarty;
     if (!czytajzwarty(bajty, zwarty, rozmiar) || rozmiar != ile || zwartapostac(zwarty, ile) != bajty ||
-        oceny(zwarty, dane, ile) != oceny(tekst, dane, ile))
+        oceny(zwarty, dane, ile) != oceny(tekst, dane, ile) || zwarty.pary != zbudujpary(tekst))
         std::abort();
+    zdysku(sciezka, bajty, tekst, dane, ile);
 
     // A few bytes of the form set from the input's last ones: a place in
     // the form, then its new byte.
@@ -81,5 +114,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *dane, std::size_t ile)
     modeljezyka inny;
     if (czytajzwarty(zepsute, inny, rozmiar))
         oceny(inny, dane, ile);
+    zdysku(sciezka, zepsute, tekst, dane, ile);
+    std::remove(sciezkazwarta(sciezka).c_str());
     return 0;
 }

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -314,3 +315,65 @@ TEST_F(ZwartyModel, EveryUnsoundPartIsRefused)
     EXPECT_EQ(rozmiar, MALY.size());
     takiesame(model, tekst);
 }
+
+#ifndef _WIN32
+// The tables are read when a score first needs them, from the file checked
+// at the first read: written over in place since (another sound model of
+// the same size, or a truncated one), its tables are taken from the text;
+// and when the text no longer names the same letters, from nowhere, every
+// symbol then as likely as any other.
+TEST_F(ZwartyModel, TablesAreReadLaterOnlyFromTheFileFirstRead)
+{
+    const std::string sciezka = zapisz("maly.ngramy", MALY);
+    modeljezyka tekst;
+    ASSERT_EQ(wczytajtekstmodelu(sciezka, tekst).stan, stanmodelu::WCZYTANY);
+    const std::string bajty = zwartapostac(tekst, MALY.size());
+    std::string inny = MALY;
+    inny.replace(inny.find("ab 2"), 4, "ab 1");
+    modeljezyka innymodel;
+    ASSERT_EQ(wczytajtekstmodelu(zapisz("inny.ngramy", inny), innymodel).stan, stanmodelu::WCZYTANY);
+    const std::string innebajty = zwartapostac(innymodel, MALY.size());
+    ASSERT_EQ(innebajty.size(), bajty.size());
+    ASSERT_NE(oceny(innymodel), oceny(tekst));
+    const std::string bezliter = "cezar-ngramy 1 3\nx 5\ny 3\nz 2\n_ 4\nxy 2\n_x 3\n";
+    struct przypadek {
+        const char *opis;
+        std::string nowy;   // written over the compact file in place, or nothing
+        std::string tekst;  // the text then
+        bool bezwiedzy;     // the scores of no knowledge, else the text's
+    };
+    const std::vector<przypadek> przypadki = {
+        {"untouched", "", MALY, false},
+        {"another sound model", innebajty, MALY, false},
+        {"cut short", bajty.substr(0, bajty.size() / 2), MALY, false},
+        {"cut short, the text of other letters", bajty.substr(0, bajty.size() / 2), bezliter, true},
+    };
+    for (const przypadek &p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        zapisz("maly.ngramy", MALY);
+        const std::string zwarta = zapisz("maly.ngramyb", bajty);
+        std::filesystem::last_write_time(zwarta, std::filesystem::last_write_time(sciezka) + std::chrono::seconds(1));
+        modeljezyka model;
+        ASSERT_TRUE(wczytajmodel(sciezka, model).zwarty);
+        // The first part alone so far.
+        EXPECT_TRUE(model.ngramy.klucze.empty());
+        EXPECT_EQ(model.pary, zbudujpary(tekst));
+        if (!p.nowy.empty()) {
+            std::fstream plik(zwarta, std::ios::binary | std::ios::in | std::ios::out);
+            plik.write(p.nowy.data(), static_cast<std::streamsize>(p.nowy.size()));
+            plik.close();
+            std::filesystem::resize_file(zwarta, p.nowy.size());
+            std::filesystem::last_write_time(zwarta, std::filesystem::last_write_time(sciezka) +
+                                                         std::chrono::seconds(2));
+        }
+        zapisz("maly.ngramy", p.tekst);
+        if (!p.bezwiedzy) {
+            EXPECT_EQ(oceny(model), oceny(tekst));
+            continue;
+        }
+        // 39 symbols scored after the first, each one of four.
+        for (const double ocena : oceny(model))
+            EXPECT_NEAR(ocena, 39 * std::log(1.0 / model.symbole), 1e-9);
+    }
+}
+#endif
