@@ -8,7 +8,7 @@ ASAN_BUILD ?= build-asan
 MINGW_BUILD ?= build-mingw
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: run test test-asan bench fuzz windows deb jezyki trafnosc clean
+.PHONY: run test test-asan bench fuzz windows deb po jezyki trafnosc clean
 MAKEFLAGS += --no-print-directory
 
 run:
@@ -73,6 +73,13 @@ windows:
 	@cmake --build $(MINGW_BUILD) -j $(JOBS)
 	@cd $(MINGW_BUILD) && cpack -G ZIP >/dev/null && ls $(abspath $(MINGW_BUILD))/cezar-*-windows-x86_64.zip
 	@$(if $(WINE),$(WINDOWS_ENV) $(WINE) wineboot -i >/dev/null 2>&1 && $(WINDOWS_ENV) ctest --test-dir $(MINGW_BUILD) --output-on-failure -j $(JOBS) && $(WINDOWS_ENV) WINE=$(WINE) tests/zip_test.sh $(MINGW_BUILD)/cezar-*-windows-x86_64.zip,echo "no wine: cezar.exe built, not run")
+
+# The message catalogues: po/cezar.pot extracted anew from the sources and
+# merged into every po/LANG.po, whose new or changed messages then wait,
+# untranslated or fuzzy, for a translator.
+po:
+	@cmake -S . -B $(BUILD) --log-level=WARNING >&2
+	@cmake --build $(BUILD) --target cezar_po
 
 # Rebuilds dane/ from the corpora (installs their Debian packages first).
 # The models are calibrated for the fit on the held-out halves the counting

@@ -9,6 +9,7 @@
 #include "console/opisjezyka.h"
 #include "cipher/szyfr.h"
 #include "console/terminal.h"
+#include "console/tlumaczenie.h"
 #include "console/wejscie.h"
 #include "console/widoczne.h"
 #include "console/wyjscie.h"
@@ -48,7 +49,7 @@ bool podajjezyk(const char *pytanie, std::string &sciezka, alfabet &wczytany)
             continue;
         }
         podpowiedz(dostepnejezyki());
-        podpowiedz("nazwe wpisuje sie bez .txt; wielkosc liter i spacje maja znaczenie");
+        podpowiedz(_("nazwe wpisuje sie bez .txt; wielkosc liter i spacje maja znaczenie"));
     }
 }
 
@@ -64,8 +65,8 @@ bool podajklucz(std::int32_t &klucz)
             return false;
         case NIELICZBA:
             if (wejscieterminalem())
-                podpowiedz("klucz to liczba calkowita, np. 3 albo -3: o tyle miejsc w alfabecie "
-                           "przesuwa sie kazda litera");
+                podpowiedz(_("klucz to liczba calkowita, np. 3 albo -3: o tyle miejsc w alfabecie "
+                             "przesuwa sie kazda litera"));
             break;
         }
     }

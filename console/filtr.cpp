@@ -4,6 +4,7 @@
 
 #include "console/katalogi.h"
 #include "console/opisjezyka.h"
+#include "console/tlumaczenie.h"
 #include "console/widoczne.h"
 
 #include <algorithm>
@@ -24,8 +25,8 @@ bool wczytajnazwany(const std::string &nazwa, alfabet &a, znalezionyjezyk *znale
             *znaleziony = z;
         return true;
     }
-    std::fprintf(stderr, "cezar: nieznany jezyk: %s\ncezar: %s\n", widocznanazwa(nazwa).c_str(),
-                 dostepnejezyki().c_str());
+    const std::string nieznany = sformatuj(_("nieznany jezyk: %s"), widocznanazwa(nazwa).c_str());
+    std::fprintf(stderr, "cezar: %s\ncezar: %s\n", nieznany.c_str(), dostepnejezyki().c_str());
     return false;
 }
 

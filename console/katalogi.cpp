@@ -1,7 +1,9 @@
 // The search for language files over the folders of the data search.
 #include "console/katalogi.h"
 
+#include "console/program.h"
 #include "console/sciezka.h"
+#include "console/tlumaczenie.h"
 #include "console/widoczne.h"
 #include "language/jezyk.h"
 
@@ -10,43 +12,10 @@
 #include <filesystem>
 #include <system_error>
 
-#ifdef _WIN32
-#include <windows.h>
-#else
-#include <unistd.h>
-#endif
-
 namespace {
 
 bool wybrany = false;
 std::string wybranykatalog;
-
-// The installed data folder, relative to the running program: a moved
-// install, or an unpacked zip, still finds its languages.
-std::string katalogprogramu()
-{
-#ifdef _WIN32
-    char bufor[MAX_PATH + 1];
-    const DWORD dlugosc = GetModuleFileNameA(nullptr, bufor, sizeof bufor);
-    if (dlugosc == 0 || dlugosc >= sizeof bufor)
-        return {};
-    std::string program(bufor, dlugosc);
-    for (char &znak : program)
-        if (znak == '\\')
-            znak = '/';
-#else
-    std::error_code blad;
-    const std::string program = std::filesystem::read_symlink("/proc/self/exe", blad).string();
-    if (blad)
-        return {};
-#endif
-    const std::size_t ukosnik = program.rfind('/');
-    if (ukosnik == std::string::npos)
-        return {};
-    const std::filesystem::path dane =
-        std::filesystem::path(program.substr(0, ukosnik + 1) + CEZAR_DANE_OBOK_PROGRAMU + "/");
-    return dane.lexically_normal().generic_string();
-}
 
 // A missing name is the usual case (most folders have no dane/) and is no
 // error; any other failure to query it is, and reading it will say why.
@@ -82,7 +51,9 @@ std::vector<std::string> katalogijezykow(bool wszystkie)
         katalogi.push_back("dane/");
         if (const char *zmienna = std::getenv("CEZAR_DANE"); zmienna != nullptr && *zmienna != '\0')
             katalogi.push_back(zukosnikiem(zmienna));
-        const std::string zainstalowany = katalogprogramu();
+        // The installed data folder, relative to the running program: a moved
+        // install, or an unpacked zip, still finds its languages.
+        const std::string zainstalowany = katalogobokprogramu(CEZAR_DANE_OBOK_PROGRAMU);
         if (!zainstalowany.empty())
             katalogi.push_back(zainstalowany);
     }
@@ -132,7 +103,8 @@ bool spisjezykow(std::vector<znalezionyjezyk> &spis, std::string &blad)
         }
         if (bladkatalogu) {
             spis.clear();
-            blad = widocznanazwa(k) + ": nie mozna przeczytac katalogu jezykow: " + bladkatalogu.message();
+            blad = widocznanazwa(k) + ": " +
+                   sformatuj(_("nie mozna przeczytac katalogu jezykow: %s"), bladkatalogu.message().c_str());
             return false;
         }
         std::sort(tutaj.begin(), tutaj.end(),
@@ -149,7 +121,7 @@ std::string brakjezykow()
     std::string gdzie;
     for (const std::string &k : katalogijezykow(true))
         gdzie += (gdzie.empty() ? "" : ", ") + widocznanazwa(k);
-    return "nie znaleziono zadnego jezyka; szukano w: " + gdzie;
+    return sformatuj(_("nie znaleziono zadnego jezyka; szukano w: %s"), gdzie.c_str());
 }
 
 std::string dostepnejezyki()
@@ -165,5 +137,5 @@ std::string dostepnejezyki()
         if (wczytajalfabet(z.sciezka, a).odmowa == odmowajezyka::ZADNA)
             nazwy += (nazwy.empty() ? "" : ", ") + widocznanazwa(z.nazwa);
     }
-    return nazwy.empty() ? brakjezykow() : "dostepne jezyki: " + nazwy;
+    return nazwy.empty() ? brakjezykow() : sformatuj(_("dostepne jezyki: %s"), nazwy.c_str());
 }

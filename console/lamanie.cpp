@@ -13,6 +13,7 @@
 #include "console/probka.h"
 #include "console/schowek.h"
 #include "console/strumienie.h"
+#include "console/tlumaczenie.h"
 #include "console/widoczne.h"
 #include "console/wiersze.h"
 #include "cryptanalysis/histogram.h"
@@ -34,29 +35,40 @@ void wypiszocene(const jezykdolamania &j, const wynikjezyka &o, const odpowiedz 
     if (o.zmodelu)
         pewnosc = pewnosci(o.oceny);
     if (tabela && o.zmodelu) {
-        std::fputs("KLUCZ\tPEWNOSC\n", stderr);
+        // TRANSLATORS: the heading of the table of every key's confidence,
+        // its two columns separated by a tab.
+        std::fputs(_("KLUCZ\tPEWNOSC\n"), stderr);
         for (std::size_t k = 0; k < pewnosc.size(); ++k)
             std::fprintf(stderr, "%zu\t%.1f%%\n", k, pewnosc[k]);
     } else if (tabela) {
         wypisztabele(stderr, o.odleglosci);
     }
     if (!jezykwybrany)
-        std::fprintf(stderr, "jezyk: %s\n", widocznanazwa(j.nazwa).c_str());
+        // TRANSLATORS: these lines are kryptoanaliza's answer; the
+        // percentages are printed with a point whatever the language.
+        std::fprintf(stderr, _("jezyk: %s\n"), widocznanazwa(j.nazwa).c_str());
     if (o.zmodelu)
-        std::fprintf(stderr, "klucz: %" PRId32 " (pewnosc %.1f%%)\n", o.klucz, odp.pewnosc);
+        std::fprintf(stderr, _("klucz: %d (pewnosc %.1f%%)\n"), static_cast<int>(o.klucz), odp.pewnosc);
     else
-        std::fprintf(stderr, "klucz: %" PRId32 "\n", o.klucz);
+        std::fprintf(stderr, _("klucz: %d\n"), static_cast<int>(o.klucz));
     if (odp.mamiare)
-        std::fprintf(stderr, "dopasowanie: %.1f%% tekstow %d liter wypada gorzej\n", odp.dopasowanie, odp.litery);
+        std::fprintf(stderr,
+                     // TRANSLATORS: the share of real texts of that many
+                     // letters whose fit is worse than this one's.
+                     ngettext("dopasowanie: %.1f%% tekstow %d liter wypada gorzej\n",
+                              "dopasowanie: %.1f%% tekstow %d liter wypada gorzej\n",
+                              static_cast<unsigned long>(odp.litery)),
+                     odp.dopasowanie, odp.litery);
 }
 
 void zglosbrakdopasowania(const odpowiedz &odp)
 {
     if (odp.pewnoscszumu >= 50.0)
-        std::fprintf(stderr, "cezar: nic nie pasuje: przypadkowe znaki wyjasniaja tekst lepiej (%.1f%%)\n",
-                     odp.pewnoscszumu);
+        std::fprintf(stderr, "cezar: %s\n",
+                     sformatuj(_("nic nie pasuje: przypadkowe znaki wyjasniaja tekst lepiej (%.1f%%)"),
+                               odp.pewnoscszumu).c_str());
     else
-        std::fputs("cezar: nic nie pasuje: odszyfrowanie nie przypomina tekstow jezyka\n", stderr);
+        std::fprintf(stderr, "cezar: %s\n", _("nic nie pasuje: odszyfrowanie nie przypomina tekstow jezyka"));
 }
 
 // The alphabets to try: the one named, or every one found but those whose
@@ -66,7 +78,9 @@ bool zbierzjezyki(const polecenie &p, std::vector<znalezionyjezyk> &znalezione, 
 {
     if (p.maalfabet) {
         znalezione.push_back({});
-        jezyki.push_back({"alfabet -a", p.litery, nullptr});
+        // TRANSLATORS: the name of the alphabet given with -a, where a
+        // language's name would stand.
+        jezyki.push_back({_("alfabet -a"), p.litery, nullptr});
         return true;
     }
     if (p.majezyk) {
@@ -92,14 +106,14 @@ bool zbierzjezyki(const polecenie &p, std::vector<znalezionyjezyk> &znalezione, 
         alfabet a{};
         const stanjezyka stan = wczytajalfabet(z.sciezka, a);
         if (stan.odmowa != odmowajezyka::ZADNA) {
-            zglosodmowe(z.sciezka, stan, a.utf8, "jezyk pominiety");
+            zglosodmowe(z.sciezka, stan, a.utf8, _("jezyk pominiety"));
             continue;
         }
         znalezione.push_back(z);
         jezyki.push_back({z.nazwa, a, nullptr});
     }
     if (jezyki.empty()) {
-        std::fputs("cezar: zaden znaleziony jezyk nie nadaje sie do uzytku\n", stderr);
+        std::fprintf(stderr, "cezar: %s\n", _("zaden znaleziony jezyk nie nadaje sie do uzytku"));
         return false;
     }
     return true;
@@ -239,7 +253,7 @@ int kryptoanalizuj(const polecenie &p)
     if (!wynik.jest) {
         zamknijschowek(pierwsze);
         zamknijzrodla(zrodla);
-        std::fputs("cezar: zaden jezyk nie pasuje do kodowania tekstu\n", stderr);
+        std::fprintf(stderr, "cezar: %s\n", _("zaden jezyk nie pasuje do kodowania tekstu"));
         return 1;
     }
     const jezykdolamania &najlepszy = jezyki[wynik.najlepszy];

@@ -1,6 +1,7 @@
 // cezar: encrypts, decrypts and breaks shift ciphers, from a Polish menu or,
 // given arguments, as a filter on the command line.
 #include "console/polecenia.h"
+#include "console/tlumaczenie.h"
 #include "console/zadania.h"
 
 #include <cstdio>
@@ -24,7 +25,9 @@ namespace {
 [[noreturn]] void brakpamieci()
 {
     std::fflush(stdout);
-    std::fputs("cezar: brak pamieci\n", stderr);
+    // gettext takes memory with malloc, not new, and gives back the text
+    // itself when there is none.
+    std::fprintf(stderr, "cezar: %s\n", _("brak pamieci"));
     std::_Exit(1);
 }
 
@@ -33,6 +36,7 @@ namespace {
 int main(int argc, char **argv)
 {
     std::set_new_handler(brakpamieci);
+    ustawtlumaczenie();
 #ifdef _WIN32
     // Piped bytes in and all bytes out exactly as they are: no CR LF
     // translation, and no end of input at a ^Z byte. A console keeps its
@@ -47,7 +51,7 @@ int main(int argc, char **argv)
     polecenie p;
     const std::string blad = rozpoznajpolecenie(argumenty, p);
     if (!blad.empty()) {
-        std::fprintf(stderr, "cezar: %s\ncezar: zob. cezar --help\n", blad.c_str());
+        std::fprintf(stderr, "cezar: %s\ncezar: %s\n", blad.c_str(), _("zob. cezar --help"));
         return 2;
     }
     const int status = wykonajpolecenie(p);

@@ -3,6 +3,7 @@
 #include "console/modeljezyka.h"
 
 #include "console/sciezka.h"
+#include "console/tlumaczenie.h"
 #include "console/widoczne.h"
 
 #include <algorithm>
@@ -17,13 +18,13 @@ std::string przyczyna(const wczytaniemodelu &w)
     case stanmodelu::NIECZYTELNY:
         return std::strerror(w.blad);
     case stanmodelu::NIEZWYKLY:
-        return "nie jest zwyklym plikiem (to potok, gniazdo albo urzadzenie)";
+        return _("nie jest zwyklym plikiem (to potok, gniazdo albo urzadzenie)");
     case stanmodelu::ZADUZY:
-        return "model wiekszy niz " + std::to_string(MAKSMODELU >> 20) + " MiB";
+        return sformatuj(_("model wiekszy niz %d MiB"), static_cast<int>(MAKSMODELU >> 20));
     case stanmodelu::NIEMODEL:
-        return "to nie jest model n-gramow";
+        return _("to nie jest model n-gramow");
     case stanmodelu::OBCY:
-        return "model innego jezyka (wiekszosc jego liter jest spoza alfabetu)";
+        return _("model innego jezyka (wiekszosc jego liter jest spoza alfabetu)");
     case stanmodelu::WCZYTANY:
     case stanmodelu::BRAK:
         break;
@@ -44,8 +45,9 @@ const std::pair<wczytaniemodelu, modeljezyka> &wczytaj(const std::string &sciezk
 
 void ostrzez(const std::string &sciezka, const wczytaniemodelu &w)
 {
-    std::fprintf(stderr, "cezar: %s: %s; decyduja czestosci liter\n", widocznanazwa(sciezka).c_str(),
-                 przyczyna(w).c_str());
+    // TRANSLATORS: %s is why the model file cannot be used.
+    const std::string opis = sformatuj(_("%s; decyduja czestosci liter"), przyczyna(w).c_str());
+    std::fprintf(stderr, "cezar: %s: %s\n", widocznanazwa(sciezka).c_str(), opis.c_str());
 }
 
 } // namespace

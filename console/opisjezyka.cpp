@@ -2,6 +2,7 @@
 // and showing the form it is about.
 #include "console/opisjezyka.h"
 
+#include "console/tlumaczenie.h"
 #include "console/widoczne.h"
 #include "language/utf8.h"
 
@@ -19,32 +20,40 @@ std::string pokazforme(std::uint32_t forma, bool utf8)
 
 std::string wwierszu(int wiersz)
 {
-    return "wiersz " + std::to_string(wiersz) + ": ";
+    // TRANSLATORS: the start of a message about a line of a language file.
+    return sformatuj(_("wiersz %d: "), wiersz);
 }
 
 std::string opisuwagi(const uwagajezyka &u, bool utf8)
 {
     const std::string gdzie = wwierszu(u.wiersz);
-    const char *pominieta = "; reszta pliku pominieta";
+    // TRANSLATORS: said after a warning when the loader stopped there.
+    const std::string pominieta = _("; reszta pliku pominieta");
     switch (u.rodzaj) {
     case rodzajuwagi::BRAKDUZEJ:
-        return gdzie + "niepelny wpis, bez wielkiej litery i wagi";
+        return gdzie + _("niepelny wpis, bez wielkiej litery i wagi");
     case rodzajuwagi::ZLADUZA:
-        return gdzie + "wielka litera nie jest znakiem UTF-8" + pominieta;
+        return gdzie + _("wielka litera nie jest znakiem UTF-8") + pominieta;
     case rodzajuwagi::BRAKWAGI:
-        return gdzie + "niepelny wpis, bez wagi";
+        return gdzie + _("niepelny wpis, bez wagi");
     case rodzajuwagi::ZLAWAGA:
-        return gdzie + "waga nie jest liczba calkowita 32-bitowa" + pominieta;
+        return gdzie + _("waga nie jest liczba calkowita 32-bitowa") + pominieta;
     case rodzajuwagi::ZLAMALA:
-        return gdzie + "mala litera nie jest znakiem UTF-8" + pominieta;
+        return gdzie + _("mala litera nie jest znakiem UTF-8") + pominieta;
     case rodzajuwagi::NADMIAR:
-        return gdzie + "wiecej niz " + std::to_string(MAKSLITER) + " liter" + pominieta;
+        return gdzie + sformatuj(ngettext("wiecej niz %d liter", "wiecej niz %d liter", MAKSLITER), MAKSLITER) +
+               pominieta;
     case rodzajuwagi::SUMAWAG:
-        return "wagi sumuja sie do " + std::to_string(u.liczba) + ", a nie do okolo 10000";
-    case rodzajuwagi::NIELITERA:
-        return gdzie + pokazforme(u.forma, utf8) +
-               " to cyfra, znak interpunkcyjny albo sterujacy, nie litera" +
-               (u.liczba > 1 ? "; takich liter: " + std::to_string(u.liczba) : "");
+        return sformatuj(_("wagi sumuja sie do %lld, a nie do okolo 10000"), static_cast<long long>(u.liczba));
+    case rodzajuwagi::NIELITERA: {
+        const std::string forma = pokazforme(u.forma, utf8);
+        // TRANSLATORS: %s is the character in quotes.
+        std::string opis = gdzie + sformatuj(_("%s to cyfra, znak interpunkcyjny albo sterujacy, nie litera"),
+                                             forma.c_str());
+        if (u.liczba > 1)
+            opis += sformatuj(_("; takich liter: %lld"), static_cast<long long>(u.liczba));
+        return opis;
+    }
     }
     return {};
 }
@@ -59,16 +68,20 @@ std::string opisodmowy(const stanjezyka &stan, bool utf8)
     case odmowajezyka::ODCZYT:
         return std::strerror(stan.bladodczytu);
     case odmowajezyka::NIEZWYKLY:
-        return "nie jest zwyklym plikiem (to potok, gniazdo albo urzadzenie)";
+        return _("nie jest zwyklym plikiem (to potok, gniazdo albo urzadzenie)");
     case odmowajezyka::BEZLITER:
-        return "nie ma w nim zadnej litery";
+        return _("nie ma w nim zadnej litery");
     case odmowajezyka::JEDNALITERA:
-        return "ma tylko jedna litere: zadne przesuniecie nie zmieniloby tekstu";
-    case odmowajezyka::POWTORZENIE:
-        return wwierszu(stan.wiersz) + pokazforme(stan.forma, utf8) + " stoi juz w wierszu " +
-               std::to_string(stan.wierszpierwszej) + " jako " +
-               (stan.pierwszamala ? "mala" : "wielka") +
-               " litera; takiego szyfru nie da sie odwrocic";
+        return _("ma tylko jedna litere: zadne przesuniecie nie zmieniloby tekstu");
+    case odmowajezyka::POWTORZENIE: {
+        const std::string forma = pokazforme(stan.forma, utf8);
+        // TRANSLATORS: %s is a letter in quotes, %d the line where it stood first.
+        return wwierszu(stan.wiersz) +
+               sformatuj(stan.pierwszamala
+                             ? _("%s stoi juz w wierszu %d jako mala litera; takiego szyfru nie da sie odwrocic")
+                             : _("%s stoi juz w wierszu %d jako wielka litera; takiego szyfru nie da sie odwrocic"),
+                         forma.c_str(), stan.wierszpierwszej);
+    }
     }
     return {};
 }
@@ -77,7 +90,7 @@ std::vector<std::string> opisyuwag(const stanjezyka &stan, bool utf8)
 {
     std::vector<std::string> opisy;
     for (const uwagajezyka &u : stan.uwagi)
-        opisy.push_back("ostrzezenie: " + opisuwagi(u, utf8));
+        opisy.push_back(sformatuj(_("ostrzezenie: %s"), opisuwagi(u, utf8).c_str()));
     return opisy;
 }
 

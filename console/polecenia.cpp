@@ -2,6 +2,7 @@
 // are replaced by Polish ones, like every other text of the program.
 #include "console/polecenia.h"
 
+#include "console/tlumaczenie.h"
 #include "console/widoczne.h"
 #include "language/alfabetzargumentu.h"
 #include "language/utf8.h"
@@ -14,56 +15,67 @@
 #include <cstdint>
 #include <limits>
 
-const char *const POMOC =
-    "Uzycie: cezar [-d KATALOG]\n"
-    "        cezar szyfruj -j JEZYK|-a LITERY -k KLUCZ [PLIK...]\n"
-    "        cezar odszyfruj -j JEZYK|-a LITERY -k KLUCZ [PLIK...]\n"
-    "        cezar kryptoanaliza [-j JEZYK|-a LITERY] [-t] [-w|-l] [-m METODA] [PLIK...]\n"
-    "        cezar jezyki\n"
-    "\n"
-    "Szyfr przesuwajacy (Cezara) nad alfabetem dowolnego jezyka i jego lamanie.\n"
-    "Bez polecenia cezar prowadzi menu. Polecenia czytaja PLIKI po kolei (gdy ich\n"
-    "nie ma, albo w miejscu -, standardowe wejscie) i pisza wynik na standardowe\n"
-    "wyjscie, zachowujac kazdy bajt, ktory nie jest litera jezyka.\n"
-    "\n"
-    "Polecenia:\n"
-    "  szyfruj        przesuwa litery o KLUCZ pozycji w alfabecie jezyka\n"
-    "  odszyfruj      przesuwa litery o KLUCZ pozycji wstecz\n"
-    "  kryptoanaliza  znajduje klucz i odszyfrowuje; na standardowe wyjscie\n"
-    "                 bledow pisze \"klucz: K (pewnosc P%)\", a bez -j (albo gdy\n"
-    "                 alfabet czyta model innego jezyka) takze \"jezyk: NAZWA\"\n"
-    "                 (najlepszy ze znalezionych); pewnosc liczy\n"
-    "                 sie takze wobec przypadkowych znakow; \"dopasowanie: D%\"\n"
-    "                 mowi, ile prawdziwych tekstow tej dlugosci wypada gorzej\n"
-    "  jezyki         wypisuje znalezione jezyki: nazwa, liczba liter,\n"
-    "                 kodowanie, katalog\n"
-    "\n"
-    "Opcje:\n"
-    "  -j, --jezyk JEZYK    nazwa jezyka, bez .txt (np. polski-utf8)\n"
-    "  -a, --alfabet LITERY zamiast jezyka: male litery alfabetu po kolei (wielkie\n"
-    "                       wedlug Unicode) albo male:DUZE; bez wag\n"
-    "  -k, --klucz KLUCZ    liczba calkowita 32-bitowa, takze ujemna (-k -3)\n"
-    "  -t, --tabela         kryptoanaliza: najpierw tabela wszystkich kluczy\n"
-    "                       na standardowe wyjscie bledow\n"
-    "  -w, --wszystkie      kryptoanaliza: zamiast tekstu wszystkie klucze (bez -j\n"
-    "                       kazdego jezyka), od najlepszego, wiersz na kazdy:\n"
-    "                       klucz, jezyk, pewnosc i poczatek odszyfrowania\n"
-    "  -l, --wiersze        kryptoanaliza: kazdy wiersz lamany osobno (bez -j\n"
-    "                       takze jego jezyk); \"wiersz N: ...\" na standardowe\n"
-    "                       wyjscie bledow, wiersz bez liter przepisany\n"
-    "  -m, --metoda METODA  kryptoanaliza: ngramy (domyslnie: model n-gramow\n"
-    "                       jezyka, gdy go ma, czyta krotkie teksty) albo punkty\n"
-    "                       (czestosci liter, jak w menu)\n"
-    "  -d, --dane KATALOG   jezyki tylko z tego katalogu\n"
-    "  -h, --help           ten opis\n"
-    "      --version        wersja programu\n"
-    "\n"
-    "Jezykow szuka sie w dane/ w biezacym katalogu, potem w katalogu ze zmiennej\n"
-    "CEZAR_DANE, potem w katalogu danych instalacji; -d zastepuje te kolejnosc.\n"
-    "\n"
-    "Kod wyjscia: 0 gotowe, 1 blad w trakcie pracy, 2 bledne uzycie,\n"
-    "3 kryptoanaliza: nic nie pasuje (odszyfrowanie i tak wypisane).\n"
-    "Wiecej: man cezar\n";
+std::string pomoc()
+{
+    // TRANSLATORS: the synopsis of --help; the words in capitals name what
+    // is given (a language, letters, a key, files), the rest is typed as is.
+    std::string tekst = _("Uzycie: cezar [-d KATALOG]\n"
+                          "        cezar szyfruj -j JEZYK|-a LITERY -k KLUCZ [PLIK...]\n"
+                          "        cezar odszyfruj -j JEZYK|-a LITERY -k KLUCZ [PLIK...]\n"
+                          "        cezar kryptoanaliza [-j JEZYK|-a LITERY] [-t] [-w|-l] [-m METODA] [PLIK...]\n"
+                          "        cezar jezyki\n");
+    tekst += "\n";
+    tekst += _("Szyfr przesuwajacy (Cezara) nad alfabetem dowolnego jezyka i jego lamanie.\n"
+               "Bez polecenia cezar prowadzi menu. Polecenia czytaja PLIKI po kolei (gdy ich\n"
+               "nie ma, albo w miejscu -, standardowe wejscie) i pisza wynik na standardowe\n"
+               "wyjscie, zachowujac kazdy bajt, ktory nie jest litera jezyka.\n");
+    tekst += "\n";
+    // TRANSLATORS: the command names stay as they are; "klucz: K (pewnosc
+    // P%)", "jezyk: NAZWA" and "dopasowanie: D%" as this catalogue
+    // translates those lines of kryptoanaliza.
+    /* xgettext:no-c-format */
+    tekst += _("Polecenia:\n"
+               "  szyfruj        przesuwa litery o KLUCZ pozycji w alfabecie jezyka\n"
+               "  odszyfruj      przesuwa litery o KLUCZ pozycji wstecz\n"
+               "  kryptoanaliza  znajduje klucz i odszyfrowuje; na standardowe wyjscie\n"
+               "                 bledow pisze \"klucz: K (pewnosc P%)\", a bez -j (albo gdy\n"
+               "                 alfabet czyta model innego jezyka) takze \"jezyk: NAZWA\"\n"
+               "                 (najlepszy ze znalezionych); pewnosc liczy\n"
+               "                 sie takze wobec przypadkowych znakow; \"dopasowanie: D%\"\n"
+               "                 mowi, ile prawdziwych tekstow tej dlugosci wypada gorzej\n"
+               "  jezyki         wypisuje znalezione jezyki: nazwa, liczba liter,\n"
+               "                 kodowanie, katalog\n");
+    tekst += "\n";
+    // TRANSLATORS: the options and the values ngramy and punkty stay as
+    // they are.
+    tekst += _("Opcje:\n"
+               "  -j, --jezyk JEZYK    nazwa jezyka, bez .txt (np. polski-utf8)\n"
+               "  -a, --alfabet LITERY zamiast jezyka: male litery alfabetu po kolei (wielkie\n"
+               "                       wedlug Unicode) albo male:DUZE; bez wag\n"
+               "  -k, --klucz KLUCZ    liczba calkowita 32-bitowa, takze ujemna (-k -3)\n"
+               "  -t, --tabela         kryptoanaliza: najpierw tabela wszystkich kluczy\n"
+               "                       na standardowe wyjscie bledow\n"
+               "  -w, --wszystkie      kryptoanaliza: zamiast tekstu wszystkie klucze (bez -j\n"
+               "                       kazdego jezyka), od najlepszego, wiersz na kazdy:\n"
+               "                       klucz, jezyk, pewnosc i poczatek odszyfrowania\n"
+               "  -l, --wiersze        kryptoanaliza: kazdy wiersz lamany osobno (bez -j\n"
+               "                       takze jego jezyk); \"wiersz N: ...\" na standardowe\n"
+               "                       wyjscie bledow, wiersz bez liter przepisany\n"
+               "  -m, --metoda METODA  kryptoanaliza: ngramy (domyslnie: model n-gramow\n"
+               "                       jezyka, gdy go ma, czyta krotkie teksty) albo punkty\n"
+               "                       (czestosci liter, jak w menu)\n"
+               "  -d, --dane KATALOG   jezyki tylko z tego katalogu\n"
+               "  -h, --help           ten opis\n"
+               "      --version        wersja programu\n");
+    tekst += "\n";
+    tekst += _("Jezykow szuka sie w dane/ w biezacym katalogu, potem w katalogu ze zmiennej\n"
+               "CEZAR_DANE, potem w katalogu danych instalacji; -d zastepuje te kolejnosc.\n");
+    tekst += "\n";
+    tekst += _("Kod wyjscia: 0 gotowe, 1 blad w trakcie pracy, 2 bledne uzycie,\n"
+               "3 kryptoanaliza: nic nie pasuje (odszyfrowanie i tak wypisane).\n"
+               "Wiecej: man cezar\n");
+    return tekst;
+}
 
 bool czytajklucz(const std::string &tekst, std::int32_t &klucz)
 {
@@ -110,11 +122,11 @@ std::string nieoczekiwane(const std::vector<std::string> &reszta, bool polecenia
 {
     const std::string pierwszy = widocznanazwa(reszta.front());
     if (pierwszy.size() > 1 && pierwszy[0] == '-')
-        return "nieznana opcja: " + pierwszy;
+        return sformatuj(_("nieznana opcja: %s"), pierwszy.c_str());
     if (polecenia)
-        return "nieznane polecenie: " + pierwszy +
-               " (polecenia: szyfruj, odszyfruj, kryptoanaliza, jezyki)";
-    return "nieoczekiwany argument: " + pierwszy;
+        return sformatuj(_("nieznane polecenie: %s (polecenia: szyfruj, odszyfruj, kryptoanaliza, jezyki)"),
+                         pierwszy.c_str());
+    return sformatuj(_("nieoczekiwany argument: %s"), pierwszy.c_str());
 }
 
 // The line as CLI11 reads it: the command named (none before it), whose
@@ -173,10 +185,18 @@ std::string nieznanaopcja(const czytanie &c, const std::string &pisownia)
             ++ile;
         }
     const std::string nazwa = widocznanazwa(pisownia);
-    const std::string czyje = ile == 0 ? "" : (ile == 1 ? " (ma ja: " : " (maja ja: ") + ktore + ")";
+    const auto n = static_cast<unsigned long>(ile);
     if (c.polecenie == nullptr && ile > 0)
-        return "opcje " + nazwa + " podaje sie po poleceniu" + czyje;
-    return przedrostek(c) + "nieznana opcja: " + nazwa + czyje;
+        // TRANSLATORS: the second %s names the commands that have the option.
+        return sformatuj(ngettext("opcje %s podaje sie po poleceniu (ma ja: %s)",
+                                  "opcje %s podaje sie po poleceniu (maja ja: %s)", n),
+                         nazwa.c_str(), ktore.c_str());
+    if (ile == 0)
+        return przedrostek(c) + sformatuj(_("nieznana opcja: %s"), nazwa.c_str());
+    // TRANSLATORS: the second %s names the commands that have the option.
+    return przedrostek(c) + sformatuj(ngettext("nieznana opcja: %s (ma ja: %s)",
+                                               "nieznana opcja: %s (maja ja: %s)", n),
+                                      nazwa.c_str(), ktore.c_str());
 }
 
 // An option that takes a value is given the next argument whatever it is;
@@ -184,15 +204,15 @@ std::string nieznanaopcja(const czytanie &c, const std::string &pisownia)
 std::string brakwartosci(const czytanie &c, const std::string &pisownia,
                          const std::vector<std::string> &argumenty, std::size_t nastepny)
 {
-    const std::string blad = przedrostek(c) + "opcja " + pisownia + " wymaga wartosci";
     if (nastepny == argumenty.size())
-        return blad;
+        return przedrostek(c) + sformatuj(_("opcja %s wymaga wartosci"), pisownia.c_str());
     const std::string &wartosc = argumenty[nastepny];
     if (wartosc == "--")
-        return blad + ", a po niej jest --";
+        return przedrostek(c) + sformatuj(_("opcja %s wymaga wartosci, a po niej jest --"), pisownia.c_str());
     const std::string opcja = pisowniaopcji(c, wartosc);
     if (!opcja.empty() && znajdzopcje(c, opcja) != nullptr)
-        return blad + ", a po niej jest opcja " + widocznanazwa(opcja);
+        return przedrostek(c) + sformatuj(_("opcja %s wymaga wartosci, a po niej jest opcja %s"),
+                                          pisownia.c_str(), widocznanazwa(opcja).c_str());
     return {};
 }
 
@@ -213,7 +233,7 @@ std::string sprawdzopcje(czytanie &c, const std::vector<std::string> &argumenty,
             return {};
         }
         if (c.polecenie != nullptr && argument == "++")
-            return przedrostek(c) + "nieoczekiwany argument: ++";
+            return przedrostek(c) + sformatuj(_("nieoczekiwany argument: %s"), "++");
         const std::string pisownia = pisowniaopcji(c, argument);
         if (pisownia.empty()) {
             for (const CLI::App *polecenie : c.polecenia)
@@ -227,7 +247,7 @@ std::string sprawdzopcje(czytanie &c, const std::vector<std::string> &argumenty,
                 return nieznanaopcja(c, pisownia);
             const bool zwartoscia = argument.size() > pisownia.size();
             if (!bierzewartosc(*o) && zwartoscia)
-                return przedrostek(c) + "opcja " + pisownia + " nie przyjmuje wartosci";
+                return przedrostek(c) + sformatuj(_("opcja %s nie przyjmuje wartosci"), pisownia.c_str());
             if (!bierzewartosc(*o) || zwartoscia)
                 continue;
             if (const std::string blad = brakwartosci(c, pisownia, argumenty, i + 1); !blad.empty())
@@ -238,14 +258,14 @@ std::string sprawdzopcje(czytanie &c, const std::vector<std::string> &argumenty,
         // Letters run together: flags, then perhaps one option with its value.
         for (std::size_t j = 1; j < argument.size(); ++j) {
             if (!pierwszaliteraopcji(argument[j]))
-                return przedrostek(c) + "nieznana opcja: " + widocznanazwa(argument);
+                return przedrostek(c) + sformatuj(_("nieznana opcja: %s"), widocznanazwa(argument).c_str());
             const std::string krotka = {'-', argument[j]};
             const CLI::Option *o = znajdzopcje(c, krotka);
             if (o == nullptr)
                 return nieznanaopcja(c, krotka);
             if (!bierzewartosc(*o)) {
                 if (j + 1 < argument.size() && argument[j + 1] == '=')
-                    return przedrostek(c) + "opcja " + krotka + " nie przyjmuje wartosci";
+                    return przedrostek(c) + sformatuj(_("opcja %s nie przyjmuje wartosci"), krotka.c_str());
                 continue;
             }
             if (j + 1 == argument.size()) {
@@ -273,16 +293,20 @@ std::string sprawdzlitery(const std::string &litery, alfabet &a)
     case bladalfabetu::ZADEN:
         return {};
     case bladalfabetu::PUSTY:
-        return "nie ma w nim zadnej litery";
+        return _("nie ma w nim zadnej litery");
     case bladalfabetu::ZADUZO:
-        return "wiecej niz " + std::to_string(MAKSLITER) + " liter";
+        return sformatuj(ngettext("wiecej niz %d liter", "wiecej niz %d liter", MAKSLITER), MAKSLITER);
     case bladalfabetu::ROZNADLUGOSC:
-        return "po ':' w srodku male:DUZE ma byc tyle samo liter co przed nim: " + widocznanazwa(litery);
+        return sformatuj(_("po ':' w srodku male:DUZE ma byc tyle samo liter co przed nim: %s"),
+                         widocznanazwa(litery).c_str());
     case bladalfabetu::POWTORZENIE:
         break;
     }
-    return pokazforme(stan.forma, a.utf8) + " stoi juz jako litera " + std::to_string(stan.wierszpierwszej) +
-           " (" + (stan.pierwszamala ? "mala" : "wielka") + "); takiego szyfru nie da sie odwrocic";
+    const std::string forma = pokazforme(stan.forma, a.utf8);
+    // TRANSLATORS: %s is a letter in quotes, %d its place among the letters given.
+    return sformatuj(stan.pierwszamala ? _("%s stoi juz jako litera %d (mala); takiego szyfru nie da sie odwrocic")
+                                       : _("%s stoi juz jako litera %d (wielka); takiego szyfru nie da sie odwrocic"),
+                     forma.c_str(), stan.wierszpierwszej);
 }
 
 } // namespace
@@ -348,10 +372,10 @@ std::string rozpoznajpolecenie(const std::vector<std::string> &argumenty, polece
     try {
         app.parse(odwrotnie);
     } catch (const CLI::ArgumentMismatch &blad) {
-        return "opcja " + nazwaopcji(blad.what()) + " wymaga wartosci";
+        return sformatuj(_("opcja %s wymaga wartosci"), nazwaopcji(blad.what()).c_str());
     } catch (const CLI::ParseError &) {
         // Not met on any line tried: CLI11's own English is not shown.
-        return "nie mozna odczytac argumentow";
+        return _("nie mozna odczytac argumentow");
     }
     if (pomoc) {
         p.rodzaj = rodzajpolecenia::POMOC;
@@ -374,32 +398,34 @@ std::string rozpoznajpolecenie(const std::vector<std::string> &argumenty, polece
                 return nazwa + ": " + nieoczekiwane(reszta, false);
         if (pp.rodzaj == rodzajpolecenia::JEZYKI) {
             if (!pozniej.empty())
-                return nazwa + ": nieoczekiwany argument: " + widocznanazwa(pozniej.front());
+                return nazwa + ": " + sformatuj(_("nieoczekiwany argument: %s"), widocznanazwa(pozniej.front()).c_str());
             return {};
         }
         p.pliki.insert(p.pliki.end(), pozniej.begin(), pozniej.end());
         p.majezyk = pp.app->count("-j") > 0;
         p.maalfabet = pp.app->count("-a") > 0;
         if (p.majezyk && p.maalfabet)
-            return nazwa + ": opcje -j i -a wykluczaja sie (alfabet jest albo jezyka, albo podany)";
+            return nazwa + ": " + _("opcje -j i -a wykluczaja sie (alfabet jest albo jezyka, albo podany)");
         if (p.maalfabet)
             if (const std::string blad = sprawdzlitery(litery, p.litery); !blad.empty())
-                return nazwa + ": opcja -a: " + blad;
+                return nazwa + ": " + sformatuj(_("opcja -a: %s"), blad.c_str());
         if (!pp.zkluczem && pp.app->count("-m") > 0) {
             if (metoda == "punkty")
                 p.metoda = metodaoceny::PUNKTY;
             else if (metoda != "ngramy")
-                return nazwa + ": nieznana metoda: " + widocznanazwa(metoda) + " (metody: ngramy, punkty)";
+                return nazwa + ": " + sformatuj(_("nieznana metoda: %s (metody: ngramy, punkty)"),
+                                                widocznanazwa(metoda).c_str());
         }
         if (p.wiersze && (p.wszystkie || p.tabela))
-            return nazwa + ": opcja -l nie laczy sie z -w ani z -t";
+            return nazwa + ": " + _("opcja -l nie laczy sie z -w ani z -t");
         if (pp.zkluczem) {
             if (!p.majezyk && !p.maalfabet)
-                return nazwa + ": brak opcji -j JEZYK";
+                return nazwa + ": " + _("brak opcji -j JEZYK");
             if (pp.app->count("-k") == 0)
-                return nazwa + ": brak opcji -k KLUCZ";
+                return nazwa + ": " + _("brak opcji -k KLUCZ");
             if (!czytajklucz(klucz, p.klucz))
-                return nazwa + ": klucz nie jest liczba calkowita 32-bitowa: " + widocznanazwa(klucz);
+                return nazwa + ": " + sformatuj(_("klucz nie jest liczba calkowita 32-bitowa: %s"),
+                                                widocznanazwa(klucz).c_str());
         }
         return {};
     }

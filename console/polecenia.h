@@ -34,5 +34,5 @@ std::string rozpoznajpolecenie(const std::vector<std::string> &argumenty, polece
 // that fit 32 bits, nothing else.
 bool czytajklucz(const std::string &tekst, std::int32_t &klucz);
 
-// The text of --help.
-extern const char *const POMOC;
+// The text of --help, in the user's language.
+std::string pomoc();

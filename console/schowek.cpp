@@ -3,6 +3,7 @@
 #include "console/schowek.h"
 
 #include "console/widoczne.h"
+#include "console/tlumaczenie.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -41,8 +42,8 @@ std::string katalogtymczasowy()
 [[noreturn]] void bladschowka(const std::string &katalog, int blad)
 {
     std::fflush(stdout);
-    std::fprintf(stderr, "cezar: plik tymczasowy w %s: %s\n", widocznanazwa(katalog).c_str(),
-                 std::strerror(blad));
+    const std::string gdzie = sformatuj(_("plik tymczasowy w %s"), widocznanazwa(katalog).c_str());
+    std::fprintf(stderr, "cezar: %s: %s\n", gdzie.c_str(), std::strerror(blad));
     std::exit(1);
 }
 

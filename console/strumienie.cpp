@@ -3,6 +3,7 @@
 #include "console/strumienie.h"
 
 #include "console/widoczne.h"
+#include "console/tlumaczenie.h"
 #include "console/wyjscie.h"
 
 #include <cerrno>
@@ -22,7 +23,7 @@ void zglosblad(const std::string &nazwa, int blad)
 {
     std::fflush(stdout);
     std::fprintf(stderr, "cezar: %s: %s\n",
-                 nazwa == "-" ? "standardowe wejscie" : widocznanazwa(nazwa).c_str(),
+                 nazwa == "-" ? _("standardowe wejscie") : widocznanazwa(nazwa).c_str(),
                  std::strerror(blad));
 }
 

@@ -4,6 +4,7 @@
 
 #include "console/filtr.h"
 #include "console/schowek.h"
+#include "console/tlumaczenie.h"
 #include "console/widoczne.h"
 #include "console/wyjscie.h"
 #include "cryptanalysis/histogram.h"
@@ -47,19 +48,20 @@ bool maliteryktoregos(const histogramtekstu &h, const std::vector<zbiorliter> &z
 void wypiszklucz(const polecenie &p, const jezykdolamania &j, const wynikjezyka &o, const odpowiedz &odp,
                  std::uint64_t numer)
 {
-    std::string opis = "wiersz " + std::to_string(numer) + ": ";
+    // TRANSLATORS: the pieces of kryptoanaliza -l's line about each line
+    // of the input: "wiersz 3: jezyk polski, klucz 5 (pewnosc 99.0%); nic
+    // nie pasuje", the language, the confidence and the last part only
+    // where they apply.
+    std::string opis = sformatuj(_("wiersz %llu: "), static_cast<unsigned long long>(numer));
     if (!p.majezyk)
-        opis += "jezyk " + widocznanazwa(j.nazwa) + ", ";
-    opis += "klucz " + std::to_string(o.klucz);
-    if (o.zmodelu) {
-        char pewnosc[32];
-        std::snprintf(pewnosc, sizeof pewnosc, " (pewnosc %.1f%%)", odp.pewnosc);
-        opis += pewnosc;
-    }
+        opis += sformatuj(_("jezyk %s, "), widocznanazwa(j.nazwa).c_str());
+    opis += sformatuj(_("klucz %d"), static_cast<int>(o.klucz));
+    if (o.zmodelu)
+        opis += sformatuj(_(" (pewnosc %.1f%%)"), odp.pewnosc);
     // As the whole input's answer says it: the line's best decryption is
     // written all the same.
     if (!odp.pasuje)
-        opis += "; nic nie pasuje";
+        opis += _("; nic nie pasuje");
     std::fprintf(stderr, "%s\n", opis.c_str());
 }
 

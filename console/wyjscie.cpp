@@ -1,6 +1,7 @@
 // Console output through stdio's buffer, which the key search's table shares,
 // so the two stay in order; it is flushed whenever the program waits for input.
 #include "console/wyjscie.h"
+#include "console/tlumaczenie.h"
 
 #include <cerrno>
 #include <cinttypes>
@@ -74,7 +75,9 @@ void sprawdzwyjscie()
     if (std::fflush(stdout) == 0 && !std::ferror(stdout))
         return;
     const int blad = bladzapisu != 0 ? bladzapisu : errno;
-    std::fprintf(stderr, "cezar: blad zapisu na standardowe wyjscie: %s\n",
-                 blad != 0 ? std::strerror(blad) : "nieznany");
+    // TRANSLATORS: %s is why the write failed, as the system says it.
+    const std::string opis = sformatuj(_("blad zapisu na standardowe wyjscie: %s"),
+                                       blad != 0 ? std::strerror(blad) : _("nieznany"));
+    std::fprintf(stderr, "cezar: %s\n", opis.c_str());
     std::exit(1);
 }

@@ -9,6 +9,7 @@
 #include "console/opisjezyka.h"
 #include "console/strumienie.h"
 #include "console/terminal.h"
+#include "console/tlumaczenie.h"
 #include "console/wejscie.h"
 #include "console/widoczne.h"
 #include "console/wyjscie.h"
@@ -75,7 +76,8 @@ int wypiszjezyki()
     for (const wpis &w : uzyteczne) {
         char wiersz[64];
         std::snprintf(wiersz, sizeof wiersz, " %3" PRId32 "  %-8s  ", w.ile,
-                      w.utf8 ? "UTF-8" : "8-bitowy");
+                      // TRANSLATORS: the encoding of a language file, in a column of 8.
+                      w.utf8 ? "UTF-8" : _("8-bitowy"));
         const std::string nazwa = widocznanazwa(w.jezyk->nazwa);
         wynik += nazwa + std::string(szerokosc - nazwa.size(), ' ') + wiersz + widocznanazwa(w.jezyk->katalog) + "\n";
     }
@@ -91,7 +93,7 @@ int wykonajpolecenie(const polecenie &p)
         ustawkatalog(p.katalog);
     switch (p.rodzaj) {
     case rodzajpolecenia::POMOC:
-        zapiszwynik(POMOC);
+        zapiszwynik(pomoc());
         return 0;
     case rodzajpolecenia::WERSJA:
         zapiszwynik("cezar " CEZAR_WERSJA "\n");
@@ -115,7 +117,7 @@ int wykonajpolecenie(const polecenie &p)
     wypiszzachete();
     sprawdzwyjscie();
     if (const int blad = bladwejscia()) {
-        std::fprintf(stderr, "cezar: standardowe wejscie: %s\n", std::strerror(blad));
+        std::fprintf(stderr, "cezar: %s: %s\n", _("standardowe wejscie"), std::strerror(blad));
         return 1;
     }
     return status;

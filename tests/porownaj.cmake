@@ -4,6 +4,9 @@
 # byte; standard error BLEDY and the exit status STATUS, when those files
 # exist (else nothing is asked of standard error, and the status must be 0).
 # CEZAR_DANE is unset, so that only the folder's own languages are found.
+# The locale is C, or the lines VAR=VALUE of SRODOWISKO when it exists (no
+# other locale variable is then set); a case whose locale is not installed,
+# or that asks for messages in a build without catalogues, is skipped.
 get_filename_component(katalogwyniku ${WYNIK} DIRECTORY)
 file(MAKE_DIRECTORY ${katalogwyniku})
 # Read byte by byte: file(STRINGS) drops control characters and file(READ)
@@ -33,8 +36,45 @@ if(NOT EXISTS ${WEJSCIE})
   set(WEJSCIE ${WYNIK}.pusty)
   file(WRITE ${WEJSCIE} "")
 endif()
+set(srodowisko --unset=LANGUAGE --unset=LC_ALL --unset=LC_MESSAGES --unset=LC_CTYPE --unset=LANG)
+if(EXISTS ${SRODOWISKO})
+  file(STRINGS ${SRODOWISKO} zmienne)
+  execute_process(COMMAND locale -a OUTPUT_VARIABLE zainstalowane ERROR_QUIET)
+  string(TOLOWER "${zainstalowane}" zainstalowane)
+  string(REPLACE "\n" ";" zainstalowane "${zainstalowane}")
+  foreach(zmienna IN LISTS zmienne)
+    list(APPEND srodowisko "${zmienna}")
+    if(NOT zmienna MATCHES "^(LC_[A-Z]+|LANG)=(.*)$")
+      continue()
+    endif()
+    set(lokalizacja "${CMAKE_MATCH_2}")
+    if(lokalizacja MATCHES "^(C|POSIX)$")
+      continue()
+    endif()
+    if(NOT TLUMACZENIA)
+      message("SKIPPED: built without message catalogues")
+      return()
+    endif()
+    # locale -a writes pl_PL.UTF-8 as pl_PL.utf8.
+    string(TOLOWER "${lokalizacja}" nazwa)
+    string(FIND "${nazwa}" "." kropka)
+    if(kropka GREATER -1)
+      string(SUBSTRING "${nazwa}" 0 ${kropka} przed)
+      string(SUBSTRING "${nazwa}" ${kropka} -1 kodowanie)
+      string(REPLACE "-" "" kodowanie "${kodowanie}")
+      set(nazwa "${przed}${kodowanie}")
+    endif()
+    list(FIND zainstalowane "${nazwa}" jest)
+    if(jest EQUAL -1)
+      message("SKIPPED: the locale ${lokalizacja} is not installed")
+      return()
+    endif()
+  endforeach()
+else()
+  list(APPEND srodowisko LC_ALL=C)
+endif()
 execute_process(
-  COMMAND ${CMAKE_COMMAND} -E env --unset=CEZAR_DANE ${EMULATOR} ${PROGRAM} ${argumenty}
+  COMMAND ${CMAKE_COMMAND} -E env --unset=CEZAR_DANE ${srodowisko} ${EMULATOR} ${PROGRAM} ${argumenty}
   WORKING_DIRECTORY ${KATALOG}
   INPUT_FILE ${WEJSCIE}
   OUTPUT_FILE ${WYNIK}

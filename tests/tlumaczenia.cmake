@@ -1,0 +1,42 @@
+# The catalogues against the sources: po/cezar.pot is what xgettext extracts
+# from them today (`make po` refreshes it and merges it into every .po), each
+# po/LANG.po translates every message of it, none fuzzy or empty, and each
+# translation takes the arguments of its printf format (msgfmt --check).
+# Run with the extraction's variables (po/CMakeLists.txt), KATALOG for the
+# fresh template and MSGFMT, MSGCMP, MSGATTRIB.
+file(MAKE_DIRECTORY ${KATALOG})
+set(WYNIK ${KATALOG}/cezar.pot)
+include(${KORZEN}/po/wyciagnij.cmake)
+set(bledy)
+execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${WYNIK} ${KORZEN}/po/cezar.pot RESULT_VARIABLE rozne)
+if(rozne)
+  execute_process(COMMAND diff -u ${KORZEN}/po/cezar.pot ${WYNIK})
+  list(APPEND bledy "po/cezar.pot is not what the sources give: run make po, then translate what it marks")
+endif()
+file(GLOB jezyki ${KORZEN}/po/*.po)
+if(NOT jezyki)
+  list(APPEND bledy "no po/*.po")
+endif()
+foreach(po ${jezyki})
+  get_filename_component(nazwa ${po} NAME)
+  execute_process(COMMAND ${MSGFMT} --check -o ${KATALOG}/${nazwa}.mo ${po} RESULT_VARIABLE status)
+  if(NOT status EQUAL 0)
+    list(APPEND bledy "${nazwa}: msgfmt --check fails")
+  endif()
+  # A message missing, fuzzy or untranslated counts as missing here.
+  execute_process(COMMAND ${MSGCMP} ${po} ${WYNIK} RESULT_VARIABLE status)
+  if(NOT status EQUAL 0)
+    list(APPEND bledy "${nazwa}: not every message of the sources is translated")
+  endif()
+  foreach(rodzaj --only-fuzzy --untranslated)
+    execute_process(COMMAND ${MSGATTRIB} ${rodzaj} --no-obsolete ${po} OUTPUT_VARIABLE wpisy)
+    if(NOT wpisy STREQUAL "")
+      message("${wpisy}")
+      list(APPEND bledy "${nazwa}: entries ${rodzaj}")
+    endif()
+  endforeach()
+endforeach()
+if(bledy)
+  string(REPLACE ";" "\n" bledy "${bledy}")
+  message(FATAL_ERROR "${bledy}")
+endif()
