@@ -183,24 +183,36 @@ class MenuAtTerminal(TerminalCase):
         self.assertIn(b"BRZMI: " + b"b" * 10000 + b"\r\n", t.screen)
 
     def test_hints_go_to_standard_error_and_the_screen_keeps_the_menu(self):
-        t = Terminal()
-        t.read_until(b"0.Wyjscie.")
-        t.type(b"1\r", b"PODAJ TEKST: ")
-        t.type(b"abc\r", b"TEKST: ")
-        t.type(b"abc.txt\r", b"ISTNIEJA!")
-        t.type(b"abc\r", b"KLUCZ: ")
-        t.type(b"trzy\r", b"KLUCZ: ")
-        t.type(b"1\r", b"0.Wyjscie.")
-        t.end_input()
-        status, err = t.finish()
-        self.assertEqual(status, 0)
-        self.assertNotIn(b"cezar:", t.screen)
-        lines = err.decode().split("\n")
-        self.assertTrue(lines[0].startswith("cezar: dostepne jezyki: abc, abc_crlf, angielski,"), lines[0])
-        self.assertIn("bez .txt", lines[1])
-        self.assertTrue(lines[2].startswith("cezar: klucz to liczba calkowita"), lines[2])
-        # The end of input: a line end, so that the shell's prompt starts a line.
-        self.assertEqual(lines[3:], ["", ""])
+        # The hints speak the locale's language (the sources' own texts in
+        # C.UTF-8, Polish with its letters in pl_PL.UTF-8); the menu does not.
+        for lc_all, hints in [
+                ("C.UTF-8", ["cezar: dostepne jezyki: abc, abc_crlf, angielski,",
+                             "cezar: nazwe wpisuje sie bez .txt; wielkosc liter i spacje maja znaczenie",
+                             "cezar: klucz to liczba calkowita"]),
+                ("pl_PL.UTF-8", ["cezar: dostępne języki: abc, abc_crlf, angielski,",
+                                 "cezar: nazwę wpisuje się bez .txt; wielkość liter i spacje mają znaczenie",
+                                 "cezar: klucz to liczba całkowita"])]:
+            with self.subTest(locale=lc_all):
+                if not installed(lc_all):
+                    self.skipTest("locale %s is not installed" % lc_all)
+                t = Terminal(locale=lc_all)
+                t.read_until(b"0.Wyjscie.")
+                t.type(b"1\r", b"PODAJ TEKST: ")
+                t.type(b"abc\r", b"PODAJ JEZYK W JAKIM ZAPISALES TEKST: ")
+                t.type(b"abc.txt\r", b"DANE NA TEMAT PODANEGO JEZYKA NIE ISTNIEJA!")
+                t.type(b"abc\r", b"PODAJ KLUCZ: ")
+                t.type(b"trzy\r", b"PODAJ KLUCZ: ")
+                t.type(b"1\r", b"0.Wyjscie.")
+                t.end_input()
+                status, err = t.finish()
+                self.assertEqual(status, 0)
+                self.assertNotIn(b"cezar:", t.screen)
+                self.assertIn(b"ZASZYFROWANY TEKST BRZMI: bca", t.screen)
+                lines = err.decode().split("\n")
+                for line, hint in zip(lines, hints):
+                    self.assertTrue(line.startswith(hint), line)
+                # The end of input: a line end, so that the shell's prompt starts a line.
+                self.assertEqual(lines[3:], ["", ""])
 
     def test_a_refused_language_is_missing_and_the_hint_says_why(self):
         t = Terminal()
