@@ -1,5 +1,6 @@
 // The arguments read with CLI11; its English messages for the usual mistakes
-// are replaced by Polish ones, like every other text of the program.
+// are replaced by the program's own, which the catalogue translates, and
+// --help is the program's text, not CLI11's formatter.
 #include "console/polecenia.h"
 
 #include "console/tlumaczenie.h"
