@@ -8,13 +8,19 @@
 #include <libintl.h>
 #define _(tekst) gettext(tekst)
 #else
-// Built without libintl (MinGW): every message is its own text, and the
-// plural follows the rule of a catalogue-less gettext.
+// Built without catalogues: every message is its own text. Where libintl.h
+// is there all the same (glibc's, which the C++ library's headers include),
+// its ngettext serves, with no catalogue chosen; elsewhere (MinGW) the
+// plural follows the same rule.
 #define _(tekst) (tekst)
+#if __has_include(<libintl.h>)
+#include <libintl.h>
+#else
 inline const char *ngettext(const char *jeden, const char *wiele, unsigned long n)
 {
     return n == 1 ? jeden : wiele;
 }
+#endif
 #endif
 // A message marked for the catalogue where it stands (a table), translated
 // where it is used.

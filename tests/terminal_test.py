@@ -3,8 +3,8 @@
 editing, a line longer than the terminal's 4095-byte limit, hints on standard
 error and a line end at the end of input; every character typed reaching the
 program in each kind of locale; read errors; and a full disk on standard
-output, in both modes. Usage: terminal_test.py CEZAR (run in tests/, beside
-dane/)."""
+output, in both modes. Usage: terminal_test.py CEZAR [--bez-katalogow] (run
+in tests/, beside dane/; --bez-katalogow: built without message catalogues)."""
 
 import errno
 import fcntl
@@ -22,6 +22,7 @@ import time
 import unittest
 
 CEZAR = None
+KATALOGI = True  # whether cezar was built with its message catalogues
 URUCHOMIONE = []  # the programs started, for TerminalCase.tearDown
 LEWO = b"\x1b[D"
 CZEKAJ = 60  # seconds: generous, for a busy machine; a passing run never waits them out
@@ -195,6 +196,8 @@ class MenuAtTerminal(TerminalCase):
             with self.subTest(locale=lc_all):
                 if not installed(lc_all):
                     self.skipTest("locale %s is not installed" % lc_all)
+                if lc_all != "C.UTF-8" and not KATALOGI:
+                    self.skipTest("built without message catalogues")
                 t = Terminal(locale=lc_all)
                 t.read_until(b"0.Wyjscie.")
                 t.type(b"1\r", b"PODAJ TEKST: ")
@@ -405,4 +408,7 @@ class FullDisk(unittest.TestCase):
 
 if __name__ == "__main__":
     CEZAR = os.path.abspath(sys.argv.pop(1))
+    if "--bez-katalogow" in sys.argv:
+        sys.argv.remove("--bez-katalogow")
+        KATALOGI = False
     unittest.main(verbosity=2)
