@@ -13,6 +13,8 @@
 #include "console/wejscie.h"
 #include "console/widoczne.h"
 #include "console/wyjscie.h"
+#include "console/wyborjezyka.h"
+#include "language/pominiete.h"
 
 namespace {
 
@@ -23,10 +25,11 @@ constexpr const char *BRAKJEZYKA = "\nDANE NA TEMAT PODANEGO JEZYKA NIE ISTNIEJA
 constexpr const char *PYTANIEOKLUCZ = "\nPODAJ KLUCZ: ";
 
 // Asks for the language until a file exists for the name and loads as an
-// alphabet that can be used; sciezka then holds the file's path and
-// wczytany its letters. A refused file is, to the menu, no language: only
-// a hint at a terminal says why.
-bool podajjezyk(const char *pytanie, std::string &sciezka, alfabet &wczytany)
+// alphabet that can be used; znaleziony then holds the file and wczytany
+// its letters. A refused file is, to the menu, no language: only a hint at
+// a terminal says why, and one for a missing file names those closest to
+// the name typed (or, when none is close, every one).
+bool podajjezyk(const char *pytanie, znalezionyjezyk &znaleziony, alfabet &wczytany)
 {
     std::string nazwa;
     for (;;) {
@@ -34,10 +37,8 @@ bool podajjezyk(const char *pytanie, std::string &sciezka, alfabet &wczytany)
         if (!wczytajwiersz(nazwa))
             return false;
         stanjezyka stan;
-        znalezionyjezyk znaleziony;
         if (znajdzjezyk(nazwa, znaleziony)) {
-            sciezka = znaleziony.sciezka;
-            stan = wczytajalfabet(sciezka, wczytany);
+            stan = wczytajalfabet(znaleziony.sciezka, wczytany);
             if (stan.odmowa == odmowajezyka::ZADNA)
                 return true;
         }
@@ -45,12 +46,28 @@ bool podajjezyk(const char *pytanie, std::string &sciezka, alfabet &wczytany)
         if (!wejscieterminalem())
             continue;
         if (stan.odmowa != odmowajezyka::ZADNA) {
-            podpowiedz(widocznanazwa(sciezka) + ": " + opisodmowy(stan, wczytany.utf8));
+            podpowiedz(widocznanazwa(znaleziony.sciezka) + ": " + opisodmowy(stan, wczytany.utf8));
             continue;
         }
-        podpowiedz(dostepnejezyki());
+        std::string blad;
+        const std::vector<std::string> podobne = podobnejezyki(nazwa, false, blad);
+        podpowiedz(podobne.empty() ? dostepnejezyki() : pytanieonazwe(podobne));
         podpowiedz(_("nazwe wpisuje sie bez .txt; wielkosc liter i spacje maja znaczenie"));
     }
+}
+
+// At a terminal, the hint for after the result: the letters of the text
+// typed that the file leaves as they are, where another file of its
+// language shifts them; empty when there is none to give.
+std::string pominietewtekscie(const std::string &nazwa, const alfabet &uzyty, const std::string &tekst)
+{
+    znalezionyjezyk pelny;
+    alfabet a;
+    if (!wejscieterminalem() || !pelniejszyalfabet(nazwa, pelny, a))
+        return {};
+    pominiete p = zacznijpominiete(uzyty, a);
+    dodajpominiete(p, tekst.data(), tekst.size());
+    return p.formy.empty() ? std::string() : opispominietych(nazwa, p, pelny.nazwa);
 }
 
 // Asks for the key until a line holds a number.
@@ -82,14 +99,20 @@ bool dialogzkluczem(const char *pytanieojezyk, przeksztalcenie przeksztalc,
     // The table checked when the name was given is the one used: the file
     // is not read again after the key, and cannot change in between.
     alfabet wczytany;
-    if (!wczytajwiersz(tekst) || !podajjezyk(pytanieojezyk, sciezka, wczytany) ||
+    znalezionyjezyk znaleziony;
+    if (!wczytajwiersz(tekst) || !podajjezyk(pytanieojezyk, znaleziony, wczytany) ||
         !podajklucz(klucz))
         return false;
+    sciezka = znaleziony.sciezka;
     jezyk = wczytany;
+    const std::string uwaga = pominietewtekscie(znaleziony.nazwa, wczytany, tekst);
     tekst = przeksztalc(std::move(tekst), klucz);
     wypisz(zapowiedz);
     wypisz(tekst);
-    wypisz("\n\n");
+    wypisz("\n");
+    if (!uwaga.empty())
+        podpowiedz(uwaga);
+    wypisz("\n");
     return true;
 }
 
@@ -111,9 +134,12 @@ bool dialogkryptoanalizy(std::string &tekst, std::string &sciezka, std::int32_t 
 {
     wypisz(PYTANIEOTEKST);
     alfabet wczytany;
-    if (!wczytajwiersz(tekst) || !podajjezyk(PYTANIEOJEZYKTEKSTU, sciezka, wczytany))
+    znalezionyjezyk znaleziony;
+    if (!wczytajwiersz(tekst) || !podajjezyk(PYTANIEOJEZYKTEKSTU, znaleziony, wczytany))
         return false;
+    sciezka = znaleziony.sciezka;
     jezyk = wczytany;
+    const std::string uwaga = pominietewtekscie(znaleziony.nazwa, wczytany, tekst);
     klucz = znajdzklucz(tekst);
     tekst = odszyfruj(std::move(tekst), klucz);
     wypisz("\nTEKST ODSZYFROWANY PRAWDOPODOBNIE BRZMI: ");
@@ -121,6 +147,9 @@ bool dialogkryptoanalizy(std::string &tekst, std::string &sciezka, std::int32_t 
     wypisz("\n");
     wypisz("\nUZYTY KLUCZ: ");
     wypiszliczbe(klucz);
-    wypisz(".\n\n");
+    wypisz(".\n");
+    if (!uwaga.empty())
+        podpowiedz(uwaga);
+    wypisz("\n");
     return true;
 }

@@ -4,30 +4,81 @@
 
 #include "console/katalogi.h"
 #include "console/opisjezyka.h"
+#include "console/terminal.h"
 #include "console/tlumaczenie.h"
 #include "console/widoczne.h"
+#include "console/wyborjezyka.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string_view>
 
+namespace {
+
+// Why the name names no file, on standard error: an unknown name with the
+// names closest to it, or a language none of whose files is found.
+void zglosbrak(const std::string &nazwa, const wyborjezyka &w)
+{
+    if (w.rodzaj == rodzajwyboru::BLAD) {
+        std::fprintf(stderr, "cezar: %s\n", w.blad.c_str());
+        return;
+    }
+    if (w.rodzaj == rodzajwyboru::JEZYK) {
+        std::fprintf(stderr, "cezar: %s\n",
+                     sformatuj(_("%s: nie znaleziono zadnego pliku jezyka %s; szukano w: %s"),
+                               widocznanazwa(nazwa).c_str(), w.jezyk->plik.c_str(), miejscaszukania().c_str())
+                         .c_str());
+        return;
+    }
+    std::string blad;
+    const std::vector<std::string> podobne = podobnejezyki(nazwa, true, blad);
+    std::string dalej;
+    if (!podobne.empty())
+        dalej = pytanieonazwe(podobne);
+    else if (!blad.empty())
+        dalej = blad;
+    else
+        dalej = _("jezyki wypisuje: cezar jezyki");
+    std::fprintf(stderr, "cezar: %s\ncezar: %s\n",
+                 sformatuj(_("nieznany jezyk: %s"), widocznanazwa(nazwa).c_str()).c_str(), dalej.c_str());
+}
+
+} // namespace
+
+bool znajdznazwane(const std::string &nazwa, std::vector<znalezionyjezyk> &pliki, bool &calyjezyk)
+{
+    wyborjezyka w = wybierzjezyk(nazwa);
+    if (w.pliki.empty()) {
+        zglosbrak(nazwa, w);
+        return false;
+    }
+    pliki = w.pliki;
+    calyjezyk = w.rodzaj == rodzajwyboru::JEZYK;
+    return true;
+}
+
 bool wczytajnazwany(const std::string &nazwa, alfabet &a, znalezionyjezyk *znaleziony)
 {
-    znalezionyjezyk z;
-    if (znajdzjezyk(nazwa, z)) {
-        const stanjezyka stan = wczytajalfabet(z.sciezka, a);
-        if (stan.odmowa != odmowajezyka::ZADNA) {
-            zglosodmowe(z.sciezka, stan, a.utf8);
-            return false;
-        }
-        if (znaleziony != nullptr)
-            *znaleziony = z;
-        return true;
+    std::vector<znalezionyjezyk> pliki;
+    bool calyjezyk = false;
+    if (!znajdznazwane(nazwa, pliki, calyjezyk))
+        return false;
+    znalezionyjezyk z = pliki.front();
+    if (calyjezyk) {
+        const nazwyjezyka *j = jezykpliku(z.nazwa);
+        z = plikdlakodowania(pliki, *j, kodowanielokalu());
+        if (bledyterminalem())
+            podpowiedz(sformatuj(_("%s: alfabet %s"), j->plik.c_str(), widocznanazwa(z.nazwa).c_str()));
     }
-    const std::string nieznany = sformatuj(_("nieznany jezyk: %s"), widocznanazwa(nazwa).c_str());
-    std::fprintf(stderr, "cezar: %s\ncezar: %s\n", nieznany.c_str(), dostepnejezyki().c_str());
-    return false;
+    const stanjezyka stan = wczytajalfabet(z.sciezka, a);
+    if (stan.odmowa != odmowajezyka::ZADNA) {
+        zglosodmowe(z.sciezka, stan, a.utf8);
+        return false;
+    }
+    if (znaleziony != nullptr)
+        *znaleziony = z;
+    return true;
 }
 
 namespace {
@@ -36,7 +87,7 @@ constexpr std::size_t ODSTEP = 2048;
 
 } // namespace
 
-void przelozzrodla(std::vector<zrodlo> &zrodla, const przeklad &tablica, schowek *pierwsze)
+void przelozzrodla(std::vector<zrodlo> &zrodla, const przeklad &tablica, schowek *pierwsze, pominiete *badane)
 {
     // A single-byte alphabet's block is shifted where it was read and
     // written from there; a UTF-8 one's goes to a buffer of its own, with
@@ -65,6 +116,8 @@ void przelozzrodla(std::vector<zrodlo> &zrodla, const przeklad &tablica, schowek
                 n = zpliku ? czytajblok(z, &blok[poczatek], ile)
                            : czytajzeschowka(*pierwsze, z.poczatek + pozycja, &blok[poczatek], ile);
             pozycja += n;
+            if (badane != nullptr)
+                dodajpominiete(*badane, &blok[poczatek], n);
             const bool koniec = n == 0;
             const std::size_t dlugosc = poczatek + n;
             if (!utf8) {

@@ -116,12 +116,17 @@ bool spisjezykow(std::vector<znalezionyjezyk> &spis, std::string &blad)
     return true;
 }
 
-std::string brakjezykow()
+std::string miejscaszukania()
 {
     std::string gdzie;
     for (const std::string &k : katalogijezykow(true))
         gdzie += (gdzie.empty() ? "" : ", ") + widocznanazwa(k);
-    return sformatuj(_("nie znaleziono zadnego jezyka; szukano w: %s"), gdzie.c_str());
+    return gdzie;
+}
+
+std::string brakjezykow()
+{
+    return sformatuj(_("nie znaleziono zadnego jezyka; szukano w: %s"), miejscaszukania().c_str());
 }
 
 std::string dostepnejezyki()

@@ -14,6 +14,8 @@ std::vector<std::string> katalogijezykow(bool wszystkie = false);
 
 // For a message: no language was found, and where the search looked.
 std::string brakjezykow();
+// Where the search looks, every folder, for a message.
+std::string miejscaszukania();
 
 // Searches this one folder instead (the -d option).
 void ustawkatalog(const std::string &katalog);

@@ -71,11 +71,14 @@ void zglosbrakdopasowania(const odpowiedz &odp)
         std::fprintf(stderr, "cezar: %s\n", _("nic nie pasuje: odszyfrowanie nie przypomina tekstow jezyka"));
 }
 
-// The alphabets to try: the one named, or every one found but those whose
-// files are refused (each said once). False after a message when there is
-// none.
-bool zbierzjezyki(const polecenie &p, std::vector<znalezionyjezyk> &znalezione, std::vector<jezykdolamania> &jezyki)
+// The alphabets to try: the one named; every file of the language named; or
+// every one found. Those whose files are refused are left out, each said
+// once. jedenplik: -j named a file, the one alphabet tried. False after a
+// message when there is none.
+bool zbierzjezyki(const polecenie &p, std::vector<znalezionyjezyk> &znalezione, std::vector<jezykdolamania> &jezyki,
+                  bool &jedenplik)
 {
+    jedenplik = false;
     if (p.maalfabet) {
         znalezione.push_back({});
         // TRANSLATORS: the name of the alphabet given with -a, where a
@@ -83,24 +86,33 @@ bool zbierzjezyki(const polecenie &p, std::vector<znalezionyjezyk> &znalezione, 
         jezyki.push_back({_("alfabet -a"), p.litery, nullptr});
         return true;
     }
-    if (p.majezyk) {
-        znalezionyjezyk z;
-        alfabet a{};
-        if (!wczytajnazwany(p.jezyk, a, &z))
-            return false;
-        znalezione.push_back(z);
-        jezyki.push_back({p.jezyk, a, nullptr});
-        return true;
-    }
     std::vector<znalezionyjezyk> spis;
-    std::string blad;
-    if (!spisjezykow(spis, blad)) {
-        std::fprintf(stderr, "cezar: %s\n", blad.c_str());
-        return false;
-    }
-    if (spis.empty()) {
-        std::fprintf(stderr, "cezar: %s\n", brakjezykow().c_str());
-        return false;
+    if (p.majezyk) {
+        bool calyjezyk = false;
+        if (!znajdznazwane(p.jezyk, spis, calyjezyk))
+            return false;
+        if (!calyjezyk) {
+            alfabet a{};
+            const stanjezyka stan = wczytajalfabet(spis.front().sciezka, a);
+            if (stan.odmowa != odmowajezyka::ZADNA) {
+                zglosodmowe(spis.front().sciezka, stan, a.utf8);
+                return false;
+            }
+            jedenplik = true;
+            znalezione.push_back(spis.front());
+            jezyki.push_back({spis.front().nazwa, a, nullptr});
+            return true;
+        }
+    } else {
+        std::string blad;
+        if (!spisjezykow(spis, blad)) {
+            std::fprintf(stderr, "cezar: %s\n", blad.c_str());
+            return false;
+        }
+        if (spis.empty()) {
+            std::fprintf(stderr, "cezar: %s\n", brakjezykow().c_str());
+            return false;
+        }
     }
     for (const znalezionyjezyk &z : spis) {
         alfabet a{};
@@ -111,6 +123,12 @@ bool zbierzjezyki(const polecenie &p, std::vector<znalezionyjezyk> &znalezione, 
         }
         znalezione.push_back(z);
         jezyki.push_back({z.nazwa, a, nullptr});
+    }
+    if (jezyki.empty() && p.majezyk) {
+        std::fprintf(stderr, "cezar: %s\n",
+                     sformatuj(_("%s: zaden plik tego jezyka nie nadaje sie do uzytku"),
+                               widocznanazwa(p.jezyk).c_str()).c_str());
+        return false;
     }
     if (jezyki.empty()) {
         std::fprintf(stderr, "cezar: %s\n", _("zaden znaleziony jezyk nie nadaje sie do uzytku"));
@@ -186,7 +204,8 @@ int kryptoanalizuj(const polecenie &p)
 {
     std::vector<znalezionyjezyk> znalezione;
     std::vector<jezykdolamania> jezyki;
-    if (!zbierzjezyki(p, znalezione, jezyki))
+    bool jedenplik = false;
+    if (!zbierzjezyki(p, znalezione, jezyki, jedenplik))
         return 1;
     std::vector<zrodlo> zrodla;
     if (!sprawdzzrodla(p.pliki, zrodla))
@@ -198,7 +217,7 @@ int kryptoanalizuj(const polecenie &p)
         jezyki = dobierzmodele(p, znalezione, jezyki, modele);
 
     if (p.wiersze)
-        return lamwiersze(p, jezyki, zrodla);
+        return lamwiersze(p, jezyki, zrodla, !jedenplik);
 
     // The whole input's counts only for an alphabet that the letter
     // frequencies decide: a model reads the sample alone, which a file
@@ -258,8 +277,9 @@ int kryptoanalizuj(const polecenie &p)
     }
     const jezykdolamania &najlepszy = jezyki[wynik.najlepszy];
     const wynikjezyka &ocena = wynik.wyniki[wynik.najlepszy];
-    // With -j the language is said only when a model of another read it.
-    const bool jezykwybrany = p.majezyk && najlepszy.nazwa == p.jezyk;
+    // With -j naming a file the language is said only when a model of
+    // another read it.
+    const bool jezykwybrany = jedenplik && najlepszy.nazwa == znalezione.front().nazwa;
     if (p.wszystkie) {
         // The list is the result: the table, when asked for, still goes
         // to standard error, and no decryption follows.

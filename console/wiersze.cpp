@@ -25,6 +25,7 @@ struct wiersz {
     schowek bajty;
     std::uint64_t numer = 0;
     przeklad bezzmian = zbudujprzeklad(alfabet{}, 0, true);
+    bool mowjezyk = true;  // each line's alphabet is said
     std::string wynik;
 };
 
@@ -45,15 +46,15 @@ bool maliteryktoregos(const histogramtekstu &h, const std::vector<zbiorliter> &z
     return false;
 }
 
-void wypiszklucz(const polecenie &p, const jezykdolamania &j, const wynikjezyka &o, const odpowiedz &odp,
-                 std::uint64_t numer)
+void wypiszklucz(const jezykdolamania &j, const wynikjezyka &o, const odpowiedz &odp, std::uint64_t numer,
+                 bool mowjezyk)
 {
     // TRANSLATORS: the pieces of kryptoanaliza -l's line about each line
     // of the input: "wiersz 3: jezyk polski, klucz 5 (pewnosc 99.0%); nic
     // nie pasuje", the language, the confidence and the last part only
     // where they apply.
     std::string opis = sformatuj(_("wiersz %llu: "), static_cast<unsigned long long>(numer));
-    if (!p.majezyk)
+    if (mowjezyk)
         opis += sformatuj(_("jezyk %s, "), widocznanazwa(j.nazwa).c_str());
     opis += sformatuj(_("klucz %d"), static_cast<int>(o.klucz));
     if (o.zmodelu)
@@ -87,7 +88,7 @@ bool zakonczwiersz(const polecenie &p, const std::vector<jezykdolamania> &jezyki
             const jezykdolamania &j = jezyki[wynik.najlepszy];
             const wynikjezyka &o = wynik.wyniki[wynik.najlepszy];
             pasuje = odp.pasuje;
-            wypiszklucz(p, j, o, odp, w.numer);
+            wypiszklucz(j, o, odp, w.numer, w.mowjezyk);
             tablica = zbudujprzeklad(j.litery, o.klucz, true);
         }
     }
@@ -123,7 +124,8 @@ bool zakonczwiersz(const polecenie &p, const std::vector<jezykdolamania> &jezyki
 
 } // namespace
 
-int lamwiersze(const polecenie &p, const std::vector<jezykdolamania> &jezyki, std::vector<zrodlo> &zrodla)
+int lamwiersze(const polecenie &p, const std::vector<jezykdolamania> &jezyki, std::vector<zrodlo> &zrodla,
+               bool mowjezyk)
 {
     // Which lines have letters: by the alphabets with case when there are
     // any, so that a ring of every printable character (ROT47, each its own
@@ -144,6 +146,7 @@ int lamwiersze(const polecenie &p, const std::vector<jezykdolamania> &jezyki, st
     // Whatever does not depend on the line, once for all of them.
     const przygotowanie prz = przygotujlamanie(jezyki, p.metoda, true);
     wiersz w;
+    w.mowjezyk = mowjezyk;
     bool otwarty = false, wszystkiepasuja = true;
     std::string blok(BLOK, '\0');
     for (zrodlo &z : zrodla) {

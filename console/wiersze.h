@@ -11,9 +11,10 @@
 // Reads the inputs as one stream, a line at a time (a line longer than
 // memory holds is spooled), and writes each line decrypted with its own
 // alphabet and key, its line end as it was, to standard output; its key,
-// after "wiersz N: " and without -j its alphabet, to standard error. A line
+// after "wiersz N: " and, with `mowjezyk`, its alphabet, to standard error. A line
 // with no letter of any alphabet tried is written as it is, and said nothing
 // of (when some alphabet has case, only the letters of those with case count).
 // Returns the exit status: 3 when nothing fits some line, which its line on
 // standard error then says.
-int lamwiersze(const polecenie &p, const std::vector<jezykdolamania> &jezyki, std::vector<zrodlo> &zrodla);
+int lamwiersze(const polecenie &p, const std::vector<jezykdolamania> &jezyki, std::vector<zrodlo> &zrodla,
+               bool mowjezyk);

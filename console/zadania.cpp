@@ -13,7 +13,9 @@
 #include "console/wejscie.h"
 #include "console/widoczne.h"
 #include "console/wyjscie.h"
+#include "console/wyborjezyka.h"
 #include "language/jezyk.h"
+#include "language/nazwy.h"
 
 #include <algorithm>
 #include <cinttypes>
@@ -29,13 +31,24 @@ namespace {
 int szyfrujzrodla(const polecenie &p, bool wstecz)
 {
     alfabet a = p.litery;
-    if (!p.maalfabet && !wczytajnazwany(p.jezyk, a))
+    znalezionyjezyk z;
+    if (!p.maalfabet && !wczytajnazwany(p.jezyk, a, &z))
         return 1;
     std::vector<zrodlo> zrodla;
     if (!sprawdzzrodla(p.pliki, zrodla))
         return 1;
-    przelozzrodla(zrodla, zbudujprzeklad(a, p.klucz, wstecz), nullptr);
+    // Someone at the terminal is told of the letters that show through
+    // because the language's fuller alphabet was not the one named.
+    znalezionyjezyk pelny;
+    alfabet b;
+    const bool badaj = !p.maalfabet && bledyterminalem() && pelniejszyalfabet(z.nazwa, pelny, b);
+    pominiete badane;
+    if (badaj)
+        badane = zacznijpominiete(a, b);
+    przelozzrodla(zrodla, zbudujprzeklad(a, p.klucz, wstecz), nullptr, badaj ? &badane : nullptr);
     zamknijzrodla(zrodla);
+    if (badaj && !badane.formy.empty())
+        podpowiedz(opispominietych(z.nazwa, badane, pelny.nazwa));
     return 0;
 }
 
@@ -72,14 +85,32 @@ int wypiszjezyki()
         uzyteczne.push_back({&z, a.ile, a.utf8});
         szerokosc = std::max(szerokosc, widocznanazwa(z.nazwa).size());
     }
+    // A file of a language of the table is followed by its code, English
+    // and Polish names, in columns after the folder; the lines of the others
+    // end with the folder, as they always have.
+    std::size_t szerokoscfolderu = 0, szerokoscangielskiej = 0;
+    for (const wpis &w : uzyteczne)
+        if (const nazwyjezyka *j = jezykpliku(w.jezyk->nazwa); j != nullptr) {
+            szerokoscfolderu = std::max(szerokoscfolderu, widocznanazwa(w.jezyk->katalog).size());
+            szerokoscangielskiej = std::max(szerokoscangielskiej, j->angielska.size());
+        }
+    auto dopelnij = [](const std::string &tekst, std::size_t dlugosc) {
+        return tekst + std::string(dlugosc > tekst.size() ? dlugosc - tekst.size() : 0, ' ');
+    };
     std::string wynik;
     for (const wpis &w : uzyteczne) {
         char wiersz[64];
         std::snprintf(wiersz, sizeof wiersz, " %3" PRId32 "  %-8s  ", w.ile,
                       // TRANSLATORS: the encoding of a language file, in a column of 8.
                       w.utf8 ? "UTF-8" : _("8-bitowy"));
-        const std::string nazwa = widocznanazwa(w.jezyk->nazwa);
-        wynik += nazwa + std::string(szerokosc - nazwa.size(), ' ') + wiersz + widocznanazwa(w.jezyk->katalog) + "\n";
+        const std::string katalog = widocznanazwa(w.jezyk->katalog);
+        wynik += dopelnij(widocznanazwa(w.jezyk->nazwa), szerokosc) + wiersz;
+        if (const nazwyjezyka *j = jezykpliku(w.jezyk->nazwa); j != nullptr)
+            wynik += dopelnij(katalog, szerokoscfolderu) + "  " + j->kod + "  " +
+                     dopelnij(j->angielska, szerokoscangielskiej) + "  " + j->polska;
+        else
+            wynik += katalog;
+        wynik += "\n";
     }
     zapiszwynik(wynik);
     return uzyteczne.empty() ? 1 : 0;

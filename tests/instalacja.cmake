@@ -22,7 +22,7 @@ execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=CEZAR_DANE ${prefiks}/bi
   OUTPUT_VARIABLE lista RESULT_VARIABLE status)
 string(REGEX MATCHALL "[^\n]+\n" wiersze "${lista}")
 list(LENGTH wiersze znalezione)
-if(NOT status EQUAL 0 OR NOT znalezione EQUAL ile OR NOT lista MATCHES "polski-utf8 +35  UTF-8     ${prefiks}/share/cezar/dane/\n")
+if(NOT status EQUAL 0 OR NOT znalezione EQUAL ile OR NOT lista MATCHES "polski-utf8 +35  UTF-8     ${prefiks}/share/cezar/dane/  pl  Polish +polski\n")
   message(FATAL_ERROR "the installed cezar found ${znalezione} of ${ile} languages:\n${lista}")
 endif()
 # The catalogues, found from the installed program in its own prefix (the

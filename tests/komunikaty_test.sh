@@ -2,7 +2,8 @@
 # Messages about folders and files made here at run time, as git cannot hold
 # them everywhere: a data folder that cannot be read says why and fails the
 # command that needed its list, and names with control characters in them
-# reach the terminal escaped, in messages and in the list of languages.
+# reach the terminal escaped, in messages, in the list of languages and in
+# the names offered for an unknown one.
 # Usage: komunikaty_test.sh CEZAR
 set -u
 cezar=$1
@@ -53,6 +54,7 @@ mkdir zle
 printf '%s' "$abc" > zle/$'x\033c\r.txt'
 sprawdz 0 $'x\\x1Bc\\r   3  8-bitowy  zle/' "" "" -- jezyki -d zle
 sprawdz 0 "abc" $'jezyk: x\\x1Bc\\r\nklucz: 0' "abc" -- kryptoanaliza -m punkty -d zle
-sprawdz 1 "" $'cezar: nieznany jezyk: nic\ncezar: dostepne jezyki: x\\x1Bc\\r' "" -- szyfruj -d zle -j nic -k 1
+# A name that differs from it by case and the CR: that file is offered.
+sprawdz 1 "" $'cezar: nieznany jezyk: X\\x1Bc\ncezar: czy chodzi o: x\\x1Bc\\r?' "" -- szyfruj -d zle -j $'X\033c' -k 1
 
 exit $bledy

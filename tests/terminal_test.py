@@ -187,10 +187,14 @@ class MenuAtTerminal(TerminalCase):
         # The hints speak the locale's language (the sources' own texts in
         # C.UTF-8, Polish with its letters in pl_PL.UTF-8); the menu does not.
         for lc_all, hints in [
-                ("C.UTF-8", ["cezar: dostepne jezyki: abc, abc_crlf, angielski,",
+                ("C.UTF-8", ["cezar: czy chodzi o: abc?",
+                             "cezar: nazwe wpisuje sie bez .txt; wielkosc liter i spacje maja znaczenie",
+                             "cezar: dostepne jezyki: abc, abc_crlf, angielski,",
                              "cezar: nazwe wpisuje sie bez .txt; wielkosc liter i spacje maja znaczenie",
                              "cezar: klucz to liczba calkowita"]),
-                ("pl_PL.UTF-8", ["cezar: dostępne języki: abc, abc_crlf, angielski,",
+                ("pl_PL.UTF-8", ["cezar: czy chodzi o: abc?",
+                                 "cezar: nazwę wpisuje się bez .txt; wielkość liter i spacje mają znaczenie",
+                                 "cezar: dostępne języki: abc, abc_crlf, angielski,",
                                  "cezar: nazwę wpisuje się bez .txt; wielkość liter i spacje mają znaczenie",
                                  "cezar: klucz to liczba całkowita"])]:
             with self.subTest(locale=lc_all):
@@ -203,6 +207,7 @@ class MenuAtTerminal(TerminalCase):
                 t.type(b"1\r", b"PODAJ TEKST: ")
                 t.type(b"abc\r", b"PODAJ JEZYK W JAKIM ZAPISALES TEKST: ")
                 t.type(b"abc.txt\r", b"DANE NA TEMAT PODANEGO JEZYKA NIE ISTNIEJA!")
+                t.type(b"zupelnie inny\r", b"DANE NA TEMAT PODANEGO JEZYKA NIE ISTNIEJA!")
                 t.type(b"abc\r", b"PODAJ KLUCZ: ")
                 t.type(b"trzy\r", b"PODAJ KLUCZ: ")
                 t.type(b"1\r", b"0.Wyjscie.")
@@ -212,10 +217,37 @@ class MenuAtTerminal(TerminalCase):
                 self.assertNotIn(b"cezar:", t.screen)
                 self.assertIn(b"ZASZYFROWANY TEKST BRZMI: bca", t.screen)
                 lines = err.decode().split("\n")
+                # The files closest to the name typed, or every one when none is close.
                 for line, hint in zip(lines, hints):
                     self.assertTrue(line.startswith(hint), line)
                 # The end of input: a line end, so that the shell's prompt starts a line.
-                self.assertEqual(lines[3:], ["", ""])
+                self.assertEqual(lines[5:], ["", ""])
+
+    def test_the_hints_name_a_languages_files_and_the_letters_left_unshifted(self):
+        # The shipped languages: a name near a file's, a language's name and
+        # its file with .txt each get the file for the terminal's encoding;
+        # then the 26 letters of polski leave the diacritics as they were,
+        # and the hint after the result says which file shifts them.
+        t = Terminal("-d", "../dane")
+        t.read_until(b"0.Wyjscie.")
+        t.type(b"1\r", b"PODAJ TEKST: ")
+        t.type("Zażółć gęślą jaźń\r".encode(), b"TEKST: ")
+        for name in (b"Polski-utf8 ", b"polski.txt", b"pl"):
+            t.type(name + b"\r", b"ISTNIEJA!")
+        t.type(b"polski\r", b"KLUCZ: ")
+        t.type(b"3\r", b"0.Wyjscie.")
+        t.end_input()
+        status, err = t.finish()
+        self.assertEqual(status, 0)
+        self.assertIn("BRZMI: Cdżółć jęśoą mdźń\r\n".encode(), t.screen)
+        self.assertNotIn(b"cezar:", t.screen)
+        lines = err.decode().split("\n")
+        self.assertEqual(lines[0:5:2], ["cezar: czy chodzi o: polski-utf8?",
+                                        "cezar: czy chodzi o: polski-utf8, polski?",
+                                        "cezar: czy chodzi o: polski-utf8?"])
+        self.assertEqual(lines[6], "cezar: polski nie przesuwa liter: ż, ó, ł, ć, ę, ś, ą, ź, ń "
+                                   "(zostaja jak byly); przesuwa je polski-utf8")
+        self.assertEqual(lines[7:], ["", ""])
 
     def test_a_refused_language_is_missing_and_the_hint_says_why(self):
         t = Terminal()
@@ -329,6 +361,49 @@ class ReadErrors(TerminalCase):
                 status, err = t.finish()
                 self.assertEqual(status, 1)
                 self.assertIn(b"\ncezar: standardowe wejscie: %s\n" % os.strerror(errno.EIO).encode(), err)
+
+
+class CommandLineAtTerminal(unittest.TestCase):
+    def run_at_terminal(self, args, text, lc_all="C.UTF-8"):
+        """cezar with standard output and standard error on one terminal,
+        standard input from a pipe; what the terminal shows."""
+        master, slave = pty.openpty()
+        attrs = termios.tcgetattr(slave)
+        attrs[1] &= ~termios.OPOST  # the screen as written, without CR before LF
+        termios.tcsetattr(slave, termios.TCSANOW, attrs)
+        env = {k: v for k, v in os.environ.items()
+               if not (k.startswith("LC_") or k in ("LANG", "LANGUAGE", "CEZAR_DANE"))}
+        env["LC_ALL"] = lc_all
+        proc = subprocess.Popen([CEZAR, *args], stdin=subprocess.PIPE, stdout=slave, stderr=slave, env=env)
+        os.close(slave)
+        proc.stdin.write(text)
+        proc.stdin.close()
+        screen = b""
+        while True:
+            try:
+                piece = os.read(master, 65536)
+            except OSError:  # the terminal is gone with the program
+                break
+            if not piece:
+                break
+            screen += piece
+        os.close(master)
+        self.assertEqual(proc.wait(CZEKAJ), 0)
+        return screen
+
+    def test_a_languages_name_says_its_file_and_a_smaller_file_the_letters_it_leaves(self):
+        text = "Zażółć gęślą jaźń\n".encode()
+        for args, lc_all, screen in [
+                (["-j", "pl"], "C.UTF-8", "cezar: polski: alfabet polski-utf8\nAcbrńę jhvnć łcąp\n"),
+                (["-j", "Polski"], "C", "cezar: polski: alfabet polski\nCdżółć jęśoą mdźń\n"),
+                (["-j", "polski"], "C.UTF-8", "Cdżółć jęśoą mdźń\ncezar: polski nie przesuwa liter: "
+                 "ż, ó, ł, ć, ę, ś, ą, ź, ń (zostaja jak byly); przesuwa je polski-utf8\n"),
+                # The C locale's file is that one: nothing to say.
+                (["-j", "polski"], "C", "Cdżółć jęśoą mdźń\n"),
+                (["-j", "polski-utf8"], "C.UTF-8", "Acbrńę jhvnć łcąp\n")]:
+            with self.subTest(args=args, locale=lc_all):
+                self.assertEqual(self.run_at_terminal(["szyfruj", "-d", "../dane", *args, "-k", "3"], text, lc_all),
+                                 screen.encode())
 
 
 class ListAtTerminal(unittest.TestCase):

@@ -17,6 +17,20 @@ class EndOfInput(Exception):
     pass
 
 
+def language_names():
+    """The table of the languages' names the program is built with: for the
+    name a language's files begin with, its code, English and Polish name."""
+    path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "language", "nazwy.tsv")
+    names = {}
+    with open(path, "rb") as f:
+        for line in f.read().split(b"\n"):
+            fields = line.split(b"\t")
+            if line.startswith(b"#") or len(fields) != 4:
+                continue
+            names[fields[0]] = tuple(fields[1:])
+    return names
+
+
 def parse_number(data, pos):
     """Whitespace, optional sign, digits. Returns (value or None, new pos),
     or raises EndOfInput when only whitespace is left."""

@@ -53,8 +53,17 @@ def languages_agree(program, dane):
         err += b"".join(shown + w + b"\n" for w in warnings)
         listed.append((entry[:-4], jezyk))
     width = max((len(name) for name, _ in listed), default=0)
-    want = b"".join(name.ljust(width) + b" %3d  %-8s  " % (j.ile, b"UTF-8" if j.utf8 else b"8-bitowy") +
-                    os.fsencode(dane) + b"/\n" for name, j in listed)
+    # A file of a language of the table: its code and names after the folder.
+    names = cezar_model.language_names()
+    english = max((len(names[n.split(b"-")[0]][1]) for n, _ in listed if n.split(b"-")[0] in names), default=0)
+    want = b""
+    for name, j in listed:
+        want += name.ljust(width) + b" %3d  %-8s  " % (j.ile, b"UTF-8" if j.utf8 else b"8-bitowy") + \
+            os.fsencode(dane) + b"/"
+        if name.split(b"-")[0] in names:
+            code, en, pl = names[name.split(b"-")[0]]
+            want += b"  " + code + b"  " + en.ljust(english) + b"  " + pl
+        want += b"\n"
     run = subprocess.run([program, "-d", dane, "jezyki"], capture_output=True, timeout=60)
     if run.stdout == want and run.stderr == err and run.returncode == (0 if listed else 1):
         return True
