@@ -121,6 +121,9 @@ TEST(NazwyJezykow, TheNamesOfferedAreTheClosestOnly)
         {"anigelski", {"angielski"}},
         {"spacja", {"spacja "}},
         {"englsh", {"English"}},
+        // Two edits away within 7 characters, three not.
+        {"enlgsh", {"English"}},
+        {"abcdef", {}},
         {"ENG", {"en"}},
         // The beginning of a name, when no spelling is near.
         {"angiel", {"angielski"}},
@@ -303,6 +306,11 @@ TEST(PominieteLitery, TheLettersAFullerAlphabetShiftsAndTheOneUsedDoesNot)
     EXPECT_EQ(formy(polski, polski, "Zażółć"), "");
     // Letters beyond ASCII of a single-byte alphabet, in a text of its code page.
     EXPECT_EQ(formy(ascii, iso, "a\xb1 \xbf"), "\xb1 \xbf");
+    // A character of two bytes is no letter of a single-byte alphabet, even
+    // one that has its first byte.
+    alfabet zc5{};
+    ASSERT_EQ(zbudujalfabet("ab\xc5", zc5, stan), bladalfabetu::ZADEN);
+    EXPECT_EQ(formy(zc5, polski, "b\xc5\xbc"), "ż");
     // A UTF-8 alphabet's text holds no single-byte letter to look for.
     EXPECT_EQ(formy(polski, iso, "a\xb1 \xbf"), "");
     // Enough for a hint, then no more.
