@@ -45,12 +45,13 @@ std::string pomoc()
                "                 sie takze wobec przypadkowych znakow; \"dopasowanie: D%\"\n"
                "                 mowi, ile prawdziwych tekstow tej dlugosci wypada gorzej\n"
                "  jezyki         wypisuje znalezione jezyki: nazwa, liczba liter,\n"
-               "                 kodowanie, katalog\n");
+               "                 kodowanie, katalog, kod i nazwy jezyka\n");
     tekst += "\n";
     // TRANSLATORS: the options and the values ngramy and punkty stay as
     // they are.
     tekst += _("Opcje:\n"
-               "  -j, --jezyk JEZYK    nazwa jezyka, bez .txt (np. polski-utf8)\n"
+               "  -j, --jezyk JEZYK    nazwa pliku jezyka bez .txt (np. polski-utf8) albo kod,\n"
+               "                       nazwa angielska lub polska jezyka (pl, Polish, Polski)\n"
                "  -a, --alfabet LITERY zamiast jezyka: male litery alfabetu po kolei (wielkie\n"
                "                       wedlug Unicode) albo male:DUZE; bez wag\n"
                "  -k, --klucz KLUCZ    liczba calkowita 32-bitowa, takze ujemna (-k -3)\n"

@@ -1,5 +1,5 @@
 # bash completion for cezar: its commands, options, language names (asked of
-# cezar itself, so that they come from the same search) and files.
+# cezar itself, so that they come from the same search and table) and files.
 _cezar()
 {
     local cur prev words cword
@@ -23,8 +23,11 @@ _cezar()
             return
             ;;
         -j | --jezyk)
+            # The file's name first on each line; a file of a language ends
+            # its line with the code, English and Polish names.
             local IFS=$'\n'
-            COMPREPLY=($(compgen -W "$("${words[0]}" "${dane[@]}" jezyki 2>/dev/null | cut -d' ' -f1)" -- "$cur"))
+            COMPREPLY=($(compgen -W "$("${words[0]}" "${dane[@]}" jezyki 2>/dev/null |
+                awk 'NF >= 7 { print $(NF - 2); print $(NF - 1); print $NF } { print $1 }' | sort -u)" -- "$cur"))
             return
             ;;
         -k | --klucz | -a | --alfabet)

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The bash completion of dist/cezar.bash: commands, the options of each
-# command, language names asked of cezar itself (with -d honoured), and
+# command, language names asked of cezar itself (with -d honoured; the
+# codes and names of their languages too), and
 # nothing after -k (an empty reply prints as one blank).
 # Usage: dopelnianie_test.sh CEZAR (run in tests/, beside dane/)
 set -uo pipefail
@@ -28,6 +29,9 @@ sprawdz "--alfabet --dane --help --jezyk --metoda --tabela --wiersze --wszystkie
 sprawdz "ngramy punkty " kryptoanaliza -m ""
 sprawdz "abc abc_crlf angielski " szyfruj -j a
 sprawdz "abc abc_crlf angielski " -d dane odszyfruj --jezyk a
+# The codes and names of the languages of the files found.
+sprawdz "English " szyfruj -j E
+sprawdz "en " -d dane kryptoanaliza -j e
 sprawdz " " szyfruj -k ""
 sprawdz " " kryptoanaliza --alfabet ""
 exit $bledy

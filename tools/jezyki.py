@@ -244,6 +244,27 @@ JEZYKI = [Jezyk(*w) for w in [
 ]]
 
 
+def nazwy_jezykow():
+    """The table of the languages' names that cezar is built with
+    (language/nazwy.tsv): the name their files begin with, for each its
+    ISO 639-1 code, English and Polish name."""
+    nazwy = {}
+    with open(os.path.join(KORZEN, "language", "nazwy.tsv"), encoding="utf-8") as f:
+        for wiersz in f:
+            pola = wiersz.rstrip("\r\n").split("\t")
+            if not wiersz.startswith("#") and len(pola) == 4:
+                nazwy[pola[0]] = tuple(pola[1:])
+    return nazwy
+
+
+def sprawdz_nazwy(jezyki, nazwy):
+    """Every shipped file but ROT47 belongs to a language of the table, by
+    the part of its name before the first "-", as cezar reads it for -j."""
+    bez = [j.nazwa for j in jezyki if j.nazwa != "rot47" and j.nazwa.split("-")[0] not in nazwy]
+    if bez:
+        sys.exit("tools/jezyki.py: no line in language/nazwy.tsv for the language of: " + ", ".join(bez))
+
+
 def model_jezyka(nazwa, nazwy_z_modelem):
     """The name whose model NAME.txt is scored with: NAME itself when it has a
     model, else the name without its last "-part", and so on (polski-utf8-32
@@ -416,6 +437,7 @@ def main():
         print(" ".join(sorted({p for pakiety, _, _ in KORPUSY.values() for p in pakiety})))
         return
 
+    sprawdz_nazwy(JEZYKI, nazwy_jezykow())
     os.makedirs(opcje.dane, exist_ok=True)
     polowki = {}
     wiersze = []
