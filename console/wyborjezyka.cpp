@@ -1,14 +1,13 @@
 // Reading a language's name against the files the search finds.
 #include "console/wyborjezyka.h"
 
-#include "console/sciezka.h"
 #include "console/tlumaczenie.h"
 #include "console/widoczne.h"
 #include "language/utf8.h"
 
 #include <algorithm>
-#include <iterator>
 #include <clocale>
+#include <iterator>
 
 #ifdef _WIN32
 #include <io.h>
