@@ -355,15 +355,14 @@ bool czytajtablice(Czytnik &c, const opisczesci &o, int symbole, tablicangramow 
     return true;
 }
 
+#ifndef _WIN32
+// Windows reads the whole file at once, so only here is a file looked at twice.
 bool takisam(const struct stat &a, const struct stat &b)
 {
-#ifdef _WIN32
-    return a.st_dev == b.st_dev && a.st_ino == b.st_ino && a.st_size == b.st_size && a.st_mtime == b.st_mtime;
-#else
     return a.st_dev == b.st_dev && a.st_ino == b.st_ino && a.st_size == b.st_size &&
            a.st_mtim.tv_sec == b.st_mtim.tv_sec && a.st_mtim.tv_nsec == b.st_mtim.tv_nsec;
-#endif
 }
+#endif
 
 // Tables that know nothing: every symbol equally likely after any other.
 void bezwiedzy(const modeljezyka &model)
