@@ -160,15 +160,21 @@ std::vector<double> ocenywstepne(const ocenyalfabetu &o, const std::vector<doubl
     std::vector<double> wstepne(klucze, 0.0);
     // Where each key's previous symbol's row begins. As ciagklucza's
     // sequence: a run of boundaries is one, and the first unit always is one.
-    std::vector<std::size_t> wiersz(klucze, 0);
+    // Each step chooses what to add rather than branches on it, since the
+    // keys differ at random: adding 0 leaves a sum that is never -0 as it is.
+    std::vector<std::uint32_t> wiersz(klucze, 0);
+    double *w = wstepne.data();
+    std::uint32_t *poprzedni = wiersz.data();
+    const double *p = pary.data();
+    const auto wiersze = static_cast<std::uint32_t>(ile);
     for (std::size_t i = 1; i < tekst.formy.size(); ++i) {
         const std::int16_t forma = tekst.formy[i];
         if (forma < 0) {
-            for (std::size_t k = 0; k < klucze; ++k)
-                if (wiersz[k] != 0) {
-                    wstepne[k] += pary[wiersz[k]];
-                    wiersz[k] = 0;
-                }
+            for (std::size_t k = 0; k < klucze; ++k) {
+                const double d = p[poprzedni[k]];
+                w[k] += poprzedni[k] != 0 ? d : 0.0;
+                poprzedni[k] = 0;
+            }
             continue;
         }
         const symbol *obraz = &o.obrazyform[static_cast<std::size_t>(forma) * klucze];
@@ -176,19 +182,18 @@ std::vector<double> ocenywstepne(const ocenyalfabetu &o, const std::vector<doubl
         if (o.wszystkieliterami) {
             // Every unit a letter and free of cost: nothing to decide.
             for (std::size_t k = 0; k < klucze; ++k) {
-                const std::size_t s = obraz[k];
-                wstepne[k] += pary[wiersz[k] + s];
-                wiersz[k] = s * ile;
+                const std::uint32_t s = obraz[k];
+                w[k] += p[poprzedni[k] + s];
+                poprzedni[k] = s * wiersze;
             }
             continue;
         }
         for (std::size_t k = 0; k < klucze; ++k) {
-            const std::size_t s = obraz[k];
-            wstepne[k] += koszt[k];
-            if (s != 0 || wiersz[k] != 0) {
-                wstepne[k] += pary[wiersz[k] + s];
-                wiersz[k] = s * ile;
-            }
+            const std::uint32_t s = obraz[k];
+            const double d = p[poprzedni[k] + s];
+            w[k] += koszt[k];
+            w[k] += (s | poprzedni[k]) != 0 ? d : 0.0;
+            poprzedni[k] = s * wiersze;
         }
     }
     return wstepne;
