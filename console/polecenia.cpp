@@ -15,6 +15,7 @@
 #include <iterator>
 #include <cstdint>
 #include <limits>
+#include <map>
 
 std::string pomoc()
 {
@@ -35,40 +36,49 @@ std::string pomoc()
     // P%)", "jezyk: NAZWA" and "dopasowanie: D%" as this catalogue
     // translates those lines of kryptoanaliza.
     /* xgettext:no-c-format */
-    tekst += _("Polecenia:\n"
-               "  szyfruj        przesuwa litery o KLUCZ pozycji w alfabecie jezyka\n"
-               "  odszyfruj      przesuwa litery o KLUCZ pozycji wstecz\n"
-               "  kryptoanaliza  znajduje klucz i odszyfrowuje; na standardowe wyjscie\n"
-               "                 bledow pisze \"klucz: K (pewnosc P%)\", a bez -j (albo gdy\n"
-               "                 alfabet czyta model innego jezyka) takze \"jezyk: NAZWA\"\n"
-               "                 (najlepszy ze znalezionych); pewnosc liczy\n"
-               "                 sie takze wobec przypadkowych znakow; \"dopasowanie: D%\"\n"
-               "                 mowi, ile prawdziwych tekstow tej dlugosci wypada gorzej\n"
-               "  jezyki         wypisuje znalezione jezyki: nazwa, liczba liter,\n"
-               "                 kodowanie, katalog, kod i nazwy jezyka\n");
+    tekst += _("Polecenia (po | ich nazwy angielskie):\n"
+               "  szyfruj|encrypt            przesuwa litery o KLUCZ pozycji w alfabecie\n"
+               "                             jezyka\n"
+               "  odszyfruj|decrypt          przesuwa litery o KLUCZ pozycji wstecz\n"
+               "  kryptoanaliza|break|crack  znajduje klucz i odszyfrowuje; na standardowe\n"
+               "                             wyjscie bledow pisze \"klucz: K (pewnosc P%)\",\n"
+               "                             a bez -j (albo gdy alfabet czyta model innego\n"
+               "                             jezyka) takze \"jezyk: NAZWA\" (najlepszy ze\n"
+               "                             znalezionych); pewnosc liczy sie takze wobec\n"
+               "                             przypadkowych znakow; \"dopasowanie: D%\" mowi,\n"
+               "                             ile prawdziwych tekstow tej dlugosci wypada\n"
+               "                             gorzej\n"
+               "  jezyki|languages           wypisuje znalezione jezyki: nazwa, liczba liter,\n"
+               "                             kodowanie, katalog, kod i nazwy jezyka\n");
     tekst += "\n";
     // TRANSLATORS: the options and the values ngramy and punkty stay as
     // they are.
-    tekst += _("Opcje:\n"
-               "  -j, --jezyk JEZYK    nazwa pliku jezyka bez .txt (np. polski-utf8) albo kod,\n"
-               "                       nazwa angielska lub polska jezyka (pl, Polish, Polski)\n"
-               "  -a, --alfabet LITERY zamiast jezyka: male litery alfabetu po kolei (wielkie\n"
-               "                       wedlug Unicode) albo male:DUZE; bez wag\n"
-               "  -k, --klucz KLUCZ    liczba calkowita 32-bitowa, takze ujemna (-k -3)\n"
-               "  -t, --tabela         kryptoanaliza: najpierw tabela wszystkich kluczy\n"
-               "                       na standardowe wyjscie bledow\n"
-               "  -w, --wszystkie      kryptoanaliza: zamiast tekstu wszystkie klucze (bez -j\n"
-               "                       kazdego jezyka), od najlepszego, wiersz na kazdy:\n"
-               "                       klucz, jezyk, pewnosc i poczatek odszyfrowania\n"
-               "  -l, --wiersze        kryptoanaliza: kazdy wiersz lamany osobno (bez -j\n"
-               "                       takze jego jezyk); \"wiersz N: ...\" na standardowe\n"
-               "                       wyjscie bledow, wiersz bez liter przepisany\n"
-               "  -m, --metoda METODA  kryptoanaliza: ngramy (domyslnie: model n-gramow\n"
-               "                       jezyka, gdy go ma, czyta krotkie teksty) albo punkty\n"
-               "                       (czestosci liter, jak w menu)\n"
-               "  -d, --dane KATALOG   jezyki tylko z tego katalogu\n"
-               "  -h, --help           ten opis\n"
-               "      --version        wersja programu\n");
+    tekst += _("Opcje (po | ich nazwy angielskie):\n"
+               "  -j, --jezyk|--language JEZYK    nazwa pliku jezyka bez .txt\n"
+               "                                  (np. polski-utf8) albo kod, nazwa angielska\n"
+               "                                  lub polska jezyka (pl, Polish, Polski)\n"
+               "  -a, --alfabet|--alphabet LITERY zamiast jezyka: male litery alfabetu po\n"
+               "                                  kolei (wielkie wedlug Unicode) albo\n"
+               "                                  male:DUZE; bez wag\n"
+               "  -k, --klucz|--key KLUCZ         liczba calkowita 32-bitowa, takze ujemna\n"
+               "                                  (-k -3)\n"
+               "  -t, --tabela|--table            kryptoanaliza: najpierw tabela wszystkich\n"
+               "                                  kluczy na standardowe wyjscie bledow\n"
+               "  -w, --wszystkie|--all           kryptoanaliza: zamiast tekstu wszystkie\n"
+               "                                  klucze (bez -j kazdego jezyka), od\n"
+               "                                  najlepszego, wiersz na kazdy: klucz,\n"
+               "                                  jezyk, pewnosc i poczatek odszyfrowania\n"
+               "  -l, --wiersze|--lines           kryptoanaliza: kazdy wiersz lamany osobno\n"
+               "                                  (bez -j takze jego jezyk); \"wiersz N: ...\"\n"
+               "                                  na standardowe wyjscie bledow, wiersz bez\n"
+               "                                  liter przepisany\n"
+               "  -m, --metoda|--method METODA    kryptoanaliza: ngramy (domyslnie: model\n"
+               "                                  n-gramow jezyka, gdy go ma, czyta krotkie\n"
+               "                                  teksty) albo punkty (czestosci liter, jak\n"
+               "                                  w menu)\n"
+               "  -d, --dane|--data KATALOG       jezyki tylko z tego katalogu\n"
+               "  -h, --help                      ten opis\n"
+               "      --version                   wersja programu\n");
     tekst += "\n";
     tekst += _("Jezykow szuka sie w dane/ w biezacym katalogu, potem w katalogu ze zmiennej\n"
                "CEZAR_DANE, potem w katalogu danych instalacji; -d zastepuje te kolejnosc.\n");
@@ -133,11 +143,30 @@ std::string nieoczekiwane(const std::vector<std::string> &reszta, bool polecenia
 
 // The line as CLI11 reads it: the command named (none before it), whose
 // options come first, then those of the whole line (-d, -h, --version).
+// Messages name the command and each option as they were typed, Polish or
+// English.
 struct czytanie {
     const CLI::App &glowna;
     std::vector<const CLI::App *> polecenia;
     const CLI::App *polecenie = nullptr;
+    std::string nazwapolecenia{};
+    std::map<const CLI::Option *, std::string> pisownie{};
 };
+
+// The spelling the option was last typed in (the one whose value counts),
+// else its short name.
+std::string wpisana(const czytanie &c, const CLI::App &app, const std::string &krotka)
+{
+    const auto p = c.pisownie.find(app.get_option_no_throw(krotka));
+    return p != c.pisownie.end() ? p->second : krotka;
+}
+
+// A command of another is named in the language the line's command was typed in.
+std::string nazwawjezyku(const czytanie &c, const CLI::App &polecenie)
+{
+    const bool angielskie = c.polecenie != nullptr && c.nazwapolecenia != c.polecenie->get_name();
+    return angielskie ? polecenie.get_aliases().front() : polecenie.get_name();
+}
 
 const CLI::Option *znajdzopcje(const czytanie &c, const std::string &pisownia)
 {
@@ -148,7 +177,7 @@ const CLI::Option *znajdzopcje(const czytanie &c, const std::string &pisownia)
 // A message about the command's part of the line names the command.
 std::string przedrostek(const czytanie &c)
 {
-    return c.polecenie != nullptr ? c.polecenie->get_name() + ": " : "";
+    return c.polecenie != nullptr ? c.nazwapolecenia + ": " : "";
 }
 
 // CLI11's rule for the character after "-" or "--" of an option.
@@ -183,7 +212,7 @@ std::string nieznanaopcja(const czytanie &c, const std::string &pisownia)
     int ile = 0;
     for (const CLI::App *polecenie : c.polecenia)
         if (polecenie->get_option_no_throw(pisownia) != nullptr) {
-            ktore += (ktore.empty() ? "" : ", ") + polecenie->get_name();
+            ktore += (ktore.empty() ? "" : ", ") + nazwawjezyku(c, *polecenie);
             ++ile;
         }
     const std::string nazwa = widocznanazwa(pisownia);
@@ -239,14 +268,17 @@ std::string sprawdzopcje(czytanie &c, const std::vector<std::string> &argumenty,
         const std::string pisownia = pisowniaopcji(c, argument);
         if (pisownia.empty()) {
             for (const CLI::App *polecenie : c.polecenia)
-                if (c.polecenie == nullptr && polecenie->get_name() == argument)
+                if (c.polecenie == nullptr && polecenie->check_name(argument)) {
                     c.polecenie = polecenie;
+                    c.nazwapolecenia = argument;
+                }
             continue;
         }
         if (pisownia[1] == '-') {
             const CLI::Option *o = znajdzopcje(c, pisownia);
             if (o == nullptr)
                 return nieznanaopcja(c, pisownia);
+            c.pisownie[o] = pisownia;
             const bool zwartoscia = argument.size() > pisownia.size();
             if (!bierzewartosc(*o) && zwartoscia)
                 return przedrostek(c) + sformatuj(_("opcja %s nie przyjmuje wartosci"), pisownia.c_str());
@@ -265,6 +297,7 @@ std::string sprawdzopcje(czytanie &c, const std::vector<std::string> &argumenty,
             const CLI::Option *o = znajdzopcje(c, krotka);
             if (o == nullptr)
                 return nieznanaopcja(c, krotka);
+            c.pisownie[o] = krotka;
             if (!bierzewartosc(*o)) {
                 if (j + 1 < argument.size() && argument[j + 1] == '=')
                     return przedrostek(c) + sformatuj(_("opcja %s nie przyjmuje wartosci"), krotka.c_str());
@@ -319,43 +352,51 @@ std::string rozpoznajpolecenie(const std::vector<std::string> &argumenty, polece
     CLI::App app{"cezar"};
     app.set_help_flag();
     app.allow_extras();
+    // An operand that begins with "/" is a file, also on Windows, where
+    // CLI11 would read "/x" as an option; the commands inherit this.
+    app.allow_windows_style_options(false);
     // A command's operand may be named like a command: a file named jezyki.
     app.require_subcommand(0, 1);
     bool pomoc = false, wersja = false;
     std::string klucz, katalog, metoda, litery;
     app.add_flag("-h,--help", pomoc);
     app.add_flag("--version", wersja);
-    app.add_option("-d,--dane", katalog)->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+    app.add_option("-d,--dane,--data", katalog)->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
 
+    // Each command and long option has an English name beside the Polish
+    // one; the first English name of a command is the one messages use.
     struct podpolecenie {
         const char *nazwa;
+        std::vector<const char *> angielskie;
         rodzajpolecenia rodzaj;
         bool zkluczem;
         CLI::App *app;
     };
     podpolecenie podpolecenia[] = {
-        {"szyfruj", rodzajpolecenia::SZYFRUJ, true, nullptr},
-        {"odszyfruj", rodzajpolecenia::ODSZYFRUJ, true, nullptr},
-        {"kryptoanaliza", rodzajpolecenia::KRYPTOANALIZA, false, nullptr},
-        {"jezyki", rodzajpolecenia::JEZYKI, false, nullptr},
+        {"szyfruj", {"encrypt"}, rodzajpolecenia::SZYFRUJ, true, nullptr},
+        {"odszyfruj", {"decrypt"}, rodzajpolecenia::ODSZYFRUJ, true, nullptr},
+        {"kryptoanaliza", {"break", "crack"}, rodzajpolecenia::KRYPTOANALIZA, false, nullptr},
+        {"jezyki", {"languages"}, rodzajpolecenia::JEZYKI, false, nullptr},
     };
     for (podpolecenie &pp : podpolecenia) {
         pp.app = app.add_subcommand(pp.nazwa);
+        for (const char *angielska : pp.angielskie)
+            pp.app->alias(angielska);
         pp.app->set_help_flag();
         pp.app->allow_extras();
         // -d, -h and --version are read anywhere on the line.
         pp.app->fallthrough();
         if (pp.rodzaj == rodzajpolecenia::JEZYKI)
             continue;
-        pp.app->add_option("-j,--jezyk", p.jezyk)->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
-        pp.app->add_option("-a,--alfabet", litery)->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+        pp.app->add_option("-j,--jezyk,--language", p.jezyk)->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+        pp.app->add_option("-a,--alfabet,--alphabet", litery)->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
         if (pp.zkluczem)
-            pp.app->add_option("-k,--klucz", klucz)->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+            pp.app->add_option("-k,--klucz,--key", klucz)->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
         else {
-            pp.app->add_flag("-t,--tabela", p.tabela);
-            pp.app->add_flag("-w,--wszystkie", p.wszystkie);
-            pp.app->add_flag("-l,--wiersze", p.wiersze);
-            pp.app->add_option("-m,--metoda", metoda)->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+            pp.app->add_flag("-t,--tabela,--table", p.tabela);
+            pp.app->add_flag("-w,--wszystkie,--all", p.wszystkie);
+            pp.app->add_flag("-l,--wiersze,--lines", p.wiersze);
+            pp.app->add_option("-m,--metoda,--method", metoda)->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
         }
         pp.app->add_option("pliki", p.pliki);
     }
@@ -393,7 +434,8 @@ std::string rozpoznajpolecenie(const std::vector<std::string> &argumenty, polece
         if (!pp.app->parsed())
             continue;
         p.rodzaj = pp.rodzaj;
-        const std::string nazwa = pp.nazwa;
+        const std::string nazwa = c.polecenie == pp.app ? c.nazwapolecenia : pp.nazwa;
+        const auto opcja = [&](const std::string &krotka) { return wpisana(c, *pp.app, krotka); };
         // What the command does not take falls through to the line's own.
         for (const CLI::App *czytajacy : {pp.app, &app})
             if (const auto reszta = nieprzeczytane(*czytajacy); !reszta.empty())
@@ -407,10 +449,16 @@ std::string rozpoznajpolecenie(const std::vector<std::string> &argumenty, polece
         p.majezyk = pp.app->count("-j") > 0;
         p.maalfabet = pp.app->count("-a") > 0;
         if (p.majezyk && p.maalfabet)
-            return nazwa + ": " + _("opcje -j i -a wykluczaja sie (alfabet jest albo jezyka, albo podany)");
+            // TRANSLATORS: the two options as they were typed, -j and -a
+            // or their long names.
+            return nazwa + ": " +
+                   sformatuj(_("opcje %s i %s wykluczaja sie (alfabet jest albo jezyka, albo podany)"),
+                             opcja("-j").c_str(), opcja("-a").c_str());
         if (p.maalfabet)
             if (const std::string blad = sprawdzlitery(litery, p.litery); !blad.empty())
-                return nazwa + ": " + sformatuj(_("opcja -a: %s"), blad.c_str());
+                // TRANSLATORS: the option -a as it was typed, then what is
+                // wrong with its letters.
+                return nazwa + ": " + sformatuj(_("opcja %s: %s"), opcja("-a").c_str(), blad.c_str());
         if (!pp.zkluczem && pp.app->count("-m") > 0) {
             if (metoda == "punkty")
                 p.metoda = metodaoceny::PUNKTY;
@@ -419,7 +467,10 @@ std::string rozpoznajpolecenie(const std::vector<std::string> &argumenty, polece
                                                 widocznanazwa(metoda).c_str());
         }
         if (p.wiersze && (p.wszystkie || p.tabela))
-            return nazwa + ": " + _("opcja -l nie laczy sie z -w ani z -t");
+            // TRANSLATORS: the options -l, -w and -t, each as it was typed
+            // (or its short name).
+            return nazwa + ": " + sformatuj(_("opcja %s nie laczy sie z %s ani z %s"), opcja("-l").c_str(),
+                                            opcja("-w").c_str(), opcja("-t").c_str());
         if (pp.zkluczem) {
             if (!p.majezyk && !p.maalfabet)
                 return nazwa + ": " + _("brak opcji -j JEZYK");

@@ -108,6 +108,54 @@ TEST(Polecenia, WhatEachLineAsksFor)
     EXPECT_EQ(p.rodzaj, rodzajpolecenia::WERSJA);
 }
 
+// What a line asks for, field by field, to compare two lines.
+std::string opis(const polecenie &p)
+{
+    std::string wynik = std::to_string(static_cast<int>(p.rodzaj)) + " j" + std::to_string(p.majezyk) + "=" +
+                        p.jezyk + " a" + std::to_string(p.maalfabet) + "=" + std::to_string(p.litery.ile) +
+                        " k" + std::to_string(p.klucz) + " t" + std::to_string(p.tabela) + " w" +
+                        std::to_string(p.wszystkie) + " l" + std::to_string(p.wiersze) + " m" +
+                        std::to_string(static_cast<int>(p.metoda)) + " d" + std::to_string(p.makatalog) + "=" +
+                        p.katalog + " pliki";
+    for (const std::string &plik : p.pliki)
+        wynik += " " + plik;
+    return wynik;
+}
+
+TEST(Polecenia, EnglishNamesAskForWhatThePolishOnesDo)
+{
+    const struct {
+        std::vector<std::string> polskie, angielskie;
+    } przypadki[] = {
+        {{"szyfruj", "-j", "polski", "-k", "3", "a"}, {"encrypt", "--language", "polski", "--key", "3", "a"}},
+        {{"odszyfruj", "--jezyk=x", "--klucz=-3"}, {"decrypt", "--language=x", "--key=-3"}},
+        {{"szyfruj", "--alfabet", "abc", "-k", "1"}, {"encrypt", "--alphabet", "abc", "--key", "1"}},
+        {{"kryptoanaliza", "--tabela", "--wszystkie", "--metoda", "punkty"},
+         {"break", "--table", "--all", "--method", "punkty"}},
+        {{"kryptoanaliza", "--wiersze", "-j", "x", "--", "-t"}, {"crack", "--lines", "--language", "x", "--", "-t"}},
+        {{"--dane", "d", "jezyki"}, {"--data", "d", "languages"}},
+        {{"kryptoanaliza", "--dane=d"}, {"crack", "--data=d"}},
+        {{"--dane", "d"}, {"--data", "d"}},
+        // Spellings mixed on one line; the last of a repeated option counts.
+        {{"szyfruj", "-j", "b", "-k", "2"}, {"szyfruj", "--language", "a", "--jezyk", "b", "--key", "1", "-k", "2"}},
+        // An operand named like an English command is a file.
+        {{"kryptoanaliza", "encrypt", "languages"}, {"break", "encrypt", "languages"}},
+        // An operand that begins with "/" is a file (CLI11 reads "/x" as an
+        // option on Windows).
+        {{"kryptoanaliza", "--", "/tmp/ru1.c", "/t", "/j:x"}, {"kryptoanaliza", "/tmp/ru1.c", "/t", "/j:x"}},
+        {{"szyfruj", "-j", "x", "-k", "1", "--", "/k=3"}, {"encrypt", "-j", "x", "-k", "1", "/k=3"}},
+    };
+    for (const auto &c : przypadki) {
+        polecenie polskie, angielskie;
+        std::string linia;
+        for (const std::string &a : c.angielskie)
+            linia += " " + a;
+        ASSERT_EQ(rozpoznaj(c.polskie, polskie), "") << linia;
+        ASSERT_EQ(rozpoznaj(c.angielskie, angielskie), "") << linia;
+        EXPECT_EQ(opis(angielskie), opis(polskie)) << linia;
+    }
+}
+
 TEST(Polecenia, UsageErrorsSayWhatIsWrong)
 {
     const przypadek przypadki[] = {
@@ -173,6 +221,33 @@ TEST(Polecenia, UsageErrorsSayWhatIsWrong)
         {{"szyfruj", "-j", "polski", "-k", "3\x1b" "c"}, "szyfruj: klucz nie jest liczba calkowita 32-bitowa: 3\\x1Bc"},
         {{"kryptoanaliza", "-m", "\x9b" "2J"}, "kryptoanaliza: nieznana metoda: \\x9B2J (metody: ngramy, punkty)"},
         {{"jezyki", "a\rb"}, "jezyki: nieoczekiwany argument: a\\rb"},
+        // The English names get the same checks; a message names the command
+        // and each option as they were typed, and other commands in the
+        // language of the one typed.
+        {{"encrypt", "-k", "3"}, "encrypt: brak opcji -j JEZYK"},
+        {{"decrypt", "--language", "polski"}, "decrypt: brak opcji -k KLUCZ"},
+        {{"encrypt", "--language", "polski", "--key", "3x"}, "encrypt: klucz nie jest liczba calkowita 32-bitowa: 3x"},
+        {{"encrypt", "--alphabet", "ab", "--language", "polski", "-k", "1"},
+         "encrypt: opcje --language i --alphabet wykluczaja sie (alfabet jest albo jezyka, albo podany)"},
+        {{"szyfruj", "--jezyk", "polski", "-a", "ab", "-k", "1"},
+         "szyfruj: opcje --jezyk i -a wykluczaja sie (alfabet jest albo jezyka, albo podany)"},
+        {{"encrypt", "--language", "a", "-j", "b", "-a", "ab", "-k", "1"},
+         "encrypt: opcje -j i -a wykluczaja sie (alfabet jest albo jezyka, albo podany)"},
+        {{"crack", "--alphabet", ""}, "crack: opcja --alphabet: nie ma w nim zadnej litery"},
+        {{"break", "--lines", "--all"}, "break: opcja --lines nie laczy sie z --all ani z -t"},
+        {{"kryptoanaliza", "--wiersze", "--table"}, "kryptoanaliza: opcja --wiersze nie laczy sie z -w ani z --table"},
+        {{"break", "--table=1"}, "break: opcja --table nie przyjmuje wartosci"},
+        {{"crack", "--method", "slownik"}, "crack: nieznana metoda: slownik (metody: ngramy, punkty)"},
+        {{"encrypt", "--language", "polski", "--key"}, "encrypt: opcja --key wymaga wartosci"},
+        {{"encrypt", "--key", "--language", "x"}, "encrypt: opcja --key wymaga wartosci, a po niej jest opcja --language"},
+        {{"--data", "--help"}, "opcja --data wymaga wartosci, a po niej jest opcja --help"},
+        {{"encrypt", "-j", "polski", "-k", "1", "--lines"}, "encrypt: nieznana opcja: --lines (ma ja: break)"},
+        {{"crack", "--key", "1"}, "crack: nieznana opcja: --key (maja ja: encrypt, decrypt)"},
+        {{"languages", "--language", "x"}, "languages: nieznana opcja: --language (maja ja: encrypt, decrypt, break)"},
+        {{"--method", "punkty", "break"}, "opcje --method podaje sie po poleceniu (ma ja: kryptoanaliza)"},
+        {{"languages", "x"}, "languages: nieoczekiwany argument: x"},
+        {{"encrypt", "-j", "polski", "-k", "1", "++"}, "encrypt: nieoczekiwany argument: ++"},
+        {{"Encrypt"}, "nieznane polecenie: Encrypt (polecenia: szyfruj, odszyfruj, kryptoanaliza, jezyki)"},
     };
     for (const przypadek &c : przypadki) {
         polecenie p;
