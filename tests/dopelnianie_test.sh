@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The bash completion of dist/cezar.bash: commands, the options of each
-# command, language names asked of cezar itself (with -d honoured; the
-# codes and names of their languages too), and
+# command, in Polish and in English, language names asked of cezar itself
+# (with -d honoured; the codes and names of their languages too), and
 # nothing after -k (an empty reply prints as one blank).
 # Usage: dopelnianie_test.sh CEZAR (run in tests/, beside dane/)
 set -uo pipefail
@@ -15,23 +15,34 @@ sprawdz() {
   COMPREPLY=()
   _cezar
   local wynik
-  wynik=$(printf '%s\n' "${COMPREPLY[@]}" | sort | tr '\n' ' ')
+  wynik=$(printf '%s\n' "${COMPREPLY[@]}" | LC_ALL=C sort | tr '\n' ' ')
   if [ "$wynik" != "$oczekiwane" ]; then
     echo "cezar $*: got '$wynik', expected '$oczekiwane'"
     bledy=1
   fi
 }
-sprawdz "jezyki kryptoanaliza odszyfruj szyfruj " ""
+sprawdz "break crack decrypt encrypt jezyki kryptoanaliza languages odszyfruj szyfruj " ""
 sprawdz "kryptoanaliza " kr
-sprawdz "--dane --help --version -d -h " -
-sprawdz "--alfabet --dane --help --jezyk --klucz -a -d -h -j -k " szyfruj -
-sprawdz "--alfabet --dane --help --jezyk --metoda --tabela --wiersze --wszystkie -a -d -h -j -l -m -t -w " kryptoanaliza -
+sprawdz "crack " cr
+sprawdz "--dane --data --help --version -d -h " -
+szyfrowania="--alfabet --alphabet --dane --data --help --jezyk --key --klucz --language -a -d -h -j -k "
+sprawdz "$szyfrowania" szyfruj -
+sprawdz "$szyfrowania" decrypt -
+lamania="--alfabet --all --alphabet --dane --data --help --jezyk --language --lines --method --metoda --tabela --table --wiersze --wszystkie -a -d -h -j -l -m -t -w "
+sprawdz "$lamania" kryptoanaliza -
+sprawdz "$lamania" break -
+sprawdz "--language --lines " crack --l
 sprawdz "ngramy punkty " kryptoanaliza -m ""
+sprawdz "ngramy punkty " crack --method ""
 sprawdz "abc abc_crlf angielski " szyfruj -j a
 sprawdz "abc abc_crlf angielski " -d dane odszyfruj --jezyk a
 # The codes and names of the languages of the files found.
 sprawdz "English " szyfruj -j E
 sprawdz "en " -d dane kryptoanaliza -j e
+sprawdz "abc abc_crlf angielski " --data dane encrypt --language a
 sprawdz " " szyfruj -k ""
+sprawdz " " encrypt --key ""
 sprawdz " " kryptoanaliza --alfabet ""
+sprawdz " " break --alphabet ""
+sprawdz "--dane --data --help -d -h " languages -
 exit $bledy

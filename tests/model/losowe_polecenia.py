@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Random command lines (szyfruj, odszyfruj, kryptoanaliza -j) run by cezar and
+"""Random command lines (szyfruj, odszyfruj, kryptoanaliza -j, each command and
+option in its Polish or English spelling) run by cezar and
 worked out by the plain model in cezar_model.py on the inputs joined in order;
 standard output, standard error and the status must agree, for languages that
 are refused too. Now and then `cezar jezyki` lists the random files. Some inputs are
@@ -17,6 +18,26 @@ import cezar_model  # noqa: E402
 import losowe_sesje  # noqa: E402
 
 KEYS = [0, 1, -1, 3, -3, 2147483647, -2147483648, 35, 36, 99, -100]
+
+# Each command and option is typed in one of its spellings, Polish or English.
+SPELLINGS = {
+    "szyfruj": ["szyfruj", "encrypt"],
+    "odszyfruj": ["odszyfruj", "decrypt"],
+    "kryptoanaliza": ["kryptoanaliza", "break", "crack"],
+    "-d": ["-d", "--dane", "--data"],
+    "-j": ["-j", "--jezyk", "--language"],
+    "-k": ["-k", "--klucz", "--key"],
+    "-t": ["-t", "--tabela", "--table"],
+}
+
+
+def spelled(rng, args):
+    """The command and the options respelled; values and files as they are."""
+    out = args[:1]
+    for a in args[1:]:
+        value = out[-1] in SPELLINGS["-d"] + SPELLINGS["-j"] + SPELLINGS["-k"]
+        out.append(rng.choice(SPELLINGS[a]) if a in SPELLINGS and not value else a)
+    return out
 
 
 def key(rng):
@@ -135,6 +156,7 @@ def main():
                 args += ["-k", str(k)]
                 want = (cezar_model.encrypt if job == "szyfruj" else cezar_model.decrypt)(jezyk, text, k)
             args += inputs
+            args = spelled(rng, args)
             run = subprocess.run(args, input=stdin, capture_output=True, timeout=60)
             if run.returncode != status or run.stdout != want or run.stderr != err:
                 failures += 1
