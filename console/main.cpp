@@ -39,9 +39,9 @@ int main(int argc, char **argv)
     ustawtlumaczenie();
 #ifdef _WIN32
     // Piped bytes in and all bytes out exactly as they are: no CR LF
-    // translation, and no end of input at a ^Z byte. A console keeps its
-    // text mode, where ^Z at the start of a line ends the input. Messages
-    // end their lines with LF alone, as everywhere.
+    // translation, and no end of input at a ^Z byte. A console is read and
+    // shown text through its wide-character calls (console/konsola.h).
+    // Messages end their lines with LF alone, as everywhere.
     if (!_isatty(_fileno(stdin)))
         _setmode(_fileno(stdin), _O_BINARY);
     _setmode(_fileno(stdout), _O_BINARY);

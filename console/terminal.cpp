@@ -3,6 +3,8 @@
 // Windows consoles edit lines themselves.
 #include "console/terminal.h"
 
+#include "console/konsola.h"
+
 #include <cerrno>
 #include <climits>
 #include <clocale>
@@ -137,5 +139,12 @@ bool czytajwierszterminala(const std::string &zacheta, std::string &wiersz, int 
 void podpowiedz(const std::string &tekst)
 {
     std::fflush(stdout);
-    std::fputs(("cezar: " + tekst + "\n").c_str(), stderr);
+    const std::string wiersz = "cezar: " + tekst + "\n";
+#ifdef _WIN32
+    if (jestkonsola(2)) {
+        piszkonsole(2, wiersz);
+        return;
+    }
+#endif
+    std::fputs(wiersz.c_str(), stderr);
 }

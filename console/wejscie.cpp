@@ -6,6 +6,7 @@
 #include "console/wejscie.h"
 
 #include "cipher/duzestrony.h"
+#include "console/konsola.h"
 #include "console/terminal.h"
 #include "console/wyjscie.h"
 
@@ -31,6 +32,9 @@ std::size_t poz = 0, koniec = 0;
 bool skonczone = false; // once the input has ended it is not asked again
 int blad = 0;           // the read error that ended it
 bool terminal = false;
+#ifdef _WIN32
+bool konsola = false; // a Windows console, read as UTF-8 text
+#endif
 
 bool skoncz()
 {
@@ -58,7 +62,7 @@ bool dolej()
     bufor = blok;
     for (;;) {
 #ifdef _WIN32
-        int n = _read(zrodlo, blok, sizeof blok);
+        int n = konsola ? czytajkonsole(zrodlo, blok, sizeof blok) : _read(zrodlo, blok, sizeof blok);
 #else
         ssize_t n = read(zrodlo, blok, sizeof blok);
 #endif
@@ -131,6 +135,9 @@ void ustawwejscie(int deskryptor, bool edycja)
     skonczone = false;
     blad = 0;
     terminal = edycja;
+#ifdef _WIN32
+    konsola = jestkonsola(deskryptor);
+#endif
 }
 
 int bladwejscia()

@@ -3,6 +3,8 @@
 #include "console/wyjscie.h"
 #include "console/tlumaczenie.h"
 
+#include "console/konsola.h"
+
 #include <cerrno>
 #include <cinttypes>
 #include <cstdio>
@@ -19,6 +21,14 @@ std::string zacheta;
 // The cause of the first write that failed: stdio keeps only that one failed,
 // and errno is gone by the time the failure is reported.
 int bladzapisu = 0;
+
+#ifdef _WIN32
+bool nakonsole()
+{
+    static const bool konsola = jestkonsola(1);
+    return konsola;
+}
+#endif
 
 } // namespace
 
@@ -64,6 +74,15 @@ void wypiszzachete()
 
 void zapiszbajty(std::string_view tekst)
 {
+#ifdef _WIN32
+    // A console is shown text, UTF-8 whatever its code page; it takes each
+    // piece at once, past stdio's buffer.
+    if (nakonsole()) {
+        if (!piszkonsole(1, tekst) && bladzapisu == 0)
+            bladzapisu = EIO;
+        return;
+    }
+#endif
     if (!tekst.empty() && std::fwrite(tekst.data(), 1, tekst.size(), stdout) < tekst.size() &&
         bladzapisu == 0)
         bladzapisu = errno;
@@ -72,7 +91,7 @@ void zapiszbajty(std::string_view tekst)
 void sprawdzwyjscie()
 {
     errno = 0;
-    if (std::fflush(stdout) == 0 && !std::ferror(stdout))
+    if (std::fflush(stdout) == 0 && !std::ferror(stdout) && bladzapisu == 0)
         return;
     const int blad = bladzapisu != 0 ? bladzapisu : errno;
     // TRANSLATORS: %s is why the write failed, as the system says it.
