@@ -20,7 +20,8 @@ std::string wezzachete();
 // Writes the prompt held back, if any.
 void wypiszzachete();
 
-// Writes the bytes to standard output as they are, keeping the cause of a
+// Writes the bytes to standard output as they are (a Windows console is
+// shown them as UTF-8 text, console/konsola.h), keeping the cause of a
 // write that fails for sprawdzwyjscie.
 void zapiszbajty(std::string_view tekst);
 
