@@ -32,9 +32,10 @@ std::string pomoc()
                "nie ma, albo w miejscu -, standardowe wejscie) i pisza wynik na standardowe\n"
                "wyjscie, zachowujac kazdy bajt, ktory nie jest litera jezyka.\n");
     tekst += "\n";
-    // TRANSLATORS: the command names stay as they are; "klucz: K (pewnosc
-    // P%)", "jezyk: NAZWA" and "dopasowanie: D%" as this catalogue
-    // translates those lines of kryptoanaliza.
+    // TRANSLATORS: the command names stay as they are (the English ones
+    // may come first); "klucz: K (pewnosc P%)", "jezyk: NAZWA" and
+    // "dopasowanie: D%" as this catalogue translates those lines of
+    // kryptoanaliza.
     /* xgettext:no-c-format */
     tekst += _("Polecenia (po | ich nazwy angielskie):\n"
                "  szyfruj|encrypt            przesuwa litery o KLUCZ pozycji w alfabecie\n"
@@ -52,7 +53,7 @@ std::string pomoc()
                "                             kodowanie, katalog, kod i nazwy jezyka\n");
     tekst += "\n";
     // TRANSLATORS: the options and the values ngramy and punkty stay as
-    // they are.
+    // they are (the English long names may come first).
     tekst += _("Opcje (po | ich nazwy angielskie):\n"
                "  -j, --jezyk|--language JEZYK    nazwa pliku jezyka bez .txt\n"
                "                                  (np. polski-utf8) albo kod, nazwa angielska\n"
@@ -449,9 +450,9 @@ std::string rozpoznajpolecenie(const std::vector<std::string> &argumenty, polece
         p.majezyk = pp.app->count("-j") > 0;
         p.maalfabet = pp.app->count("-a") > 0;
         if (p.majezyk && p.maalfabet)
-            // TRANSLATORS: the two options as they were typed, -j and -a
-            // or their long names.
             return nazwa + ": " +
+                   // TRANSLATORS: the two options as they were typed, -j and
+                   // -a or their long names.
                    sformatuj(_("opcje %s i %s wykluczaja sie (alfabet jest albo jezyka, albo podany)"),
                              opcja("-j").c_str(), opcja("-a").c_str());
         if (p.maalfabet)

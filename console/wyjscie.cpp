@@ -1,9 +1,9 @@
 // Console output through stdio's buffer, which the key search's table shares,
 // so the two stay in order; it is flushed whenever the program waits for input.
 #include "console/wyjscie.h"
-#include "console/tlumaczenie.h"
 
 #include "console/konsola.h"
+#include "console/tlumaczenie.h"
 
 #include <cerrno>
 #include <cinttypes>
