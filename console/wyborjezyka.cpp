@@ -90,10 +90,16 @@ std::string kodowanielokalu()
 {
     std::string nazwa;
 #ifdef _WIN32
-    // The console's code page, or the system's for a program without one.
+    // The console's code page, or the system's for a program without one:
+    // the system's ANSI code page, not GetACP's, which cezar.exe's manifest
+    // makes UTF-8 for the program itself.
     UINT strona = GetConsoleOutputCP();
+    DWORD systemowa = 0;
     if (strona == 0)
-        strona = GetACP();
+        strona = GetLocaleInfoW(LOCALE_SYSTEM_DEFAULT, LOCALE_IDEFAULTANSICODEPAGE | LOCALE_RETURN_NUMBER,
+                                reinterpret_cast<LPWSTR>(&systemowa), sizeof systemowa / sizeof(WCHAR)) != 0
+                     ? systemowa
+                     : GetACP();
     nazwa = strona == CP_UTF8 ? "utf8" : "cp" + std::to_string(strona);
 #else
     // The environment's, whatever the program set for itself.
