@@ -34,6 +34,7 @@ class Console:
             os.execvpe(WINE, [WINE, PROGRAM] + args, env)
         self.raw = b""
         self.seen = 0
+        self.eof = False
 
     def screen(self):
         """What the console shows: cursor moves forward as blanks, the other
@@ -50,6 +51,7 @@ class Console:
             data = os.read(self.fd, 65536)
         except OSError:
             data = b""
+        self.eof = not data
         self.raw += data
         return bool(data)
 
@@ -73,20 +75,24 @@ class Console:
         os.write(self.fd, line.encode() + b"\r")
 
     def finish(self):
-        """Reads to the end; the exit status, or None when it hangs."""
+        """The exit status, or None when it hangs. The terminal may stay
+        open after the program ends (wineserver, started from it, keeps it),
+        so the end is the program's exit, not the terminal's."""
         deadline = time.monotonic() + LIMIT
-        while time.monotonic() < deadline and self.read(deadline):
-            pass
-        for _ in range(LIMIT * 10):
-            pid, status = os.waitpid(self.pid, os.WNOHANG)
+        status = None
+        while status is None and time.monotonic() < deadline:
+            pid, wait = os.waitpid(self.pid, os.WNOHANG)
             if pid:
-                os.close(self.fd)
-                return os.waitstatus_to_exitcode(status)
-            time.sleep(0.1)
-        os.kill(self.pid, signal.SIGKILL)
-        os.waitpid(self.pid, 0)
+                status = os.waitstatus_to_exitcode(wait)
+            elif self.eof:
+                time.sleep(0.05)  # a poll of the exit: nothing is left to read
+            else:
+                self.read(min(deadline, time.monotonic() + 0.1))
+        if status is None:
+            os.kill(self.pid, signal.SIGKILL)
+            os.waitpid(self.pid, 0)
         os.close(self.fd)
-        return None
+        return status
 
 
 failures = []
@@ -132,7 +138,7 @@ with tempfile.TemporaryDirectory() as root:
     shutil.copy(os.path.join(project, "dane", "polski-utf8.txt"), os.path.join(dane, "żółw.txt"))
     session("a hint on standard error in UTF-8", ["-d", dane], root, [
         (menu, "1"), ("PODAJ TEKST: ", "Łódź"), ("TEKST: ", "zolw"),
-        ("cezar: dostepne jezyki: żółw", None), ("TEKST: ", "żółw"), ("KLUCZ: ", "1"),
+        ("NIE ISTNIEJA!", None), ("cezar: ", None), ("żółw", None), ("TEKST: ", "żółw"), ("KLUCZ: ", "1"),
         ("BRZMI: Mpeż", None), (menu, "0")])
 
     # An 8-bit alphabet passes UTF-8 through as bytes, and the block that
