@@ -77,13 +77,24 @@ elseif(EMULATOR)
 else()
   list(APPEND srodowisko LC_ALL=C)
 endif()
-execute_process(
-  COMMAND ${CMAKE_COMMAND} -E env --unset=CEZAR_DANE ${srodowisko} ${EMULATOR} ${PROGRAM} ${argumenty}
-  WORKING_DIRECTORY ${KATALOG}
-  INPUT_FILE ${WEJSCIE}
-  OUTPUT_FILE ${WYNIK}
-  ERROR_FILE ${WYNIK}.err
-  RESULT_VARIABLE status)
+# Under a loaded machine wine now and then fails to start the program at
+# all: status 1 and not a byte on either output. That is tried again, twice
+# at most; a program that really fails so fails every time.
+foreach(proba 1 2 3)
+  execute_process(
+    COMMAND ${CMAKE_COMMAND} -E env --unset=CEZAR_DANE ${srodowisko} ${EMULATOR} ${PROGRAM} ${argumenty}
+    WORKING_DIRECTORY ${KATALOG}
+    INPUT_FILE ${WEJSCIE}
+    OUTPUT_FILE ${WYNIK}
+    ERROR_FILE ${WYNIK}.err
+    RESULT_VARIABLE status)
+  file(SIZE ${WYNIK} wypisane)
+  file(SIZE ${WYNIK}.err wypisanebledy)
+  if(NOT EMULATOR OR NOT status STREQUAL "1" OR wypisane GREATER 0 OR wypisanebledy GREATER 0)
+    break()
+  endif()
+  message("wine gave status 1 and no output: trying again")
+endforeach()
 
 set(oczekiwany 0)
 if(EXISTS ${STATUS})
