@@ -1,0 +1,411 @@
+// The page's engine in WebAssembly: the libraries' cipher, letter counts and
+// key search for the page's Web Worker (embind), over the language and model
+// files that the page writes into the in-memory file system under /dane/.
+// The key search mirrors console/lamanie.cpp: the same alphabets, the same
+// models by the same name rule, zlamszyfr and the answer of odpowiedz.h.
+#include "cipher/przeklad.h"
+#include "cipher/szyfr.h"
+#include "cryptanalysis/formy.h"
+#include "cryptanalysis/histogram.h"
+#include "cryptanalysis/lamanie.h"
+#include "cryptanalysis/model.h"
+#include "cryptanalysis/ocena.h"
+#include "cryptanalysis/odleglosci.h"
+#include "cryptanalysis/odpowiedz.h"
+#include "language/alfabetzargumentu.h"
+#include "language/jezyk.h"
+#include "language/liczba.h"
+#include "language/litery.h"
+
+#include <emscripten/bind.h>
+#include <emscripten/val.h>
+
+#include <algorithm>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+using emscripten::val;
+
+namespace {
+
+const std::string KATALOG = "/dane/";
+// The name of the alphabet typed in, as the command line calls that of -a.
+const std::string WLASNY = "alfabet -a";
+// The command line's sample of a long input (console/probka.cpp): up to
+// PROBKA bytes in KAWALKI pieces from evenly spaced places.
+constexpr std::size_t PROBKA = 4096;
+constexpr std::size_t KAWALKI = 16;
+// Bytes of each key's text shown in the list of keys.
+constexpr std::size_t POCZATEK = 400;
+
+std::map<std::string, alfabet> alfabety;            // by name, WLASNY among them
+std::vector<std::string> jezyki;                    // the shipped ones, by name
+std::vector<std::string> modeledane;                // the model files written, by name
+std::map<std::string, std::pair<wczytaniemodelu, modeljezyka>> modele; // read so far
+
+val bajty(const std::string &tekst)
+{
+    // A copy: the view lies in memory that the next call may move.
+    return val::global("Uint8Array")
+        .new_(emscripten::typed_memory_view(tekst.size(), reinterpret_cast<const unsigned char *>(tekst.data())));
+}
+
+val opisalfabetu(const alfabet &a)
+{
+    val male = val::array(), duze = val::array(), punkty = val::array();
+    for (int i = 0; i < a.ile; ++i) {
+        male.call<void>("push", a.male[i]);
+        duze.call<void>("push", a.duze[i]);
+        punkty.call<void>("push", a.punkty[i]);
+    }
+    val opis = val::object();
+    opis.set("ile", a.ile);
+    opis.set("utf8", a.utf8);
+    opis.set("male", male);
+    opis.set("duze", duze);
+    opis.set("punkty", punkty);
+    return opis;
+}
+
+// The name rule of console/sciezka.cpp: NAME.ngramy, then without its last
+// "-part", and so on.
+std::vector<std::string> nazwymodelu(const std::string &nazwa)
+{
+    std::vector<std::string> nazwy;
+    for (std::string rdzen = nazwa;;) {
+        nazwy.push_back(rdzen);
+        const std::size_t myslnik = rdzen.rfind('-');
+        if (myslnik == std::string::npos || myslnik == 0)
+            return nazwy;
+        rdzen.resize(myslnik);
+    }
+}
+
+bool danymodel(const std::string &nazwa)
+{
+    return std::find(modeledane.begin(), modeledane.end(), nazwa) != modeledane.end();
+}
+
+// A model read once, as console/modeljezyka.cpp keeps them; one the page did
+// not ship is BRAK, as a missing file is.
+const std::pair<wczytaniemodelu, modeljezyka> &wczytaj(const std::string &nazwa)
+{
+    auto znany = modele.find(nazwa);
+    if (znany == modele.end()) {
+        modeljezyka model;
+        wczytaniemodelu w;
+        w.stan = stanmodelu::BRAK;
+        if (danymodel(nazwa))
+            w = wczytajmodel(KATALOG + nazwa + ".ngramy", model);
+        znany = modele.emplace(nazwa, std::make_pair(w, std::move(model))).first;
+    }
+    return znany->second;
+}
+
+const modeljezyka *modeldla(const std::string &nazwa, const alfabet &a)
+{
+    for (const std::string &rdzen : nazwymodelu(nazwa)) {
+        const auto &znany = wczytaj(rdzen);
+        if (znany.first.stan == stanmodelu::BRAK)
+            continue;
+        if (znany.first.stan != stanmodelu::WCZYTANY || modelpasuje(znany.second, a) != stanmodelu::WCZYTANY)
+            return nullptr;
+        return &znany.second;
+    }
+    return nullptr;
+}
+
+bool mawlasnymodel(const std::string &nazwa)
+{
+    for (const std::string &rdzen : nazwymodelu(nazwa))
+        if (danymodel(rdzen))
+            return true;
+    return false;
+}
+
+// The alphabets tried: every shipped one, the one chosen, or the one typed.
+std::vector<std::string> wybrane(const std::string &wybor)
+{
+    if (wybor.empty())
+        return jezyki;
+    return {wybor};
+}
+
+// Whether a model of any language may be asked to read one of them: one
+// that no model file is meant for (rot47, the one typed).
+bool potrzebawszystkich(const std::vector<std::string> &nazwy)
+{
+    for (const std::string &n : nazwy)
+        if (n == WLASNY || !mawlasnymodel(n))
+            return true;
+    return false;
+}
+
+// Each alphabet with the model that serves it, as dobierzmodele does: one of
+// no language is tried with every model that can read it, each pairing a
+// candidate named after both, after the languages' own. alfabetow: the
+// alphabet of each, by name.
+std::vector<jezykdolamania> dobierzmodele(const std::vector<std::string> &nazwy, std::vector<std::string> &alfabetow)
+{
+    std::vector<jezykdolamania> pary, obce;
+    std::vector<std::string> alfabetypar, alfabetyobcych;
+    std::vector<std::pair<std::string, const modeljezyka *>> wszystkie;
+    bool zebrane = false;
+    for (const std::string &nazwa : nazwy) {
+        jezykdolamania j{nazwa, alfabety[nazwa], nullptr};
+        if (nazwa != WLASNY)
+            j.model = modeldla(nazwa, j.litery);
+        if (j.model != nullptr || (nazwa != WLASNY && mawlasnymodel(nazwa))) {
+            pary.push_back(j);
+            alfabetypar.push_back(nazwa);
+            continue;
+        }
+        if (!zebrane) {
+            for (const std::string &inny : jezyki)
+                for (const std::string &rdzen : nazwymodelu(inny)) {
+                    const auto &m = wczytaj(rdzen);
+                    const bool jest = std::any_of(wszystkie.begin(), wszystkie.end(),
+                                                  [&](const auto &w) { return w.first == rdzen; });
+                    if (m.first.stan == stanmodelu::WCZYTANY && !jest)
+                        wszystkie.emplace_back(rdzen, &m.second);
+                }
+            zebrane = true;
+        }
+        const std::size_t pierwsza = obce.size();
+        for (const auto &m : wszystkie)
+            if (modelsluzy(*m.second, j.litery)) {
+                obce.push_back({nazwa + " (" + m.first + ")", j.litery, m.second});
+                alfabetyobcych.push_back(nazwa);
+            }
+        for (std::size_t k = pierwsza; k < obce.size(); ++k)
+            obce[k].czytan = static_cast<int>(obce.size() - pierwsza);
+        if (obce.size() == pierwsza) {
+            pary.push_back(j);
+            alfabetypar.push_back(nazwa);
+        }
+    }
+    pary.insert(pary.end(), obce.begin(), obce.end());
+    alfabetow = alfabetypar;
+    alfabetow.insert(alfabetow.end(), alfabetyobcych.begin(), alfabetyobcych.end());
+    return pary;
+}
+
+// From the first blank to the last, so that no word is cut.
+std::string przytnij(const std::string &kawalek)
+{
+    std::size_t od = 0, doo = kawalek.size();
+    while (od < doo && !jestbiale(kawalek[od]))
+        ++od;
+    while (doo > od && !jestbiale(kawalek[doo - 1]))
+        --doo;
+    return od < doo ? kawalek.substr(od, doo - od) : kawalek;
+}
+
+// The sample console/probka.cpp takes of one input of these bytes.
+std::string probkatekstu(const std::string &tekst)
+{
+    if (tekst.size() <= PROBKA)
+        return tekst;
+    const std::size_t kawalek = PROBKA / KAWALKI;
+    std::string probka;
+    for (std::size_t j = 0; j < KAWALKI; ++j) {
+        const std::size_t od = j * (tekst.size() - kawalek) / (KAWALKI - 1);
+        probka += (probka.empty() ? "" : "\n") + przytnij(tekst.substr(od, kawalek));
+    }
+    return probka;
+}
+
+bool znany(const std::string &nazwa)
+{
+    return alfabety.find(nazwa) != alfabety.end();
+}
+
+} // namespace
+
+// The language file written as /dane/NAME.txt: its letters and weights, or
+// {odmowa} when the loader refuses it.
+val dodajjezyk(const std::string &nazwa)
+{
+    alfabet a{};
+    const stanjezyka stan = wczytajalfabet(KATALOG + nazwa + ".txt", a);
+    if (stan.odmowa != odmowajezyka::ZADNA) {
+        val odmowa = val::object();
+        odmowa.set("odmowa", static_cast<int>(stan.odmowa));
+        return odmowa;
+    }
+    alfabety[nazwa] = a;
+    if (std::find(jezyki.begin(), jezyki.end(), nazwa) == jezyki.end()) {
+        jezyki.push_back(nazwa);
+        // In the order of the command line's list of languages.
+        std::sort(jezyki.begin(), jezyki.end());
+    }
+    return opisalfabetu(a);
+}
+
+// A model file the page has, written as /dane/NAME.ngramy before it is read.
+void dodajmodel(const std::string &nazwa)
+{
+    if (!danymodel(nazwa))
+        modeledane.push_back(nazwa);
+}
+
+// The alphabet typed in, held to the rules of -a: its letters, or {blad}
+// (bladalfabetu) with the repeated form and where it first stood.
+val ustawalfabet(const std::string &litery)
+{
+    alfabet a{};
+    stanjezyka stan;
+    const bladalfabetu blad = zbudujalfabet(litery, a, stan);
+    if (blad != bladalfabetu::ZADEN) {
+        alfabety.erase(WLASNY);
+        val opis = val::object();
+        opis.set("blad", static_cast<int>(blad));
+        opis.set("forma", stan.forma);
+        opis.set("miejsce", stan.wierszpierwszej);
+        opis.set("mala", stan.pierwszamala);
+        return opis;
+    }
+    alfabety[WLASNY] = a;
+    return opisalfabetu(a);
+}
+
+// The models that the key search of zlam(wybor) will read and that are not
+// read yet: the page writes their files first.
+val potrzebnemodele(const std::string &wybor, bool punkty)
+{
+    val nazwy = val::array();
+    if (punkty)
+        return nazwy;
+    const std::vector<std::string> tu = wybrane(wybor);
+    std::vector<std::string> potrzebne;
+    for (const std::string &nazwa : potrzebawszystkich(tu) ? jezyki : tu)
+        for (const std::string &rdzen : nazwymodelu(nazwa))
+            if (danymodel(rdzen) && modele.find(rdzen) == modele.end() &&
+                std::find(potrzebne.begin(), potrzebne.end(), rdzen) == potrzebne.end())
+                potrzebne.push_back(rdzen);
+    for (const std::string &n : potrzebne)
+        nazwy.call<void>("push", n);
+    return nazwy;
+}
+
+// The text encrypted (or, wstecz, decrypted) with the key over the alphabet.
+val przesun(const std::string &nazwa, const std::string &tekst, std::int32_t klucz, bool wstecz)
+{
+    if (!znany(nazwa))
+        return val::null();
+    const alfabet &a = alfabety[nazwa];
+    return bajty(wstecz ? odszyfrujtekst(a, tekst, klucz) : szyfrujtekst(a, tekst, klucz));
+}
+
+// For the chart of the menu's rule: how often each letter of the alphabet
+// occurs in the text (both its forms), every key's distance and the key the
+// menu would choose.
+val policz(const std::string &nazwa, const std::string &tekst)
+{
+    if (!znany(nazwa))
+        return val::null();
+    const alfabet &a = alfabety[nazwa];
+    const zbiorliter zbior = zbierzlitery(a);
+    std::vector<std::int64_t> profil(static_cast<std::size_t>(std::max(a.ile, 1)), 0);
+    dodajdoprofilu(a, policzformy(tekst, zbior), zbior, profil.data());
+    val ile = val::array(), odleglosci = val::array();
+    for (int i = 0; i < a.ile; ++i)
+        ile.call<void>("push", static_cast<double>(profil[static_cast<std::size_t>(i)]));
+    const std::vector<std::int64_t> d = policzodleglosci(a, tekst);
+    for (const std::int64_t x : d)
+        odleglosci.call<void>("push", static_cast<double>(x));
+    val wynik = val::object();
+    wynik.set("ile", ile);
+    wynik.set("odleglosci", odleglosci);
+    wynik.set("najblizszy", najblizszyklucz(d));
+    return wynik;
+}
+
+// The key search of `cezar kryptoanaliza` on the text: over every language
+// (wybor empty, no -j), the one named (-j) or the one typed (-a), by the
+// letter frequencies alone when punkty (-m punkty). The answer as the
+// command line prints it, every key of the best alphabet best first with
+// its confidence and the start of its text, and each other alphabet's best.
+val zlam(const std::string &wybor, const std::string &tekst, bool punkty)
+{
+    val odp = val::object();
+    odp.set("jest", false);
+    for (const std::string &n : wybrane(wybor))
+        if (!znany(n))
+            return odp;
+    std::vector<jezykdolamania> lista;
+    std::vector<std::string> alfabetow = wybrane(wybor);
+    for (const std::string &n : alfabetow)
+        lista.push_back({n, alfabety[n], nullptr});
+    if (!punkty)
+        lista = dobierzmodele(wybrane(wybor), alfabetow);
+
+    histogramtekstu h;
+    dodajdohistogramu(h, tekst.data(), tekst.size());
+    zakonczhistogram(h);
+    const std::string probka = probkatekstu(tekst);
+    const wyniklamania wynik = zlamszyfr(lista, h, probka, punkty ? metodaoceny::PUNKTY : metodaoceny::NGRAMY);
+    if (!wynik.jest)
+        return odp;
+    const jezykdolamania &najlepszy = lista[wynik.najlepszy];
+    const wynikjezyka &ocena = wynik.wyniki[wynik.najlepszy];
+    const odpowiedz o = ocenodpowiedz(lista, wynik, probka);
+    std::vector<kandydat> kandydaci = uszeregujkandydatow(wynik);
+    nadajpewnosci(kandydaci, o);
+
+    odp.set("jest", true);
+    odp.set("jezyk", najlepszy.nazwa);
+    odp.set("alfabet", alfabetow[wynik.najlepszy]);
+    odp.set("jezykwybrany", !wybor.empty() && najlepszy.nazwa == wybor);
+    odp.set("klucz", ocena.klucz);
+    odp.set("zmodelu", ocena.zmodelu);
+    odp.set("pewnosc", o.pewnosc);
+    odp.set("pewnoscszumu", o.pewnoscszumu);
+    odp.set("mamiare", o.mamiare);
+    odp.set("dopasowanie", o.dopasowanie);
+    odp.set("litery", o.litery);
+    odp.set("pasuje", o.pasuje);
+    const std::string poczatek = tekst.substr(0, POCZATEK);
+    val klucze = val::array(), inne = val::array();
+    std::vector<bool> pokazany(lista.size(), false);
+    for (const kandydat &k : kandydaci) {
+        val wiersz = val::object();
+        wiersz.set("klucz", k.klucz);
+        wiersz.set("mapewnosc", k.mapewnosc);
+        wiersz.set("pewnosc", k.pewnosc);
+        if (k.jezyk == wynik.najlepszy) {
+            std::string odszyfrowany;
+            przeloz(zbudujprzeklad(najlepszy.litery, k.klucz, true), poczatek.data(), poczatek.size(),
+                    poczatek.size() == tekst.size(), odszyfrowany);
+            wiersz.set("tekst", bajty(odszyfrowany));
+            klucze.call<void>("push", wiersz);
+        } else if (!pokazany[k.jezyk]) {
+            wiersz.set("jezyk", lista[k.jezyk].nazwa);
+            wiersz.set("alfabet", alfabetow[k.jezyk]);
+            inne.call<void>("push", wiersz);
+        }
+        pokazany[k.jezyk] = true;
+    }
+    odp.set("klucze", klucze);
+    odp.set("inne", inne);
+    if (!ocena.zmodelu) {
+        val odleglosci = val::array();
+        for (const std::int64_t d : ocena.odleglosci)
+            odleglosci.call<void>("push", static_cast<double>(d));
+        odp.set("odleglosci", odleglosci);
+    }
+    return odp;
+}
+
+EMSCRIPTEN_BINDINGS(cezar)
+{
+    emscripten::function("dodajjezyk", &dodajjezyk);
+    emscripten::function("dodajmodel", &dodajmodel);
+    emscripten::function("ustawalfabet", &ustawalfabet);
+    emscripten::function("potrzebnemodele", &potrzebnemodele);
+    emscripten::function("szyfruj", &przesun);
+    emscripten::function("policz", &policz);
+    emscripten::function("zlam", &zlam);
+}
