@@ -1,0 +1,178 @@
+// The page's words in Polish and English, in one table. Where the page says
+// what the command line says (the answer of kryptoanaliza, the -a alphabet's
+// errors), the words come from the command line's catalogues, KATALOGI
+// (filled at build time from po/*.po); this table stands in for a missing
+// catalogue.
+"use strict";
+
+const NAPISY = {
+  pl: {
+    przelacz: "English", przelaczjezyk: "en",
+    opis: "Szyfr przesuwający (Cezara) nad alfabetem dowolnego języka i jego łamanie — na tym samym silniku co program cezar. Działa bez sieci.",
+    ladowanie: "Ładuję silnik…", gotowe: "Gotowe: %d języków.", bladpracy: "Błąd: %s",
+    tekst: "Tekst", etykietatekstu: "Tekst do zaszyfrowania, odszyfrowania albo złamania",
+    otworz: "Otwórz plik…", zapisz: "Zapisz wynik",
+    plikniewutf8: "Plik nie jest w UTF-8: odczytany jako %s.", plikwutf8: "Otwarto %s (%s bajtów).",
+    alfabetklucz: "Alfabet i klucz", alfabet: "Język i alfabet", wlasny: "własny alfabet…",
+    litery: "Litery alfabetu (małe po kolei, albo małe:WIELKIE)",
+    liter: ["%d litera", "%d litery", "%d liter"],
+    tryb: "Tryb", szyfruj: "Szyfruj", odszyfruj: "Odszyfruj",
+    klucz: "Klucz (liczba całkowita, także ujemna)", suwak: "Klucz, suwak od 0 do %d",
+    wynik: "Wynik",
+    obciety: "Pokazano %s z %s znaków; „Zapisz wynik” zapisuje całość.",
+    czasszyfru: "%s znaków w %s ms.",
+    czestosci: "Częstości liter",
+    wykresliter: "Częstości liter wyniku na tle wag języka %s",
+    serietekstu: "wynik", seriewag: "wagi języka",
+    podpisliter: "Słupki wyniku przesuwają się z kluczem; gdy pokrywają się z wagami, klucz jest dobry. Odległość wyniku od wag: %s (zgodność %d%%).",
+    rownowaznik: "Szyfrowanie kluczem %d daje to samo, co odszyfrowanie kluczem %d.",
+    podpisliterpusty: "W tekście nie ma liter tego alfabetu.",
+    wykresodleglosci: "Zgodność z wagami tekstu odszyfrowanego każdym kluczem (reguła menu: najmniejsza odległość)",
+    podpisodleglosci: "Zaznaczony klucz %d (zgodność %d%%); reguła menu wybrałaby klucz %d.",
+    kryptoanaliza: "Kryptoanaliza", szukaj: "Szukaj", wszystkie: "we wszystkich językach",
+    wybrany: "tylko w wybranym alfabecie", punkty: "tylko częstości liter (reguła menu)",
+    zlam: "Złam szyfr", liczy: "Liczę…",
+    czaslamania: "Złamane w %s ms (wczytanie %d modeli: %s ms).",
+    wykrespewnosci: "Pewność każdego klucza alfabetu %s",
+    wykreszgodnosci: "Zgodność każdego klucza alfabetu %s",
+    podpispewnosci: "Najlepszy klucz %d: %s.",
+    przesuniecia: "Wszystkie przesunięcia, najlepsze pierwsze — kliknij, aby wziąć",
+    inne: "Najlepsze przesunięcie każdego innego alfabetu",
+    wez: "Weź klucz %d alfabetu %s: %s",
+    brakpewnosci: "—", zgodnosc: "%d%%",
+    bezwyniku: "Żaden alfabet nie pasuje do tego tekstu.",
+    powtorzenie: "%s stoi już jako litera %d (%s); takiego szyfru nie da się odwrócić",
+    mala: "mała", wielka: "wielka",
+    roznadlugosc: "po ':' w środku male:DUZE ma być tyle samo liter co przed nim",
+    stopka: "Strona działa w całości w przeglądarce: tekst nie opuszcza komputera.",
+    "jezyk: %s\n": "język: %s\n",
+    "klucz: %d (pewnosc %.1f%%)\n": "klucz: %d (pewność %.1f%%)\n",
+    "klucz: %d\n": "klucz: %d\n",
+    "dopasowanie: %.1f%% tekstow %d liter wypada gorzej\n": ["dopasowanie: %.1f%% tekstów %d litery wypada gorzej\n",
+      "dopasowanie: %.1f%% tekstów %d liter wypada gorzej\n", "dopasowanie: %.1f%% tekstów %d liter wypada gorzej\n"],
+    "nic nie pasuje: przypadkowe znaki wyjasniaja tekst lepiej (%.1f%%)": "nic nie pasuje: przypadkowe znaki wyjaśniają tekst lepiej (%.1f%%)",
+    "nic nie pasuje: odszyfrowanie nie przypomina tekstow jezyka": "nic nie pasuje: odszyfrowanie nie przypomina tekstów języka",
+    "alfabet -a": "alfabet -a",
+    "nie ma w nim zadnej litery": "nie ma w nim żadnej litery",
+    "wiecej niz %d liter": ["więcej niż %d litera", "więcej niż %d litery", "więcej niż %d liter"],
+    "KLUCZ\tPEWNOSC\n": "KLUCZ\tPEWNOŚĆ\n",
+    "KLUCZ\tZGODNOSC\n": "KLUCZ\tZGODNOŚĆ\n",
+  },
+  en: {
+    przelacz: "Polski", przelaczjezyk: "pl",
+    opis: "A shift (Caesar) cipher over the alphabet of any language, and its breaking — on the same engine as the cezar program. Works offline.",
+    ladowanie: "Loading the engine…", gotowe: "Ready: %d languages.", bladpracy: "Error: %s",
+    tekst: "Text", etykietatekstu: "The text to encrypt, decrypt or break",
+    otworz: "Open file…", zapisz: "Save result",
+    plikniewutf8: "The file is not UTF-8: read as %s.", plikwutf8: "Opened %s (%s bytes).",
+    alfabetklucz: "Alphabet and key", alfabet: "Language and alphabet", wlasny: "your own alphabet…",
+    litery: "The alphabet's letters (lowercase in order, or lower:UPPER)",
+    liter: ["%d letter", "%d letters"],
+    tryb: "Mode", szyfruj: "Encrypt", odszyfruj: "Decrypt",
+    klucz: "Key (a whole number, also negative)", suwak: "Key, slider from 0 to %d",
+    wynik: "Result",
+    obciety: "Showing %s of %s characters; “Save result” saves it all.",
+    czasszyfru: "%s characters in %s ms.",
+    czestosci: "Letter frequencies",
+    wykresliter: "The result's letter frequencies against the weights of %s",
+    serietekstu: "result", seriewag: "language's weights",
+    podpisliter: "The result's bars move with the key; where they match the weights, the key is right. The result's distance from the weights: %s (agreement %d%%).",
+    rownowaznik: "Encrypting with key %d gives the same as decrypting with key %d.",
+    podpisliterpusty: "The text has no letter of this alphabet.",
+    wykresodleglosci: "Agreement with the weights of the text decrypted with every key (the menu's rule: the smallest distance)",
+    podpisodleglosci: "Key %d marked (agreement %d%%); the menu's rule would choose key %d.",
+    kryptoanaliza: "Cryptanalysis", szukaj: "Search", wszystkie: "in every language",
+    wybrany: "only in the chosen alphabet", punkty: "letter frequencies only (the menu's rule)",
+    zlam: "Break the cipher", liczy: "Working…",
+    czaslamania: "Broken in %s ms (reading %d models: %s ms).",
+    wykrespewnosci: "Confidence of every key of %s",
+    wykreszgodnosci: "Agreement of every key of %s",
+    podpispewnosci: "Best key %d: %s.",
+    przesuniecia: "Every shift, best first — click one to take it",
+    inne: "The best shift of every other alphabet",
+    wez: "Take key %d of %s: %s",
+    brakpewnosci: "—", zgodnosc: "%d%%",
+    bezwyniku: "No alphabet fits this text.",
+    powtorzenie: "%s already stands as letter %d (%s); such a cipher could not be undone",
+    mala: "lowercase", wielka: "uppercase",
+    roznadlugosc: "after the ':' in the middle of lower:UPPER there must be as many letters as before it",
+    stopka: "The page works wholly in the browser: the text never leaves the computer.",
+    "jezyk: %s\n": "language: %s\n",
+    "klucz: %d (pewnosc %.1f%%)\n": "key: %d (confidence %.1f%%)\n",
+    "klucz: %d\n": "key: %d\n",
+    "dopasowanie: %.1f%% tekstow %d liter wypada gorzej\n": ["fit: better than %.1f%% of real texts of %d letter\n",
+      "fit: better than %.1f%% of real texts of %d letters\n"],
+    "nic nie pasuje: przypadkowe znaki wyjasniaja tekst lepiej (%.1f%%)": "nothing fits: random characters explain the text better (%.1f%%)",
+    "nic nie pasuje: odszyfrowanie nie przypomina tekstow jezyka": "nothing fits: the decryption looks like no text of the language",
+    "alfabet -a": "-a alphabet",
+    "nie ma w nim zadnej litery": "has no letter",
+    "wiecej niz %d liter": ["more than %d letter", "more than %d letters"],
+    "KLUCZ\tPEWNOSC\n": "KEY\tCONFIDENCE\n",
+    "KLUCZ\tZGODNOSC\n": "KEY\tAGREEMENT\n",
+  },
+};
+
+// What people call each language, by the first part of its file's name.
+const NAZWYJEZYKOW = {
+  pl: {polski: "polski", angielski: "angielski", niemiecki: "niemiecki", francuski: "francuski",
+       hiszpanski: "hiszpański", wloski: "włoski", portugalski: "portugalski", czeski: "czeski",
+       rosyjski: "rosyjski", ukrainski: "ukraiński", grecki: "grecki", rot47: "ROT47"},
+  en: {polski: "Polish", angielski: "English", niemiecki: "German", francuski: "French",
+       hiszpanski: "Spanish", wloski: "Italian", portugalski: "Portuguese", czeski: "Czech",
+       rosyjski: "Russian", ukrainski: "Ukrainian", grecki: "Greek", rot47: "ROT47"},
+};
+
+const LICZBAMNOGA = {
+  pl: n => (n === 1 ? 0 : n % 10 >= 2 && n % 10 <= 4 && (n % 100 < 10 || n % 100 >= 20) ? 1 : 2),
+  en: n => (n !== 1 ? 1 : 0),
+};
+
+let jezykstrony = (navigator.language || "pl").toLowerCase().startsWith("pl") ? "pl" : "en";
+
+// The text of a word, a catalogue's first; a list is its plural forms, of
+// which n chooses.
+function slowo(id, n) {
+  const katalog = KATALOGI[jezykstrony];
+  let tekst = katalog && katalog.slowa[id] !== undefined ? katalog.slowa[id] : NAPISY[jezykstrony][id];
+  const regula = katalog && katalog.slowa[id] !== undefined ? katalog.liczba : LICZBAMNOGA[jezykstrony];
+  if (tekst === undefined)
+    tekst = NAPISY.pl[id] !== undefined ? NAPISY.pl[id] : id;
+  if (Array.isArray(tekst))
+    tekst = tekst[Math.min(regula(n === undefined ? 1 : n), tekst.length - 1)];
+  return tekst;
+}
+
+// printf's %s, %d, %.1f and %% as the catalogues use them: a point before
+// the decimals whatever the language, as the command line prints them.
+function formatuj(wzor, ...argumenty) {
+  let i = 0;
+  return wzor.replace(/%(\.(\d+))?([sdf%])/g, (_, __, miejsca, rodzaj) => {
+    if (rodzaj === "%")
+      return "%";
+    const a = argumenty[i++];
+    if (rodzaj === "d")
+      return String(Math.trunc(a));
+    if (rodzaj === "f")
+      return Number(a).toFixed(miejsca === undefined ? 6 : Number(miejsca));
+    return String(a);
+  });
+}
+
+function t(id, ...argumenty) {
+  return formatuj(slowo(id), ...argumenty);
+}
+
+// A word with plural forms, chosen by n.
+function tn(id, n, ...argumenty) {
+  return formatuj(slowo(id, n), ...argumenty);
+}
+
+// A whole number with the language's separator of thousands.
+function liczba(n) {
+  return Number(n).toLocaleString(jezykstrony === "pl" ? "pl-PL" : "en-GB");
+}
+
+function nazwajezyka(plik) {
+  const rdzen = plik.split("-")[0];
+  return NAZWYJEZYKOW[jezykstrony][rdzen] || rdzen;
+}

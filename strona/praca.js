@@ -1,0 +1,131 @@
+// The page's Web Worker, after the engine's script: it writes the alphabets
+// and, when a search first needs them, the inflated models into the engine's
+// file system, turns texts into the bytes of each alphabet's encoding and
+// back, and answers the page's requests one at a time.
+"use strict";
+
+let silnik = null;
+let dane = null;
+const kodery = {};
+
+// The bytes of a text in an encoding, and back: UTF-8 by the browser's own
+// coders; a code page by the table its decoder gives, a character it lacks
+// becoming '?'.
+function koder(etykieta) {
+  if (kodery[etykieta])
+    return kodery[etykieta];
+  const dekoder = new TextDecoder(etykieta);
+  let zakoduj;
+  if (etykieta === "utf-8") {
+    const enkoder = new TextEncoder();
+    zakoduj = tekst => enkoder.encode(tekst);
+  } else {
+    const bajt = new Map();
+    for (let b = 255; b >= 0; --b)
+      bajt.set(dekoder.decode(Uint8Array.of(b)), b);
+    zakoduj = tekst => {
+      const wynik = new Uint8Array(tekst.length);
+      let n = 0;
+      for (const znak of tekst)
+        wynik[n++] = bajt.has(znak) ? bajt.get(znak) : 0x3f;
+      return wynik.subarray(0, n);
+    };
+  }
+  kodery[etykieta] = {zakoduj, odkoduj: bajty => dekoder.decode(bajty)};
+  return kodery[etykieta];
+}
+
+function kodowanie(alfabet) {
+  return dane.kodowania[alfabet] || "utf-8";
+}
+
+function zbase64(tekst) {
+  const s = atob(tekst);
+  const bajty = new Uint8Array(s.length);
+  for (let i = 0; i < s.length; ++i)
+    bajty[i] = s.charCodeAt(i);
+  return bajty;
+}
+
+async function rozpakuj(bajty) {
+  const strumien = new Blob([bajty]).stream().pipeThrough(new DecompressionStream("gzip"));
+  return new Uint8Array(await new Response(strumien).arrayBuffer());
+}
+
+async function uruchom(tekstdanych) {
+  dane = JSON.parse(tekstdanych);
+  silnik = await cezarsilnik();
+  silnik.FS.mkdir("/dane");
+  const jezyki = [];
+  for (const nazwa of Object.keys(dane.jezyki)) {
+    silnik.FS.writeFile(`/dane/${nazwa}.txt`, zbase64(dane.jezyki[nazwa]));
+    const opis = silnik.dodajjezyk(nazwa);
+    if (opis.odmowa === undefined)
+      jezyki.push(Object.assign({nazwa, kodowanie: kodowanie(nazwa)}, opis));
+  }
+  for (const nazwa of Object.keys(dane.modele))
+    silnik.dodajmodel(nazwa);
+  return {jezyki};
+}
+
+// The models a search reads, inflated into the file system for the engine
+// to read once; it keeps what it read, so the files go again.
+async function wpiszmodele(nazwy) {
+  const bajty = await Promise.all(nazwy.map(nazwa => rozpakuj(zbase64(dane.modele[nazwa]))));
+  nazwy.forEach((nazwa, i) => silnik.FS.writeFile(`/dane/${nazwa}.ngramy`, bajty[i]));
+  return () => nazwy.forEach(nazwa => silnik.FS.unlink(`/dane/${nazwa}.ngramy`));
+}
+
+function przelicz(z) {
+  const k = koder(kodowanie(z.alfabet));
+  const bajty = k.zakoduj(z.tekst);
+  const poczatek = performance.now();
+  const wynik = silnik.szyfruj(z.alfabet, bajty, z.klucz, z.wstecz);
+  const ms = performance.now() - poczatek;
+  const odp = {wynik: k.odkoduj(wynik), bajty: wynik, ms};
+  if (z.policz)
+    odp.liczby = silnik.policz(z.alfabet, bajty);
+  return odp;
+}
+
+async function zlam(z) {
+  const wybor = z.wybor;
+  const etykieta = wybor && wybor !== "alfabet -a" ? kodowanie(wybor) : "utf-8";
+  const k = koder(etykieta);
+  const bajty = k.zakoduj(z.tekst);
+  const potrzebne = silnik.potrzebnemodele(wybor, z.punkty);
+  const wczytanie = performance.now();
+  const usun = await wpiszmodele(potrzebne);
+  const poczatek = performance.now();
+  const odp = silnik.zlam(wybor, bajty, z.punkty);
+  const ms = performance.now() - poczatek;
+  usun();
+  for (const w of odp.klucze || [])
+    w.tekst = k.odkoduj(w.tekst);
+  odp.ms = ms;
+  odp.mswczytania = poczatek - wczytanie;
+  odp.modele = potrzebne.length;
+  return odp;
+}
+
+const zadania = {
+  uruchom: z => uruchom(z.dane),
+  przelicz,
+  zlam,
+  alfabet: z => silnik.ustawalfabet(new TextEncoder().encode(z.litery)),
+};
+
+// One request at a time, in order, each answered with its id.
+let kolejka = Promise.resolve();
+onmessage = zdarzenie => {
+  const z = zdarzenie.data;
+  kolejka = kolejka.then(async () => {
+    try {
+      const wynik = await zadania[z.typ](z);
+      const przekaz = wynik && wynik.bajty ? [wynik.bajty.buffer] : [];
+      postMessage({id: z.id, wynik}, przekaz);
+    } catch (blad) {
+      postMessage({id: z.id, blad: String(blad && blad.stack || blad)});
+    }
+  });
+};

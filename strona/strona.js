@@ -1,0 +1,453 @@
+// The page: the controls, the live result, the charts and the key search's
+// answer. The engine runs in a Web Worker made from the page's own text (a
+// Blob URL, so that it works from file:// as from a server).
+"use strict";
+
+const WLASNY = "alfabet -a";
+// Characters of a result shown in its box: the rest is saved, not drawn.
+const POKAZANE = 200000;
+// Characters of each key's text in the list.
+const PODGLAD = 90;
+const PROBKI = {
+  pl: ["Litwo! Ojczyzno moja! ty jesteś jak zdrowie. Ile cię trzeba cenić, ten tylko się dowie, kto cię stracił.", "polski-utf8"],
+  en: ["It was the best of times, it was the worst of times, it was the age of wisdom, it was the age of foolishness.", "angielski"],
+};
+
+const $ = id => document.getElementById(id);
+const stan = {
+  opisy: {},         // alphabet's name -> its letters and weights
+  liczby: null,      // the text's letter counts and every key's distance
+  wynik: null,       // the result's bytes, for saving
+  odpowiedz: null,   // the key search's last answer
+  trwa: false, czeka: false, policz: true,
+};
+
+// The worker and its answers, by request.
+const praca = new Worker(URL.createObjectURL(new Blob([$("silnik").textContent], {type: "text/javascript"})));
+const oczekujace = new Map();
+let numer = 0;
+praca.onmessage = z => {
+  const {id, wynik, blad} = z.data;
+  const o = oczekujace.get(id);
+  oczekujace.delete(id);
+  if (blad !== undefined) {
+    pokazstan(t("bladpracy", blad), true);
+    o.odrzuc(new Error(blad));
+  } else {
+    o.spelnij(wynik);
+  }
+};
+function zapytaj(typ, dane) {
+  return new Promise((spelnij, odrzuc) => {
+    const id = ++numer;
+    oczekujace.set(id, {spelnij, odrzuc});
+    praca.postMessage(Object.assign({typ, id}, dane));
+  });
+}
+
+function pokazstan(tekst, blad) {
+  $("stan").textContent = tekst;
+  $("stan").classList.toggle("blad", Boolean(blad));
+}
+
+// The letter forms of an alphabet as characters, in its encoding.
+function znaki(opis, formy) {
+  if (opis.utf8 || opis.kodowanie === "utf-8")
+    return formy.map(f => String.fromCodePoint(f));
+  const dekoder = new TextDecoder(opis.kodowanie);
+  return formy.map(f => dekoder.decode(Uint8Array.of(f)));
+}
+
+function alfabet() {
+  return $("alfabet").value;
+}
+function opis() {
+  return stan.opisy[alfabet()];
+}
+function klucz() {
+  const k = Number($("klucz").value);
+  return Number.isFinite(k) ? Math.max(-2147483648, Math.min(2147483647, Math.trunc(k))) : 0;
+}
+function wstecz() {
+  return document.querySelector("input[name=tryb]:checked").value === "odszyfruj";
+}
+function reszta(k, n) {
+  return n > 0 ? ((k % n) + n) % n : 0;
+}
+
+// ---- the live result ----
+
+function odswiez(policz) {
+  stan.policz = stan.policz || policz;
+  if (!opis())
+    return;
+  if (stan.trwa) {
+    stan.czeka = true;
+    return;
+  }
+  przelicz();
+}
+
+async function przelicz() {
+  stan.trwa = true;
+  stan.czeka = false;
+  const policz = stan.policz;
+  stan.policz = false;
+  try {
+    const tekst = $("tekst").value;
+    const odp = await zapytaj("przelicz", {alfabet: alfabet(), tekst, klucz: klucz(), wstecz: wstecz(), policz});
+    stan.wynik = odp.bajty;
+    const wynik = odp.wynik;
+    $("wynik").value = wynik.length > POKAZANE ? wynik.slice(0, POKAZANE) : wynik;
+    $("uwagawyniku").textContent = (wynik.length > POKAZANE ? t("obciety", liczba(POKAZANE), liczba(wynik.length)) + " " : "") +
+      t("czasszyfru", liczba(tekst.length), odp.ms.toFixed(1));
+    if (odp.liczby)
+      stan.liczby = odp.liczby;
+  } catch (e) {
+    stan.policz = true;
+  }
+  stan.trwa = false;
+  rysujczestosci();
+  if (stan.czeka)
+    przelicz();
+}
+
+// The distance's key: the result is the text decrypted with it.
+function kluczodleglosci(n) {
+  return wstecz() ? reszta(klucz(), n) : reszta(-reszta(klucz(), n), n);
+}
+
+function rysujczestosci() {
+  const o = opis();
+  if (!o || !stan.liczby || stan.liczby.ile.length !== o.ile)
+    return;
+  const n = o.ile;
+  const d = kluczodleglosci(n);
+  const ile = stan.liczby.ile;
+  const razem = ile.reduce((a, b) => a + b, 0);
+  // Letter i of the result is letter i + d of the text.
+  const wyniku = [];
+  for (let i = 0; i < n; ++i)
+    wyniku.push(razem > 0 ? (100 * ile[(i + d) % n]) / razem : 0);
+  const litery = znaki(o, o.male);
+  const odleglosci = stan.liczby.odleglosci;
+  const zgodnosci = odleglosci.map(x => 100 - Math.trunc(x / 200));
+  let podpis = razem > 0 ? t("podpisliter", liczba(odleglosci[d]), zgodnosci[d]) : t("podpisliterpusty");
+  if (!wstecz())
+    podpis += " " + t("rownowaznik", klucz(), d);
+  rysujslupki($("wykresliter"), {
+    tytul: t("wykresliter", nazwaalfabetu(alfabet())),
+    opis: podpis,
+    etykiety: litery, jednostka: "%", wyroznij: -1,
+    serie: [{nazwa: t("seriewag"), klasa: "wagi", wartosci: o.punkty.map(p => p / 100)},
+            {nazwa: t("serietekstu"), klasa: "tekstu", wartosci: wyniku}],
+  });
+  $("podpisliter").textContent = podpis;
+  rysujslupki($("wykresodleglosci"), {
+    tytul: t("wykresodleglosci"),
+    opis: t("podpisodleglosci", d, zgodnosci[d], stan.liczby.najblizszy),
+    etykiety: zgodnosci.map((_, k) => String(k)), jednostka: "%", gorna: 100, wyroznij: d, znacznik: "▲",
+    serie: [{nazwa: "", klasa: "zgodnosc", wartosci: zgodnosci.map(z => Math.max(z, 0)),
+             klasy: zgodnosci.map((_, k) => (k === d ? "wybrany" : k === stan.liczby.najblizszy ? "najlepszy" : ""))}],
+  });
+  $("podpisodleglosci").textContent = t("podpisodleglosci", d, zgodnosci[d], stan.liczby.najblizszy);
+}
+
+// ---- the alphabet and the key ----
+
+function nazwaalfabetu(nazwa) {
+  return nazwa === WLASNY ? t(WLASNY) : nazwa;
+}
+
+function etykietajezyka(o) {
+  const kodowanie = o.utf8 ? "UTF-8" : o.kodowanie === "utf-8" ? "ASCII" : o.kodowanie;
+  return `${o.nazwa} — ${nazwajezyka(o.nazwa)}, ${tn("liter", o.ile, o.ile)}, ${kodowanie}`;
+}
+
+function wypelnijjezyki() {
+  const lista = $("alfabet");
+  const wybrany = lista.value;
+  lista.replaceChildren();
+  for (const nazwa of Object.keys(stan.opisy).filter(n => n !== WLASNY).sort()) {
+    const opcja = new Option(etykietajezyka(stan.opisy[nazwa]), nazwa);
+    lista.add(opcja);
+  }
+  lista.add(new Option(t("wlasny"), WLASNY));
+  if (wybrany)
+    lista.value = wybrany;
+}
+
+function ustawsuwak() {
+  const o = opis();
+  const n = o ? o.ile : 1;
+  $("suwak").max = String(Math.max(n - 1, 0));
+  $("suwak").value = String(reszta(klucz(), n));
+  $("suwak").setAttribute("aria-label", t("suwak", Math.max(n - 1, 0)));
+}
+
+function zmienalfabet() {
+  $("wlasnypole").hidden = alfabet() !== WLASNY;
+  if (alfabet() === WLASNY && !stan.opisy[WLASNY])
+    zmienwlasny();
+  ustawsuwak();
+  odswiez(true);
+}
+
+async function zmienwlasny() {
+  const litery = $("wlasny").value;
+  const o = await zapytaj("alfabet", {litery});
+  if (o.blad !== undefined) {
+    delete stan.opisy[WLASNY];
+    $("bladalfabetu").textContent = opisbledu(o, litery);
+    return;
+  }
+  $("bladalfabetu").textContent = "";
+  stan.opisy[WLASNY] = Object.assign({nazwa: WLASNY, kodowanie: "utf-8"}, o);
+  ustawsuwak();
+  odswiez(true);
+}
+
+// What the command line says of such an -a alphabet.
+function opisbledu(o, litery) {
+  switch (o.blad) {
+  case 1: return t("nie ma w nim zadnej litery");
+  case 2: return tn("wiecej niz %d liter", 99, 99);
+  case 3: return t("roznadlugosc");
+  default:
+    return t("powtorzenie", `'${String.fromCodePoint(o.forma)}'`, o.miejsce, t(o.mala ? "mala" : "wielka"));
+  }
+}
+
+function ustawklucz(k) {
+  $("klucz").value = String(k);
+  ustawsuwak();
+  odswiez(false);
+  rysujczestosci();
+}
+
+// ---- the key search ----
+
+async function zlam() {
+  const wybor = $("wybor").value === "=" ? alfabet() : "";
+  if (wybor && !stan.opisy[wybor])
+    return;
+  $("zlam").disabled = true;
+  $("odpowiedz").textContent = t("liczy");
+  try {
+    const odp = await zapytaj("zlam", {wybor, tekst: $("tekst").value, punkty: $("punkty").checked});
+    stan.odpowiedz = odp;
+    pokazodpowiedz(odp);
+    if (odp.jest)
+      wez(odp.alfabet, odp.klucz);
+  } finally {
+    $("zlam").disabled = false;
+  }
+}
+
+// The answer's lines as `cezar kryptoanaliza` writes them to standard error.
+function wierszeodpowiedzi(odp) {
+  let tekst = "";
+  if (!odp.jezykwybrany)
+    tekst += t("jezyk: %s\n", nazwaodpowiedzi(odp.jezyk));
+  tekst += odp.zmodelu ? t("klucz: %d (pewnosc %.1f%%)\n", odp.klucz, odp.pewnosc) : t("klucz: %d\n", odp.klucz);
+  if (odp.mamiare)
+    tekst += tn("dopasowanie: %.1f%% tekstow %d liter wypada gorzej\n", odp.litery, odp.dopasowanie, odp.litery);
+  if (!odp.pasuje)
+    tekst += "cezar: " + (odp.pewnoscszumu >= 50 ? t("nic nie pasuje: przypadkowe znaki wyjasniaja tekst lepiej (%.1f%%)", odp.pewnoscszumu) :
+                          t("nic nie pasuje: odszyfrowanie nie przypomina tekstow jezyka")) + "\n";
+  return tekst.trimEnd();
+}
+
+function nazwaodpowiedzi(nazwa) {
+  return nazwa.startsWith(WLASNY) ? t(WLASNY) + nazwa.slice(WLASNY.length) : nazwa;
+}
+
+function pokazodpowiedz(odp) {
+  $("czaslamania").textContent = "";
+  if (!odp.jest) {
+    $("odpowiedz").textContent = t("bezwyniku");
+    $("pewnosci").hidden = true;
+    $("listy").hidden = true;
+    return;
+  }
+  $("odpowiedz").textContent = wierszeodpowiedzi(odp);
+  $("czaslamania").textContent = t("czaslamania", odp.ms.toFixed(1), odp.modele, odp.mswczytania.toFixed(0));
+  rysujpewnosci();
+  pokazlisty(odp);
+}
+
+function zgodnoscklucza(odp, k) {
+  return 100 - Math.trunc(odp.odleglosci[k] / 200);
+}
+
+function rysujpewnosci() {
+  const odp = stan.odpowiedz;
+  if (!odp || !odp.jest)
+    return;
+  const n = odp.klucze.length;
+  const wartosci = new Array(n).fill(0);
+  for (const w of odp.klucze)
+    wartosci[w.klucz] = odp.zmodelu ? w.pewnosc : Math.max(zgodnoscklucza(odp, w.klucz), 0);
+  const biezacy = alfabet() === odp.alfabet && wstecz() ? reszta(klucz(), n) : -1;
+  const tytul = t(odp.zmodelu ? "wykrespewnosci" : "wykreszgodnosci", nazwaodpowiedzi(odp.jezyk));
+  const podpis = t("podpispewnosci", odp.klucz, odp.zmodelu ? formatuj("%.1f%%", odp.pewnosc) : t("zgodnosc", zgodnoscklucza(odp, odp.klucz)));
+  $("pewnosci").hidden = false;
+  rysujslupki($("wykrespewnosci"), {
+    tytul, opis: podpis, etykiety: wartosci.map((_, k) => String(k)), jednostka: "%", gorna: 100,
+    wyroznij: biezacy, znacznik: "▲",
+    serie: [{nazwa: "", klasa: "zgodnosc", wartosci,
+             klasy: wartosci.map((_, k) => (k === biezacy ? "wybrany" : k === odp.klucz ? "najlepszy" : ""))}],
+  });
+  $("podpispewnosci").textContent = podpis;
+}
+
+function wierszklucza(alfabetklucza, nazwa, w, tekst, inny) {
+  const li = document.createElement("li");
+  const przycisk = document.createElement("button");
+  przycisk.type = "button";
+  przycisk.dataset.alfabet = alfabetklucza;
+  przycisk.dataset.klucz = w.klucz;
+  const pewnosc = w.mapewnosc ? formatuj("%.1f%%", w.pewnosc) :
+    stan.odpowiedz.odleglosci && !inny ? t("zgodnosc", zgodnoscklucza(stan.odpowiedz, w.klucz)) : t("brakpewnosci");
+  const czesci = [["numer", String(w.klucz)], ["pewnosc", pewnosc]];
+  if (inny)
+    czesci.push(["nazwa", nazwaodpowiedzi(nazwa)]);
+  czesci.push(["podglad", tekst]);
+  for (const [klasa, napis] of czesci) {
+    const s = document.createElement("span");
+    s.className = klasa;
+    s.textContent = napis;
+    przycisk.appendChild(s);
+  }
+  przycisk.setAttribute("aria-label", t("wez", w.klucz, nazwaodpowiedzi(nazwa), pewnosc));
+  przycisk.addEventListener("click", () => wez(alfabetklucza, w.klucz));
+  li.appendChild(przycisk);
+  return li;
+}
+
+function pokazlisty(odp) {
+  const klucze = $("klucze"), inne = $("inne");
+  klucze.replaceChildren(...odp.klucze.map(w =>
+    wierszklucza(odp.alfabet, odp.jezyk, w, w.tekst.replace(/\s+/g, " ").slice(0, PODGLAD), false)));
+  inne.replaceChildren(...odp.inne.map(w => wierszklucza(w.alfabet, w.jezyk, w, "", true)));
+  $("listy").hidden = false;
+  zaznaczwziety();
+}
+
+// Marks in the lists the shift the result shows.
+function zaznaczwziety() {
+  for (const b of document.querySelectorAll("ol.klucze button")) {
+    const o = stan.opisy[b.dataset.alfabet];
+    const tak = o && b.dataset.alfabet === alfabet() && wstecz() && reszta(klucz(), o.ile) === Number(b.dataset.klucz);
+    b.setAttribute("aria-current", tak ? "true" : "false");
+  }
+}
+
+// Takes a shift: its alphabet, decryption and its key.
+function wez(nazwa, k) {
+  if (!stan.opisy[nazwa])
+    return;
+  $("alfabet").value = nazwa;
+  $("wlasnypole").hidden = nazwa !== WLASNY;
+  document.querySelector("input[name=tryb][value=odszyfruj]").checked = true;
+  ustawklucz(k);
+  odswiez(true);
+  rysujpewnosci();
+  zaznaczwziety();
+}
+
+// ---- files ----
+
+async function otworzplik(plik) {
+  const bajty = new Uint8Array(await plik.arrayBuffer());
+  let tekst;
+  try {
+    tekst = new TextDecoder("utf-8", {fatal: true}).decode(bajty);
+    $("uwagapliku").textContent = t("plikwutf8", plik.name, liczba(bajty.length));
+  } catch (e) {
+    // A code page, then: the chosen alphabet's, else Central European.
+    const o = opis();
+    const etykieta = o && o.kodowanie !== "utf-8" ? o.kodowanie : "windows-1250";
+    tekst = new TextDecoder(etykieta).decode(bajty);
+    $("uwagapliku").textContent = t("plikniewutf8", etykieta);
+  }
+  $("tekst").value = tekst;
+  odswiez(true);
+}
+
+function zapiszwynik() {
+  if (!stan.wynik)
+    return;
+  const a = document.createElement("a");
+  a.href = URL.createObjectURL(new Blob([stan.wynik], {type: "text/plain"}));
+  a.download = "cezar-wynik.txt";
+  document.body.appendChild(a);
+  a.click();
+  a.remove();
+  setTimeout(() => URL.revokeObjectURL(a.href), 10000);
+}
+
+// ---- the page's language ----
+
+function przetlumacz() {
+  document.documentElement.lang = jezykstrony;
+  for (const e of document.querySelectorAll("[data-napis]"))
+    e.textContent = t(e.dataset.napis);
+  $("jezykstrony").textContent = t("przelacz");
+  $("jezykstrony").lang = t("przelaczjezyk");
+  if (Object.keys(stan.opisy).length) {
+    pokazstan(t("gotowe", Object.keys(stan.opisy).filter(n => n !== WLASNY).length));
+    wypelnijjezyki();
+    ustawsuwak();
+    rysujczestosci();
+    if (stan.odpowiedz)
+      pokazodpowiedz(stan.odpowiedz);
+  }
+}
+
+// ---- start ----
+
+function podlacz() {
+  $("tekst").addEventListener("input", () => odswiez(true));
+  $("alfabet").addEventListener("change", zmienalfabet);
+  $("wlasny").addEventListener("input", zmienwlasny);
+  for (const r of document.querySelectorAll("input[name=tryb]"))
+    r.addEventListener("change", () => { odswiez(false); rysujczestosci(); zaznaczwziety(); rysujpewnosci(); });
+  $("klucz").addEventListener("input", () => { ustawsuwak(); odswiez(false); rysujczestosci(); zaznaczwziety(); rysujpewnosci(); });
+  $("suwak").addEventListener("input", () => ustawklucz(Number($("suwak").value)));
+  $("suwak").addEventListener("input", () => { zaznaczwziety(); rysujpewnosci(); });
+  $("zlam").addEventListener("click", zlam);
+  $("otworz").addEventListener("click", () => $("plik").click());
+  $("plik").addEventListener("change", () => $("plik").files[0] && otworzplik($("plik").files[0]));
+  $("zapisz").addEventListener("click", zapiszwynik);
+  $("jezykstrony").addEventListener("click", () => {
+    jezykstrony = t("przelaczjezyk");
+    przetlumacz();
+  });
+  let szerokosc = window.innerWidth;
+  window.addEventListener("resize", () => {
+    if (window.innerWidth === szerokosc)
+      return;
+    szerokosc = window.innerWidth;
+    rysujczestosci();
+    rysujpewnosci();
+  });
+}
+
+async function start() {
+  przetlumacz();
+  podlacz();
+  const [probka, jezyk] = PROBKI[jezykstrony];
+  $("tekst").value = probka;
+  const {jezyki} = await zapytaj("uruchom", {dane: $("dane").textContent});
+  for (const o of jezyki)
+    stan.opisy[o.nazwa] = o;
+  wypelnijjezyki();
+  $("alfabet").value = stan.opisy[jezyk] ? jezyk : jezyki[0].nazwa;
+  przetlumacz();
+  document.body.dataset.gotowe = "tak";
+  ustawsuwak();
+  odswiez(true);
+}
+
+start();
