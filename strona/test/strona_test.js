@@ -1,0 +1,354 @@
+// The page in a real browser: Debian's headless Chromium, driven by
+// puppeteer-core, opens the built cezar.html from disk, types, encrypts,
+// breaks and takes another shift, and gets the same answers as the command
+// line on a table of texts; any console error, failed script or request to
+// the network fails it. Screenshots (desktop and phone width) and the
+// benchmark's figures go to the results folder.
+//
+//   node strona_test.js --strona cezar.html --cezar build/console/cezar --dane dane --wyniki FOLDER
+"use strict";
+
+const assert = require("assert");
+const fs = require("fs");
+const os = require("os");
+const path = require("path");
+const {spawnSync, execFileSync} = require("child_process");
+const puppeteer = require("puppeteer-core");
+
+function argumenty() {
+  const a = {};
+  const lista = process.argv.slice(2);
+  for (let i = 0; i < lista.length; i += 2)
+    a[lista[i].replace(/^--/, "")] = lista[i + 1];
+  for (const k of ["strona", "cezar", "dane", "wyniki"])
+    if (!a[k])
+      throw new Error(`missing --${k}`);
+  return a;
+}
+const A = argumenty();
+fs.mkdirSync(A.wyniki, {recursive: true});
+
+function chromium() {
+  for (const nazwa of ["chromium", "chromium-browser"]) {
+    const r = spawnSync("sh", ["-c", `command -v ${nazwa}`], {encoding: "utf8"});
+    if (r.status === 0 && r.stdout.trim())
+      return r.stdout.trim();
+  }
+  throw new Error("no chromium on PATH");
+}
+
+// The command line on bytes, in the C locale so that its words are the
+// catalogue's keys: stdout, stderr's lines and the status.
+function cezar(args, wejscie) {
+  const env = Object.assign({}, process.env, {LC_ALL: "C", LANGUAGE: ""});
+  delete env.CEZAR_DANE;
+  const r = spawnSync(A.cezar, [...args.slice(0, 1), "-d", A.dane, ...args.slice(1)],
+                      {input: wejscie, env, maxBuffer: 1 << 28});
+  return {wyjscie: r.stdout, bledy: r.stderr.toString("utf8"), status: r.status};
+}
+const utf8 = tekst => Buffer.from(tekst, "utf8");
+
+// What kryptoanaliza answered, as numbers, from its standard error.
+function odpowiedzcli(bledy, status) {
+  const o = {pasuje: status !== 3};
+  let m;
+  if ((m = /^jezyk: (.*)$/m.exec(bledy)))
+    o.jezyk = m[1];
+  if ((m = /^klucz: (-?\d+)(?: \(pewnosc ([\d.]+)%\))?$/m.exec(bledy))) {
+    o.klucz = Number(m[1]);
+    if (m[2] !== undefined)
+      o.pewnosc = m[2];
+  }
+  if ((m = /^dopasowanie: ([\d.]+)% tekstow (\d+) liter/m.exec(bledy))) {
+    o.dopasowanie = m[1];
+    o.litery = Number(m[2]);
+  }
+  return o;
+}
+
+// The page's answer, rounded as the command line prints it.
+function odpowiedzstrony(odp) {
+  const o = {pasuje: odp.pasuje, klucz: odp.klucz};
+  if (!odp.jezykwybrany)
+    o.jezyk = odp.jezyk;
+  if (odp.zmodelu)
+    o.pewnosc = odp.pewnosc.toFixed(1);
+  if (odp.mamiare) {
+    o.dopasowanie = odp.dopasowanie.toFixed(1);
+    o.litery = odp.litery;
+  }
+  return o;
+}
+
+// Texts whose answer the page must give as the command line does: the
+// search's choice (a language for -j, the typed alphabet for -a), and the
+// menu's rule for -m punkty.
+function tabela() {
+  const szyfr = (tekst, jezyk, k) => cezar(["szyfruj", "-j", jezyk, "-k", String(k)], utf8(tekst)).wyjscie.toString("utf8");
+  const dlugi = fs.readFileSync(path.join(A.dane, "README.md"), "utf8").slice(0, 9000);
+  let losowe = "";
+  for (let i = 0, x = 7; i < 60; ++i) {
+    x = (x * 1103515245 + 12345) % 2147483648;
+    losowe += "qwxzjvkfbg"[x % 10] + (i % 6 === 5 ? " " : "");
+  }
+  return [
+    {nazwa: "polski 10 liter", tekst: szyfr("Pies ma kość", "polski-utf8", 7)},
+    {nazwa: "angielski", tekst: szyfr("Attack at dawn, the bridge is ours", "angielski", 13)},
+    {nazwa: "rosyjski", tekst: szyfr("Съешь же ещё этих мягких французских булок", "rosyjski-utf8", 5)},
+    {nazwa: "grecki", tekst: szyfr("Η γλώσσα μου έδωσαν ελληνική", "grecki-utf8", 9)},
+    {nazwa: "czeski", tekst: szyfr("Příliš žluťoučký kůň úpěl ďábelské ódy", "czeski-utf8", 20)},
+    {nazwa: "niemiecki", tekst: szyfr("Zwölf Boxkämpfer jagen Viktor quer über den großen Sylter Deich", "niemiecki-utf8", 4)},
+    {nazwa: "rot47", tekst: szyfr("Meet me at 10pm, bring the map!", "rot47", 47)},
+    {nazwa: "losowe litery", tekst: losowe},
+    {nazwa: "dlugi tekst, probka z kawalkow", tekst: szyfr(dlugi, "angielski", 11)},
+    {nazwa: "-j polski-utf8", tekst: szyfr("Zażółć gęślą jaźń i tak dalej", "polski-utf8", 3), wybor: "polski-utf8"},
+    {nazwa: "-j polski-utf8-32 (model polski-utf8)", tekst: szyfr("Chrząszcz brzmi w trzcinie", "polski-utf8-32", 30), wybor: "polski-utf8-32"},
+    {nazwa: "-m punkty -j polski", tekst: szyfr("Ala ma kota, a kot ma Ale", "polski", 5), wybor: "polski", punkty: true},
+    {nazwa: "-m punkty, wszystkie", tekst: szyfr("Ala ma kota, a kot ma Ale", "polski", 5), punkty: true},
+    {nazwa: "-a abcdefghijklmnoprstuwyz", tekst: szyfr("Ala ma kota a kot ma psa", "polski", 0), alfabet: "abcdefghijklmnoprstuwyz"},
+  ];
+}
+
+async function main() {
+  const profil = fs.mkdtempSync(path.join(os.tmpdir(), "cezar-chromium-"));
+  const pobrane = fs.mkdtempSync(path.join(os.tmpdir(), "cezar-pobrane-"));
+  const flagi = ["--headless", "--disable-gpu", "--no-first-run", "--disable-background-networking",
+                 "--disable-component-update", "--disable-sync", `--user-data-dir=${profil}`];
+  if (process.getuid && process.getuid() === 0)
+    flagi.push("--no-sandbox");
+  const przegladarka = await puppeteer.launch({executablePath: chromium(), headless: true, args: flagi,
+                                               userDataDir: profil});
+  const bledy = [];
+  const raport = [];
+  try {
+    const strona = await przegladarka.newPage();
+    strona.on("console", m => {
+      if (m.type() === "error" || m.type() === "assert")
+        bledy.push(`console.${m.type()}: ${m.text()}`);
+    });
+    strona.on("pageerror", e => bledy.push(`pageerror: ${e.message}`));
+    strona.on("requestfailed", r => bledy.push(`request failed: ${r.url()}`));
+    strona.on("request", r => {
+      if (!/^(file|blob|data):/.test(r.url()))
+        bledy.push(`network request: ${r.url()}`);
+    });
+    strona.on("workercreated", w => w.on("console", m => m.type() === "error" && bledy.push(`worker: ${m.text()}`)));
+    await strona.evaluateOnNewDocument(() => Object.defineProperty(navigator, "language", {get: () => "pl-PL"}));
+    await strona.setViewport({width: 1280, height: 900});
+    const otwarcie = Date.now();
+    await strona.goto("file://" + path.resolve(A.strona));
+    await strona.waitForSelector("body[data-gotowe=tak]", {timeout: 20000});
+    raport.push(`strona gotowa po ${Date.now() - otwarcie} ms od otwarcia (rozmiar ${fs.statSync(A.strona).size} bajtow)`);
+
+    const wartosc = sel => strona.$eval(sel, e => e.value);
+    const tresc = sel => strona.$eval(sel, e => e.textContent);
+    // Waits until the page has answered everything asked of it.
+    const spokoj = () => strona.waitForFunction(() => !stan.trwa && !stan.czeka, {timeout: 20000});
+    const poczekajnawynik = async oczekiwany => {
+      try {
+        await strona.waitForFunction(w => document.getElementById("wynik").value === w, {timeout: 20000}, oczekiwany);
+      } catch (e) {
+        assert.strictEqual(await wartosc("#wynik"), oczekiwany);
+      }
+    };
+    const wpisz = async (sel, tekst) => {
+      await strona.$eval(sel, e => { e.value = ""; e.dispatchEvent(new Event("input")); });
+      await strona.type(sel, tekst);
+    };
+
+    // Polish from navigator.language, in the catalogue's words.
+    assert.strictEqual(await strona.$eval("html", e => e.lang), "pl");
+    assert.strictEqual(await tresc("#zlam"), "Złam szyfr");
+
+    // A Polish text typed, encrypted with the key typed in.
+    const polski = "Zażółć gęślą jaźń, Żółw";
+    await strona.select("#alfabet", "polski-utf8");
+    await strona.click("input[name=tryb][value=szyfruj]");
+    await strona.click("#klucz", {clickCount: 3});
+    await strona.keyboard.type("3");
+    await wpisz("#tekst", polski);
+    await poczekajnawynik(cezar(["szyfruj", "-j", "polski-utf8", "-k", "3"], utf8(polski)).wyjscie.toString("utf8"));
+    // The slider moves the key by the keyboard.
+    await strona.focus("#suwak");
+    await strona.keyboard.press("ArrowRight");
+    assert.strictEqual(await wartosc("#klucz"), "4");
+    await poczekajnawynik(cezar(["szyfruj", "-j", "polski-utf8", "-k", "4"], utf8(polski)).wyjscie.toString("utf8"));
+
+    // A Russian one, decrypted with a negative key.
+    const rosyjski = "Съешь же ещё этих мягких французских булок, да выпей чаю";
+    await strona.select("#alfabet", "rosyjski-utf8");
+    await strona.click("input[name=tryb][value=odszyfruj]");
+    await strona.click("#klucz", {clickCount: 3});
+    await strona.keyboard.type("-7");
+    await wpisz("#tekst", rosyjski);
+    await poczekajnawynik(cezar(["odszyfruj", "-j", "rosyjski-utf8", "-k", "-7"], utf8(rosyjski)).wyjscie.toString("utf8"));
+
+    // A code page: the text goes to the engine in windows-1250.
+    const cp = execFileSync("python3", ["-c", "import sys; sys.stdout.buffer.write(sys.stdin.read().encode('cp1250'))"],
+                            {input: polski});
+    await strona.select("#alfabet", "polski-cp1250");
+    await strona.click("input[name=tryb][value=szyfruj]");
+    await wpisz("#tekst", polski);
+    await poczekajnawynik(new TextDecoder("windows-1250").decode(cezar(["szyfruj", "-j", "polski-cp1250", "-k", "-7"], cp).wyjscie));
+
+    // The frequency chart is drawn: two bars for each of the 35 letters.
+    await strona.select("#alfabet", "polski-utf8");
+    await spokoj();
+    assert.strictEqual(await strona.$$eval("#wykresliter svg rect.wagi", r => r.length), 35 + 1);
+    assert.strictEqual(await strona.$$eval("#wykresliter svg rect.tekstu", r => r.length), 35 + 1);
+    assert.strictEqual(await strona.$$eval("#wykresodleglosci svg rect", r => r.length), 35);
+
+    // A ten-letter ciphertext broken over every language, as the command line does.
+    const szyfr10 = cezar(["szyfruj", "-j", "polski-utf8", "-k", "7"], utf8("Pies ma kość")).wyjscie.toString("utf8");
+    await wpisz("#tekst", szyfr10);
+    await strona.select("#wybor", "");
+    await strona.click("#zlam");
+    await strona.waitForFunction(() => stan.odpowiedz && !document.getElementById("zlam").disabled, {timeout: 30000});
+    const cli10 = cezar(["kryptoanaliza"], utf8(szyfr10));
+    assert.deepStrictEqual(odpowiedzstrony(await strona.evaluate(() => stan.odpowiedz)),
+                           odpowiedzcli(cli10.bledy, cli10.status));
+    const linia = `klucz: 7 (pewność ${odpowiedzcli(cli10.bledy, cli10.status).pewnosc}%)`;
+    assert.ok((await tresc("#odpowiedz")).includes(linia), await tresc("#odpowiedz"));
+    await poczekajnawynik(cli10.wyjscie.toString("utf8"));
+    // Every shift listed, best first, and the confidence chart drawn.
+    assert.strictEqual(await strona.$$eval("#klucze button", b => b.length), 35);
+    assert.strictEqual(await strona.$eval("#klucze button", b => b.dataset.klucz), "7");
+    assert.strictEqual(await strona.$$eval("#wykrespewnosci svg rect", r => r.length), 35);
+    // Another shift taken from the list.
+    const drugi = await strona.$eval("#klucze li:nth-child(2) button", b => Number(b.dataset.klucz));
+    await strona.click("#klucze li:nth-child(2) button");
+    assert.strictEqual(await wartosc("#klucz"), String(drugi));
+    await poczekajnawynik(cezar(["odszyfruj", "-j", "polski-utf8", "-k", String(drugi)], utf8(szyfr10)).wyjscie.toString("utf8"));
+    assert.strictEqual(await strona.$eval("#klucze li:nth-child(2) button", b => b.getAttribute("aria-current")), "true");
+
+    // A file opened, its result saved.
+    const plik = path.join(pobrane, "list.txt");
+    fs.writeFileSync(plik, "Spotkajmy się o północy pod starym dębem.\n");
+    const cdp = await strona.createCDPSession();
+    await cdp.send("Browser.setDownloadBehavior", {behavior: "allow", downloadPath: pobrane, eventsEnabled: true});
+    const wybor = await strona.$("#plik");
+    await wybor.uploadFile(plik);
+    await strona.waitForFunction(() => document.getElementById("tekst").value.startsWith("Spotkajmy"), {timeout: 20000});
+    const zapisany = cezar(["odszyfruj", "-j", "polski-utf8", "-k", String(drugi)], fs.readFileSync(plik)).wyjscie;
+    await poczekajnawynik(zapisany.toString("utf8"));
+    const pobranie = new Promise(ok => cdp.on("Browser.downloadProgress", e => e.state === "completed" && ok()));
+    await strona.click("#zapisz");
+    await pobranie;
+    assert.deepStrictEqual(fs.readFileSync(path.join(pobrane, "cezar-wynik.txt")), zapisany);
+
+    // The table of texts: the page's answer is the command line's.
+    for (const p of tabela()) {
+      let wybor = p.wybor || "";
+      if (p.alfabet !== undefined) {
+        const blad = await strona.evaluate(async litery => (await zapytaj("alfabet", {litery})).blad, p.alfabet);
+        assert.strictEqual(blad, undefined);
+        wybor = "alfabet -a";
+      }
+      const odp = await strona.evaluate((w, tekst, punkty) => zapytaj("zlam", {wybor: w, tekst, punkty}),
+                                        wybor, p.tekst, Boolean(p.punkty));
+      const args = ["kryptoanaliza"];
+      if (p.wybor)
+        args.push("-j", p.wybor);
+      if (p.alfabet !== undefined)
+        args.push("-a", p.alfabet);
+      if (p.punkty)
+        args.push("-m", "punkty");
+      const cli = cezar(args, utf8(p.tekst));
+      const oczekiwana = odpowiedzcli(cli.bledy, cli.status);
+      assert.deepStrictEqual(odpowiedzstrony(odp), oczekiwana, `${p.nazwa}: ${cli.bledy}`);
+      raport.push(`tabela: ${p.nazwa}: ${JSON.stringify(oczekiwana)}`);
+    }
+
+    // The work is the worker's: the page's own timer runs while 10 MiB are encrypted.
+    const kolejnosc = await strona.evaluate(async () => {
+      const tekst = "Zażółć gęślą jaźń. ".repeat(Math.ceil((10 << 20) / 26));
+      const zdarzenia = [];
+      const wynik = zapytaj("przelicz", {alfabet: "polski-utf8", tekst, klucz: 3, wstecz: false, policz: true})
+        .then(() => zdarzenia.push("wynik"));
+      setTimeout(() => zdarzenia.push("zegar"), 0);
+      await wynik;
+      return zdarzenia;
+    });
+    assert.deepStrictEqual(kolejnosc, ["zegar", "wynik"]);
+
+    // The benchmark, reported: 1 MiB encrypted, 1,000 letters broken, in
+    // the page and, for reference, by the command line on the same bytes.
+    const zdanie1 = "Litwo! Ojczyzno moja! ty jesteś jak zdrowie. ";
+    const mib = zdanie1.repeat(Math.ceil((1 << 20) / utf8(zdanie1).length));
+    const zdanie2 = "Ile cię trzeba cenić, ten tylko się dowie, kto cię stracił. Dziś piękność twą w całej ozdobie widzę i opisuję. ";
+    let tysiac = "";
+    while ((tysiac.match(/\p{L}/gu) || []).length < 1000)
+      tysiac += zdanie2;
+    const pomiary = await strona.evaluate(async (mib, tysiac) => {
+      const wyniki = {};
+      const najlepszy = async (ile, f) => {
+        let best = null;
+        for (let proba = 0; proba < ile; ++proba) {
+          const t0 = performance.now();
+          const o = await f();
+          const razem = performance.now() - t0;
+          if (!best || razem < best.razem)
+            best = {razem, silnik: o.ms};
+        }
+        return best;
+      };
+      wyniki.szyfr = await najlepszy(5, () => zapytaj("przelicz", {alfabet: "polski-utf8", tekst: mib, klucz: 3, wstecz: false, policz: false}));
+      wyniki.lamanie = await najlepszy(5, () => zapytaj("zlam", {wybor: "", tekst: tysiac, punkty: false}));
+      return wyniki;
+    }, mib, tysiac);
+    const czas = (ile, f) => {
+      let best = Infinity;
+      for (let proba = 0; proba < ile; ++proba) {
+        const t0 = process.hrtime.bigint();
+        f();
+        best = Math.min(best, Number(process.hrtime.bigint() - t0) / 1e6);
+      }
+      return best;
+    };
+    const clisz = czas(5, () => cezar(["szyfruj", "-j", "polski-utf8", "-k", "3"], utf8(mib)));
+    const clilam = czas(5, () => cezar(["kryptoanaliza"], utf8(tysiac)));
+    const clijedna = czas(5, () => cezar(["kryptoanaliza"], utf8("a")));
+    raport.push(`benchmark: szyfrowanie 1 MiB (${utf8(mib).length} bajtow UTF-8): ${pomiary.szyfr.razem.toFixed(1)} ms ` +
+                `w obie strony, ${pomiary.szyfr.silnik.toFixed(1)} ms w silniku; cezar szyfruj: ${clisz.toFixed(1)} ms ` +
+                `(caly proces; najlepsze z 5)`);
+    raport.push(`benchmark: lamanie ${(tysiac.match(/\p{L}/gu) || []).length} liter (${utf8(tysiac).length} bajtow) ` +
+                `we wszystkich jezykach: ${pomiary.lamanie.razem.toFixed(1)} ms w obie strony, ` +
+                `${pomiary.lamanie.silnik.toFixed(1)} ms w silniku (modele juz wczytane); cezar kryptoanaliza: ` +
+                `${clilam.toFixed(1)} ms, na jednej literze ${clijedna.toFixed(1)} ms (caly proces z wczytaniem modeli; najlepsze z 5)`);
+
+    // Screenshots of the page after a break, at a desktop's and a phone's width.
+    await wpisz("#tekst", szyfr10);
+    await strona.click("#zlam");
+    await strona.waitForFunction(() => !document.getElementById("zlam").disabled && stan.odpowiedz, {timeout: 30000});
+    await spokoj();
+    await strona.screenshot({path: path.join(A.wyniki, "strona-komputer.png"), fullPage: true});
+    await strona.setViewport({width: 360, height: 740, deviceScaleFactor: 2});
+    await spokoj();
+    const przewijanie = await strona.evaluate(() => document.documentElement.scrollWidth);
+    assert.ok(przewijanie <= 360, `the page is ${przewijanie} px wide at a phone's 360`);
+    await strona.screenshot({path: path.join(A.wyniki, "strona-telefon.png"), fullPage: true});
+
+    // English by the browser's language.
+    const angielska = await przegladarka.newPage();
+    angielska.on("pageerror", e => bledy.push(`pageerror: ${e.message}`));
+    angielska.on("console", m => m.type() === "error" && bledy.push(`console.error: ${m.text()}`));
+    await angielska.evaluateOnNewDocument(() => Object.defineProperty(navigator, "language", {get: () => "en-GB"}));
+    await angielska.goto("file://" + path.resolve(A.strona));
+    await angielska.waitForSelector("body[data-gotowe=tak]", {timeout: 20000});
+    assert.strictEqual(await angielska.$eval("html", e => e.lang), "en");
+    assert.strictEqual(await angielska.$eval("#zlam", e => e.textContent), "Break the cipher");
+  } finally {
+    await przegladarka.close();
+    fs.rmSync(profil, {recursive: true, force: true});
+    fs.rmSync(pobrane, {recursive: true, force: true});
+  }
+  assert.deepStrictEqual(bledy, [], "errors in the browser");
+  const tekst = raport.join("\n") + "\n";
+  fs.writeFileSync(path.join(A.wyniki, "strona-raport.txt"), tekst);
+  process.stdout.write(tekst + `zrzuty ekranu: ${A.wyniki}/strona-komputer.png, strona-telefon.png\n`);
+}
+
+main().catch(e => {
+  console.error(e && e.stack || e);
+  process.exit(1);
+});
