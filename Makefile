@@ -6,9 +6,10 @@ BUILD ?= build
 DEB_BUILD ?= build-deb
 ASAN_BUILD ?= build-asan
 MINGW_BUILD ?= build-mingw
+STRONA_BUILD ?= build-strona
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: run test test-asan bench fuzz windows deb po jezyki trafnosc clean
+.PHONY: run test test-asan bench fuzz windows deb strona test-strony po jezyki trafnosc clean
 MAKEFLAGS += --no-print-directory
 
 run:
@@ -48,28 +49,51 @@ FUZZ_SECONDS ?= 30
 fuzz:
 	@fuzz/uruchom.sh $(FUZZ_SECONDS)
 
+# The page cezar.html: the libraries compiled to WebAssembly by Debian's
+# emscripten (its optimizer needs node-acorn from /usr/share/nodejs), in a
+# build folder of its own. With emcc at hand, `make deb` and `make windows`
+# build it first and ship it.
+EMCMAKE := $(shell command -v emcmake 2>/dev/null)
+EMSDK_ENV = NODE_PATH=/usr/share/nodejs$${NODE_PATH:+:$$NODE_PATH}
+strona:
+	@$(EMSDK_ENV) emcmake cmake -S . -B $(STRONA_BUILD) -DCEZAR_WERROR=ON --log-level=WARNING >&2
+	@$(EMSDK_ENV) cmake --build $(STRONA_BUILD) -j $(JOBS) >&2
+	@ls -l $(abspath $(STRONA_BUILD))/strona/cezar.html
+
+# The page opened from disk in Debian's headless Chromium, driven by
+# puppeteer-core from npm (strona/test/), against cezar built in $(BUILD);
+# screenshots and the benchmark's figures land in $(STRONA_BUILD).
+test-strony: strona
+	@cmake -S . -B $(BUILD) --log-level=WARNING >&2
+	@cmake --build $(BUILD) --target cezar -j $(JOBS) >&2
+	@mkdir -p $(STRONA_BUILD)/npm
+	@cp strona/test/package.json strona/test/package-lock.json $(STRONA_BUILD)/npm/
+	@cd $(STRONA_BUILD)/npm && npm ci --no-audit --no-fund --loglevel=error >&2
+	@NODE_PATH=$(abspath $(STRONA_BUILD))/npm/node_modules node strona/test/strona_test.js \
+	  --strona $(STRONA_BUILD)/strona/cezar.html --cezar $(BUILD)/console/cezar --dane dane --wyniki $(STRONA_BUILD)
+
 # The Debian package cezar_VERSION_ARCH.deb, built with Debian's own
 # hardening flags and checked with lintian.
-deb:
+deb: $(if $(EMCMAKE),strona)
 	@CXXFLAGS="$$(dpkg-buildflags --get CXXFLAGS) $$(dpkg-buildflags --get CPPFLAGS)" \
 	  LDFLAGS="$$(dpkg-buildflags --get LDFLAGS)" \
 	  cmake -S . -B $(DEB_BUILD) -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \
-	  -DBUILD_TESTING=OFF --log-level=WARNING
+	  -DBUILD_TESTING=OFF -DCEZAR_STRONA=$(abspath $(STRONA_BUILD))/strona/cezar.html --log-level=WARNING
 	@cmake --build $(DEB_BUILD) -j $(JOBS)
 	@cd $(DEB_BUILD) && cpack -G DEB >/dev/null && cp cezar_*.deb ..
 	@lintian --fail-on error,warning $$(ls -t cezar_*.deb | head -n 1)
 	@ls -t cezar_*.deb | head -n 1
 
 # cezar.exe for 64-bit Windows with MinGW-w64 and its zip (cezar.exe, dane\,
-# README, LICENSE); with wine, the transcripts too, and the unpacked zip run
+# README, LICENSE, and cezar.html when it is built); with wine, the transcripts too, and the unpacked zip run
 # from another folder.
 WINE ?= $(firstword $(wildcard /usr/lib/wine/wine64) $(shell command -v wine64 2>/dev/null))
 # One prefix of the build's own, made before the tests so that they do not
 # race to create it.
 WINDOWS_ENV = WINEPREFIX=$(abspath $(MINGW_BUILD))/wine WINEDEBUG=-all
-windows:
+windows: $(if $(EMCMAKE),strona)
 	@cmake -S . -B $(MINGW_BUILD) -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake \
-	  -DBUILD_TESTING=ON -DCEZAR_WERROR=ON $(if $(WINE),-DCMAKE_CROSSCOMPILING_EMULATOR=$(WINE)) --log-level=WARNING
+	  -DBUILD_TESTING=ON -DCEZAR_WERROR=ON -DCEZAR_STRONA=$(abspath $(STRONA_BUILD))/strona/cezar.html $(if $(WINE),-DCMAKE_CROSSCOMPILING_EMULATOR=$(WINE)) --log-level=WARNING
 	@cmake --build $(MINGW_BUILD) -j $(JOBS)
 	@cd $(MINGW_BUILD) && cpack -G ZIP >/dev/null && ls $(abspath $(MINGW_BUILD))/cezar-*-windows-x86_64.zip
 	@$(if $(WINE),$(WINDOWS_ENV) $(WINE) wineboot -i >/dev/null 2>&1 && $(WINDOWS_ENV) ctest --test-dir $(MINGW_BUILD) --output-on-failure -j $(JOBS) && $(WINDOWS_ENV) WINE=$(WINE) tests/zip_test.sh $(MINGW_BUILD)/cezar-*-windows-x86_64.zip,echo "no wine: cezar.exe built, not run")
@@ -101,4 +125,4 @@ trafnosc:
 	  --proby-jezyka 200
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(MINGW_BUILD) $(DEB_BUILD) build-fuzz
+	rm -rf $(BUILD) $(ASAN_BUILD) $(MINGW_BUILD) $(DEB_BUILD) $(STRONA_BUILD) build-fuzz
