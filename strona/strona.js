@@ -207,14 +207,18 @@ async function zmienwlasny() {
   odswiez(true);
 }
 
-// What the command line says of such an -a alphabet.
+// What the command line says of such an -a alphabet; o.blad is the number
+// of bladalfabetu (language/alfabetzargumentu.h). The letters typed are
+// UTF-8, so a form is a code point.
 function opisbledu(o, litery) {
   switch (o.blad) {
   case 1: return t("nie ma w nim zadnej litery");
   case 2: return tn("wiecej niz %d liter", 99, 99);
-  case 3: return t("roznadlugosc");
+  case 3: return t("po ':' w srodku male:DUZE ma byc tyle samo liter co przed nim: %s", litery);
   default:
-    return t("powtorzenie", `'${String.fromCodePoint(o.forma)}'`, o.miejsce, t(o.mala ? "mala" : "wielka"));
+    return t(o.mala ? "%s stoi juz jako litera %d (mala); takiego szyfru nie da sie odwrocic" :
+                      "%s stoi juz jako litera %d (wielka); takiego szyfru nie da sie odwrocic",
+             `'${String.fromCodePoint(o.forma)}'`, o.miejsce);
   }
 }
 

@@ -27,8 +27,9 @@ WSPOLNE = [
     "alfabet -a",
     "nie ma w nim zadnej litery",
     "wiecej niz %d liter",
-    "KLUCZ\tPEWNOSC\n",
-    "KLUCZ\tZGODNOSC\n",
+    "po ':' w srodku male:DUZE ma byc tyle samo liter co przed nim: %s",
+    "%s stoi juz jako litera %d (mala); takiego szyfru nie da sie odwrocic",
+    "%s stoi juz jako litera %d (wielka); takiego szyfru nie da sie odwrocic",
 ]
 
 

@@ -191,6 +191,19 @@ async function main() {
     await wpisz("#tekst", polski);
     await poczekajnawynik(new TextDecoder("windows-1250").decode(cezar(["szyfruj", "-j", "polski-cp1250", "-k", "-7"], cp).wyjscie));
 
+    // An alphabet typed in: refused as -a refuses it, then used as -a uses it.
+    await strona.select("#alfabet", "alfabet -a");
+    await wpisz("#wlasny", "abcá");
+    await wpisz("#wlasny", "abca");
+    await strona.waitForFunction(() => document.getElementById("bladalfabetu").textContent !== "", {timeout: 20000});
+    const cliblad = cezar(["szyfruj", "-a", "abca", "-k", "1"], utf8("x")).bledy;
+    assert.ok(cliblad.includes("'a' stoi juz jako litera 1 (mala)"), cliblad);
+    assert.ok((await tresc("#bladalfabetu")).startsWith("'a' stoi już jako litera 1 (mała)"), await tresc("#bladalfabetu"));
+    await wpisz("#wlasny", "aąbcćdeęfghijklłmnńoóprsśtuwyzźż");
+    await wpisz("#tekst", polski);
+    await strona.waitForFunction(() => document.getElementById("bladalfabetu").textContent === "", {timeout: 20000});
+    await poczekajnawynik(cezar(["szyfruj", "-a", "aąbcćdeęfghijklłmnńoóprsśtuwyzźż", "-k", "-7"], utf8(polski)).wyjscie.toString("utf8"));
+
     // The frequency chart is drawn: two bars for each of the 35 letters.
     await strona.select("#alfabet", "polski-utf8");
     await spokoj();
