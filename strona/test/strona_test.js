@@ -210,6 +210,28 @@ async function main() {
     assert.strictEqual(await strona.$$eval("#wykresliter svg rect.wagi", r => r.length), 35 + 1);
     assert.strictEqual(await strona.$$eval("#wykresliter svg rect.tekstu", r => r.length), 35 + 1);
     assert.strictEqual(await strona.$$eval("#wykresodleglosci svg rect", r => r.length), 35);
+    // It moves with the key: decrypting with one more shifts the result's
+    // bars by one letter, and the agreement marked is the next key's.
+    const slupki = () => strona.$$eval("#wykresliter svg rect.tekstu", r => r.slice(0, 35).map(e => Number(e.getAttribute("height"))));
+    const zaznaczony = () => strona.$$eval("#wykresodleglosci svg rect", r => r.findIndex(e => e.classList.contains("wybrany")));
+    await strona.click("input[name=tryb][value=odszyfruj]");
+    await strona.click("#klucz", {clickCount: 3});
+    await strona.keyboard.type("2");
+    await spokoj();
+    const przed = await slupki();
+    assert.strictEqual(await zaznaczony(), 2);
+    await strona.focus("#suwak");
+    await strona.keyboard.press("ArrowRight");
+    await spokoj();
+    const po = await slupki();
+    assert.deepStrictEqual(po, przed.map((_, i) => przed[(i + 1) % 35]));
+    assert.ok(po.some(h => h > 0) && po.some((h, i) => h !== przed[i]));
+    assert.strictEqual(await zaznaczony(), 3);
+    // Every key's agreement is the menu's table of the same text.
+    const tabelamenu = cezar(["kryptoanaliza", "-j", "polski-utf8", "-m", "punkty", "-t"], utf8(polski)).bledy
+      .split("\n").filter(w => /^\d+\t-?\d+%$/.test(w)).map(w => Number(w.split("\t")[1].slice(0, -1)));
+    assert.strictEqual(tabelamenu.length, 35);
+    assert.deepStrictEqual(await strona.evaluate(() => stan.liczby.odleglosci.map(d => 100 - Math.trunc(d / 200))), tabelamenu);
 
     // A ten-letter ciphertext broken over every language, as the command line does.
     const szyfr10 = cezar(["szyfruj", "-j", "polski-utf8", "-k", "7"], utf8("Pies ma kość")).wyjscie.toString("utf8");
