@@ -342,11 +342,14 @@ val zlam(const std::string &wybor, const std::string &tekst, bool punkty)
     if (!punkty)
         lista = dobierzmodele(wybrane(wybor), alfabetow);
 
+    // The whole text's counts only where the letter frequencies decide.
+    const metodaoceny metoda = punkty ? metodaoceny::PUNKTY : metodaoceny::NGRAMY;
     histogramtekstu h;
-    dodajdohistogramu(h, tekst.data(), tekst.size());
+    if (std::any_of(lista.begin(), lista.end(), [&](const jezykdolamania &j) { return !decydujemodel(j, metoda); }))
+        dodajdohistogramu(h, tekst.data(), tekst.size());
     zakonczhistogram(h);
     const std::string probka = probkatekstu(tekst);
-    const wyniklamania wynik = zlamszyfr(lista, h, probka, punkty ? metodaoceny::PUNKTY : metodaoceny::NGRAMY);
+    const wyniklamania wynik = zlamszyfr(lista, h, probka, metoda);
     if (!wynik.jest)
         return odp;
     const jezykdolamania &najlepszy = lista[wynik.najlepszy];
