@@ -18,6 +18,7 @@ const stan = {
   opisy: {},         // alphabet's name -> its letters and weights
   liczby: null,      // the text's letter counts and every key's distance
   wynik: null,       // the result's bytes, for saving
+  wyniktekst: "",    // and its text, whole
   odpowiedz: null,   // the key search's last answer
   trwa: false, czeka: false, policz: true,
 };
@@ -97,6 +98,7 @@ async function przelicz() {
     const tekst = $("tekst").value;
     const odp = await zapytaj("przelicz", {alfabet: alfabet(), tekst, klucz: klucz(), wstecz: wstecz(), policz});
     stan.wynik = odp.bajty;
+    stan.wyniktekst = odp.wynik;
     const wynik = odp.wynik;
     $("wynik").value = wynik.length > POKAZANE ? wynik.slice(0, POKAZANE) : wynik;
     $("uwagawyniku").textContent = (wynik.length > POKAZANE ? t("obciety", liczba(POKAZANE), liczba(wynik.length)) + " " : "") +
@@ -400,7 +402,8 @@ function przetlumacz() {
   $("jezykstrony").textContent = t("przelacz");
   $("jezykstrony").lang = t("przelaczjezyk");
   if (Object.keys(stan.opisy).length) {
-    pokazstan(t("gotowe", Object.keys(stan.opisy).filter(n => n !== WLASNY).length));
+    const ile = Object.keys(stan.opisy).filter(n => n !== WLASNY).length;
+    pokazstan(tn("gotowe", ile, ile));
     wypelnijjezyki();
     ustawsuwak();
     rysujczestosci();
@@ -424,6 +427,12 @@ function podlacz() {
   $("otworz").addEventListener("click", () => $("plik").click());
   $("plik").addEventListener("change", () => $("plik").files[0] && otworzplik($("plik").files[0]));
   $("zapisz").addEventListener("click", zapiszwynik);
+  // Encrypt, then break what came out: the result becomes the text.
+  $("przenies").addEventListener("click", () => {
+    $("tekst").value = stan.wyniktekst;
+    odswiez(true);
+    $("tekst").focus();
+  });
   $("jezykstrony").addEventListener("click", () => {
     jezykstrony = t("przelaczjezyk");
     przetlumacz();

@@ -181,7 +181,13 @@ async function main() {
     await strona.click("#klucz", {clickCount: 3});
     await strona.keyboard.type("-7");
     await wpisz("#tekst", rosyjski);
-    await poczekajnawynik(cezar(["odszyfruj", "-j", "rosyjski-utf8", "-k", "-7"], utf8(rosyjski)).wyjscie.toString("utf8"));
+    const odszyfrowany = cezar(["odszyfruj", "-j", "rosyjski-utf8", "-k", "-7"], utf8(rosyjski)).wyjscie.toString("utf8");
+    await poczekajnawynik(odszyfrowany);
+    // The result taken as the text, and encrypted back with the same key.
+    await strona.click("#przenies");
+    assert.strictEqual(await wartosc("#tekst"), odszyfrowany);
+    await strona.click("input[name=tryb][value=szyfruj]");
+    await poczekajnawynik(rosyjski);
 
     // A code page: the text goes to the engine in windows-1250.
     const cp = execFileSync("python3", ["-c", "import sys; sys.stdout.buffer.write(sys.stdin.read().encode('cp1250'))"],
