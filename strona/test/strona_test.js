@@ -39,8 +39,8 @@ function chromium() {
 
 // The command line on bytes, in the C locale so that its words are the
 // catalogue's keys: stdout, stderr's lines and the status.
-function cezar(args, wejscie) {
-  const env = Object.assign({}, process.env, {LC_ALL: "C", LANGUAGE: ""});
+function cezar(args, wejscie, lokalizacja) {
+  const env = Object.assign({}, process.env, {LC_ALL: lokalizacja || "C", LANGUAGE: ""});
   delete env.CEZAR_DANE;
   const r = spawnSync(A.cezar, [...args.slice(0, 1), "-d", A.dane, ...args.slice(1)],
                       {input: wejscie, env, maxBuffer: 1 << 28});
@@ -107,6 +107,20 @@ function tabela() {
     {nazwa: "-m punkty, wszystkie", tekst: szyfr("Ala ma kota, a kot ma Ale", "polski", 5), punkty: true},
     {nazwa: "-a abcdefghijklmnoprstuwyz", tekst: szyfr("Ala ma kota a kot ma psa", "polski", 0), alfabet: "abcdefghijklmnoprstuwyz"},
   ];
+}
+
+// The answer's lines in the command line's words: where the command line
+// speaks the locale's language (a build with its catalogues), the page's
+// lines are its lines.
+async function porownajslowa(strona, lokalizacja, szyfr, cliC, raport) {
+  const cli = cezar(["kryptoanaliza"], utf8(szyfr), lokalizacja);
+  const napisane = await strona.$eval("#odpowiedz", e => e.textContent);
+  if (cli.bledy === cliC.bledy) {
+    raport.push(`slowa: cezar w ${lokalizacja} mowi jak w C (bez katalogow): strona porownana tylko liczbami`);
+    return;
+  }
+  assert.strictEqual(napisane, cli.bledy.trimEnd(), `the page's answer against cezar in ${lokalizacja}`);
+  raport.push(`slowa: odpowiedz strony to wiersze cezar w ${lokalizacja}`);
 }
 
 async function main() {
@@ -248,8 +262,7 @@ async function main() {
     const cli10 = cezar(["kryptoanaliza"], utf8(szyfr10));
     assert.deepStrictEqual(odpowiedzstrony(await strona.evaluate(() => stan.odpowiedz)),
                            odpowiedzcli(cli10.bledy, cli10.status));
-    const linia = `klucz: 7 (pewność ${odpowiedzcli(cli10.bledy, cli10.status).pewnosc}%)`;
-    assert.ok((await tresc("#odpowiedz")).includes(linia), await tresc("#odpowiedz"));
+    await porownajslowa(strona, "pl_PL.UTF-8", szyfr10, cli10, raport);
     await poczekajnawynik(cli10.wyjscie.toString("utf8"));
     // Every shift listed, best first, and the confidence chart drawn.
     assert.strictEqual(await strona.$$eval("#klucze button", b => b.length), 35);
@@ -378,6 +391,10 @@ async function main() {
     await angielska.waitForSelector("body[data-gotowe=tak]", {timeout: 20000});
     assert.strictEqual(await angielska.$eval("html", e => e.lang), "en");
     assert.strictEqual(await angielska.$eval("#zlam", e => e.textContent), "Break the cipher");
+    await angielska.$eval("#tekst", (e, s) => { e.value = s; e.dispatchEvent(new Event("input")); }, szyfr10);
+    await angielska.click("#zlam");
+    await angielska.waitForFunction(() => stan.odpowiedz && !document.getElementById("zlam").disabled, {timeout: 30000});
+    await porownajslowa(angielska, "en_US.UTF-8", szyfr10, cli10, raport);
   } finally {
     await przegladarka.close();
     fs.rmSync(profil, {recursive: true, force: true});
