@@ -222,8 +222,6 @@ bool znany(const std::string &nazwa)
     return alfabety.find(nazwa) != alfabety.end();
 }
 
-} // namespace
-
 // The language file written as /dane/NAME.txt: its letters and weights, or
 // {odmowa} when the loader refuses it.
 val dodajjezyk(const std::string &nazwa)
@@ -401,6 +399,8 @@ val zlam(const std::string &wybor, const std::string &tekst, bool punkty)
     }
     return odp;
 }
+
+} // namespace
 
 EMSCRIPTEN_BINDINGS(cezar)
 {

@@ -416,6 +416,13 @@ function przetlumacz() {
 
 function podlacz() {
   $("tekst").addEventListener("input", () => odswiez(true));
+  // Ctrl+Enter in the text breaks it, as the button does.
+  $("tekst").addEventListener("keydown", z => {
+    if (z.key === "Enter" && (z.ctrlKey || z.metaKey)) {
+      z.preventDefault();
+      zlam();
+    }
+  });
   $("alfabet").addEventListener("change", zmienalfabet);
   $("wlasny").addEventListener("input", zmienwlasny);
   for (const r of document.querySelectorAll("input[name=tryb]"))

@@ -392,7 +392,11 @@ async function main() {
     assert.strictEqual(await angielska.$eval("html", e => e.lang), "en");
     assert.strictEqual(await angielska.$eval("#zlam", e => e.textContent), "Break the cipher");
     await angielska.$eval("#tekst", (e, s) => { e.value = s; e.dispatchEvent(new Event("input")); }, szyfr10);
-    await angielska.click("#zlam");
+    // Broken from the keyboard.
+    await angielska.focus("#tekst");
+    await angielska.keyboard.down("Control");
+    await angielska.keyboard.press("Enter");
+    await angielska.keyboard.up("Control");
     await angielska.waitForFunction(() => stan.odpowiedz && !document.getElementById("zlam").disabled, {timeout: 30000});
     await porownajslowa(angielska, "en_US.UTF-8", szyfr10, cli10, raport);
   } finally {
