@@ -63,15 +63,39 @@ async function uruchom(tekstdanych) {
     if (opis.odmowa === undefined)
       jezyki.push(Object.assign({nazwa, kodowanie: kodowanie(nazwa)}, opis));
   }
-  for (const nazwa of Object.keys(dane.modele))
+  for (const nazwa of [...Object.keys(dane.modele), ...Object.keys(dane.pochodne)])
     silnik.dodajmodel(nazwa);
   return {jezyki};
+}
+
+function skrot(bajty) {
+  let h = 0x811c9dc5;
+  for (const b of bajty)
+    h = Math.imul(h ^ b, 0x01000193) >>> 0;
+  return h;
+}
+
+// A model in a code page from the UTF-8 model it was shipped as: that one's
+// lines in the code page, with its own few lines; checked by its length and
+// hash, so that a browser's other table of the code page cannot go unseen.
+function odbuduj(nazwa, zrodlo) {
+  const p = dane.pochodne[nazwa];
+  const wiersze = new TextDecoder("utf-8").decode(zrodlo).split("\n");
+  for (const [i, w] of Object.entries(p.wiersze))
+    wiersze[Number(i)] = w;
+  const bajty = koder(kodowanie(nazwa)).zakoduj(wiersze.join("\n"));
+  if (bajty.length !== p.dlugosc || skrot(bajty) !== p.skrot)
+    throw new Error(`${nazwa}.ngramy: rebuilt from ${p.z}.ngramy, it is not the shipped model`);
+  return bajty;
 }
 
 // The models a search reads, inflated into the file system for the engine
 // to read once; it keeps what it read, so the files go again.
 async function wpiszmodele(nazwy) {
-  const bajty = await Promise.all(nazwy.map(nazwa => rozpakuj(zbase64(dane.modele[nazwa]))));
+  const rozpakowane = {};
+  const rozpakowany = nazwa => (rozpakowane[nazwa] = rozpakowane[nazwa] || rozpakuj(zbase64(dane.modele[nazwa])));
+  const bajty = await Promise.all(nazwy.map(async nazwa =>
+    dane.pochodne[nazwa] ? odbuduj(nazwa, await rozpakowany(dane.pochodne[nazwa].z)) : rozpakowany(nazwa)));
   nazwy.forEach((nazwa, i) => silnik.FS.writeFile(`/dane/${nazwa}.ngramy`, bajty[i]));
   return () => nazwy.forEach(nazwa => silnik.FS.unlink(`/dane/${nazwa}.ngramy`));
 }
@@ -82,6 +106,9 @@ function przelicz(z) {
   const poczatek = performance.now();
   const wynik = silnik.szyfruj(z.alfabet, bajty, z.klucz, z.wstecz);
   const ms = performance.now() - poczatek;
+  // An alphabet typed in that was refused after the request was made.
+  if (wynik === null)
+    return {brak: true};
   const odp = {wynik: k.odkoduj(wynik), bajty: wynik, ms};
   if (z.policz)
     odp.liczby = silnik.policz(z.alfabet, bajty);

@@ -97,14 +97,20 @@ async function przelicz() {
   try {
     const tekst = $("tekst").value;
     const odp = await zapytaj("przelicz", {alfabet: alfabet(), tekst, klucz: klucz(), wstecz: wstecz(), policz});
-    stan.wynik = odp.bajty;
-    stan.wyniktekst = odp.wynik;
-    const wynik = odp.wynik;
-    $("wynik").value = wynik.length > POKAZANE ? wynik.slice(0, POKAZANE) : wynik;
-    $("uwagawyniku").textContent = (wynik.length > POKAZANE ? t("obciety", liczba(POKAZANE), liczba(wynik.length)) + " " : "") +
-      t("czasszyfru", liczba(tekst.length), odp.ms.toFixed(1));
-    if (odp.liczby)
-      stan.liczby = odp.liczby;
+    // A typed alphabet refused after the request was made: the next
+    // request, for what is chosen now, follows.
+    if (odp.brak) {
+      stan.policz = true;
+    } else {
+      stan.wynik = odp.bajty;
+      stan.wyniktekst = odp.wynik;
+      const wynik = odp.wynik;
+      $("wynik").value = wynik.length > POKAZANE ? wynik.slice(0, POKAZANE) : wynik;
+      $("uwagawyniku").textContent = (wynik.length > POKAZANE ? t("obciety", liczba(POKAZANE), liczba(wynik.length)) + " " : "") +
+        t("czasszyfru", liczba(tekst.length), odp.ms.toFixed(1));
+      if (odp.liczby)
+        stan.liczby = odp.liczby;
+    }
   } catch (e) {
     stan.policz = true;
   }
@@ -238,6 +244,7 @@ async function zlam() {
   if (wybor && !stan.opisy[wybor])
     return;
   $("zlam").disabled = true;
+  stan.odpowiedz = null;
   $("odpowiedz").textContent = t("liczy");
   try {
     const odp = await zapytaj("zlam", {wybor, tekst: $("tekst").value, punkty: $("punkty").checked});

@@ -6,14 +6,20 @@ message catalogues (po/*.po) when they are there."""
 
 import argparse
 import base64
+import gzip
 import json
 import os
 import re
 import sys
 
 # The code page of each single-byte alphabet with letters beyond ASCII, by
-# a part of its name, as the browser's TextDecoder names it.
+# a part of its name, as the browser's TextDecoder names it, and Python's
+# codec of it.
 KODOWANIA = {"cp1250": "windows-1250", "iso88592": "iso-8859-2", "cp1251": "windows-1251"}
+KODEKI = {"windows-1250": "cp1250", "iso-8859-2": "iso8859_2", "windows-1251": "cp1251"}
+# A model in a code page whose lines are a UTF-8 model's but this many is
+# shipped as those lines.
+NAJWIECEJINNYCH = 16
 
 # The catalogue words the page uses: the msgids of the command line's
 # lines that the page shows too.
@@ -112,6 +118,36 @@ def kodowanie(nazwa, tresc):
              f"(name it with one of {', '.join(KODOWANIA)})")
 
 
+def skrot(bajty):
+    """FNV-1a, 32 bits: the page checks a model it rebuilt by it."""
+    h = 0x811C9DC5
+    for b in bajty:
+        h = ((h ^ b) * 0x01000193) & 0xFFFFFFFF
+    return h
+
+
+def pochodna(tresc, etykieta, zrodla):
+    """A model in a code page that is one of the UTF-8 models in that code
+    page but for a few lines (its header's comment, its calibration): that
+    model's name and those lines, or None."""
+    try:
+        wiersze = tresc.decode(KODEKI[etykieta]).split("\n")
+    except UnicodeDecodeError:
+        return None
+    for nazwa, tekst in zrodla.items():
+        try:
+            jego = tekst.decode("utf-8").split("\n")
+        except UnicodeDecodeError:
+            continue
+        if len(jego) != len(wiersze):
+            continue
+        inne = {str(i): w for i, (w, z) in enumerate(zip(wiersze, jego)) if w != z}
+        odbudowany = "\n".join(inne.get(str(i), z) for i, z in enumerate(jego))
+        if len(inne) <= NAJWIECEJINNYCH and odbudowany.encode(KODEKI[etykieta]) == tresc:
+            return {"z": nazwa, "wiersze": inne, "dlugosc": len(tresc), "skrot": skrot(tresc)}
+    return None
+
+
 def wskrypcie(tekst):
     """Text that a <script> element holds to its end whatever it says."""
     return tekst.replace("</", "<\\/")
@@ -128,16 +164,24 @@ def main():
     p.add_argument("--wynik", required=True)
     a = p.parse_args()
 
-    dane = {"jezyki": {}, "kodowania": {}, "modele": {}}
+    dane = {"jezyki": {}, "kodowania": {}, "modele": {}, "pochodne": {}}
     for sciezka in sorted(a.jezyki):
         nazwa = os.path.basename(sciezka)[:-len(".txt")]
         tresc = przeczytaj(sciezka, "rb")
         dane["jezyki"][nazwa] = base64.b64encode(tresc).decode("ascii")
         dane["kodowania"][nazwa] = kodowanie(nazwa, tresc)
-    for plik in sorted(os.listdir(a.dane)):
-        if plik.endswith(".ngramy.gz"):
-            tresc = przeczytaj(os.path.join(a.dane, plik), "rb")
-            dane["modele"][plik[:-len(".ngramy.gz")]] = base64.b64encode(tresc).decode("ascii")
+    spakowane = {plik[:-len(".ngramy.gz")]: przeczytaj(os.path.join(a.dane, plik), "rb")
+                 for plik in sorted(os.listdir(a.dane)) if plik.endswith(".ngramy.gz")}
+    # A model in a code page is most often its language's UTF-8 model with
+    # its letters in that code page: the page rebuilds it from that one.
+    zutf8 = {n: gzip.decompress(b) for n, b in spakowane.items() if dane["kodowania"].get(n, "utf-8") == "utf-8"}
+    for nazwa, tresc in spakowane.items():
+        etykieta = dane["kodowania"].get(nazwa, "utf-8")
+        odbudowa = pochodna(gzip.decompress(tresc), etykieta, zutf8) if etykieta != "utf-8" else None
+        if odbudowa:
+            dane["pochodne"][nazwa] = odbudowa
+        else:
+            dane["modele"][nazwa] = base64.b64encode(tresc).decode("ascii")
 
     zrodla = lambda nazwa: przeczytaj(os.path.join(a.zrodla, nazwa))
     strona = zrodla("cezar.html")

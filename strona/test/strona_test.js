@@ -48,6 +48,12 @@ function cezar(args, wejscie, lokalizacja) {
 }
 const utf8 = tekst => Buffer.from(tekst, "utf8");
 
+// A text in a code page, by Python's codec.
+function wkodzie(tekst, kodek) {
+  return execFileSync("python3", ["-c", `import sys; sys.stdout.buffer.write(sys.stdin.read().encode("${kodek}"))`],
+                      {input: tekst});
+}
+
 // What kryptoanaliza answered, as numbers, from its standard error.
 function odpowiedzcli(bledy, status) {
   const o = {pasuje: status !== 3};
@@ -103,6 +109,9 @@ function tabela() {
     {nazwa: "dlugi tekst, probka z kawalkow", tekst: szyfr(dlugi, "angielski", 11)},
     {nazwa: "-j polski-utf8", tekst: szyfr("Zażółć gęślą jaźń i tak dalej", "polski-utf8", 3), wybor: "polski-utf8"},
     {nazwa: "-j polski-utf8-32 (model polski-utf8)", tekst: szyfr("Chrząszcz brzmi w trzcinie", "polski-utf8-32", 30), wybor: "polski-utf8-32"},
+    {nazwa: "-j polski-cp1250 (model odbudowany z polski-utf8)", tekst: szyfr("Spotkajmy się o północy pod starym dębem", "polski-utf8", 9),
+     wybor: "polski-cp1250", kodek: "cp1250"},
+    {nazwa: "-j rosyjski-cp1251", tekst: szyfr("Съешь же ещё этих мягких булок", "rosyjski-utf8", 3), wybor: "rosyjski-cp1251", kodek: "cp1251"},
     {nazwa: "-m punkty -j polski", tekst: szyfr("Ala ma kota, a kot ma Ale", "polski", 5), wybor: "polski", punkty: true},
     {nazwa: "-m punkty, wszystkie", tekst: szyfr("Ala ma kota, a kot ma Ale", "polski", 5), punkty: true},
     {nazwa: "-a abcdefghijklmnoprstuwyz", tekst: szyfr("Ala ma kota a kot ma psa", "polski", 0), alfabet: "abcdefghijklmnoprstuwyz"},
@@ -165,6 +174,12 @@ async function main() {
         assert.strictEqual(await wartosc("#wynik"), oczekiwany);
       }
     };
+    // Waits for the answer of the break asked for, or the error that came instead.
+    const poczekajnaodpowiedz = async s => {
+      await s.waitForFunction(() => (stan.odpowiedz && !document.getElementById("zlam").disabled) ||
+                                    document.getElementById("stan").classList.contains("blad"), {timeout: 30000});
+      assert.ok(await s.evaluate(() => stan.odpowiedz !== null), await s.$eval("#stan", e => e.textContent));
+    };
     const wpisz = async (sel, tekst) => {
       await strona.$eval(sel, e => { e.value = ""; e.dispatchEvent(new Event("input")); });
       await strona.type(sel, tekst);
@@ -204,8 +219,7 @@ async function main() {
     await poczekajnawynik(rosyjski);
 
     // A code page: the text goes to the engine in windows-1250.
-    const cp = execFileSync("python3", ["-c", "import sys; sys.stdout.buffer.write(sys.stdin.read().encode('cp1250'))"],
-                            {input: polski});
+    const cp = wkodzie(polski, "cp1250");
     await strona.select("#alfabet", "polski-cp1250");
     await strona.click("input[name=tryb][value=szyfruj]");
     await wpisz("#tekst", polski);
@@ -258,7 +272,7 @@ async function main() {
     await wpisz("#tekst", szyfr10);
     await strona.select("#wybor", "");
     await strona.click("#zlam");
-    await strona.waitForFunction(() => stan.odpowiedz && !document.getElementById("zlam").disabled, {timeout: 30000});
+    await poczekajnaodpowiedz(strona);
     const cli10 = cezar(["kryptoanaliza"], utf8(szyfr10));
     assert.deepStrictEqual(odpowiedzstrony(await strona.evaluate(() => stan.odpowiedz)),
                            odpowiedzcli(cli10.bledy, cli10.status));
@@ -307,7 +321,7 @@ async function main() {
         args.push("-a", p.alfabet);
       if (p.punkty)
         args.push("-m", "punkty");
-      const cli = cezar(args, utf8(p.tekst));
+      const cli = cezar(args, p.kodek ? wkodzie(p.tekst, p.kodek) : utf8(p.tekst));
       const oczekiwana = odpowiedzcli(cli.bledy, cli.status);
       assert.deepStrictEqual(odpowiedzstrony(odp), oczekiwana, `${p.nazwa}: ${cli.bledy}`);
       raport.push(`tabela: ${p.nazwa}: ${JSON.stringify(oczekiwana)}`);
@@ -373,7 +387,7 @@ async function main() {
     // Screenshots of the page after a break, at a desktop's and a phone's width.
     await wpisz("#tekst", szyfr10);
     await strona.click("#zlam");
-    await strona.waitForFunction(() => !document.getElementById("zlam").disabled && stan.odpowiedz, {timeout: 30000});
+    await poczekajnaodpowiedz(strona);
     await spokoj();
     await strona.screenshot({path: path.join(A.wyniki, "strona-komputer.png"), fullPage: true});
     await strona.setViewport({width: 360, height: 740, deviceScaleFactor: 2});
@@ -397,7 +411,7 @@ async function main() {
     await angielska.keyboard.down("Control");
     await angielska.keyboard.press("Enter");
     await angielska.keyboard.up("Control");
-    await angielska.waitForFunction(() => stan.odpowiedz && !document.getElementById("zlam").disabled, {timeout: 30000});
+    await poczekajnaodpowiedz(angielska);
     await porownajslowa(angielska, "en_US.UTF-8", szyfr10, cli10, raport);
   } finally {
     await przegladarka.close();
