@@ -100,16 +100,49 @@ async function wpiszmodele(nazwy) {
   return () => nazwy.forEach(nazwa => silnik.FS.unlink(`/dane/${nazwa}.ngramy`));
 }
 
+// The page's text, sent once for every change and kept with its bytes in
+// each encoding asked for, so that a new key sends no text; a request with
+// a text of its own and no version keeps nothing.
+let biezacy = {wersja: null, napis: "", bajty: {}};
+function bajtytekstu(z, etykieta) {
+  let t = biezacy;
+  if (z.wersja === undefined)
+    t = {napis: z.tekst, bajty: {}};
+  else if (z.tekst !== undefined)
+    t = biezacy = {wersja: z.wersja, napis: z.tekst, bajty: {}};
+  else if (z.wersja !== biezacy.wersja)
+    return null;
+  if (!t.bajty[etykieta])
+    t.bajty = {[etykieta]: koder(etykieta).zakoduj(t.napis)};
+  return t.bajty[etykieta];
+}
+
+// The start of a long result as text, for the page to show: whole when it
+// is short.
+function poczatektekstu(etykieta, bajty, znakow) {
+  if (bajty.length <= 4 * znakow) {
+    const tekst = koder(etykieta).odkoduj(bajty);
+    if (tekst.length <= znakow)
+      return {tekst, caly: true};
+    return {tekst: tekst.slice(0, znakow), caly: false};
+  }
+  // A decoder of its own: a stream's cut character stays in it.
+  const tekst = new TextDecoder(etykieta).decode(bajty.subarray(0, 4 * znakow), {stream: true});
+  return {tekst: tekst.slice(0, znakow), caly: false};
+}
+
 function przelicz(z) {
-  const k = koder(kodowanie(z.alfabet));
-  const bajty = k.zakoduj(z.tekst);
+  const etykieta = kodowanie(z.alfabet);
+  const bajty = bajtytekstu(z, etykieta);
+  if (bajty === null)
+    return {beztekstu: true};
   const poczatek = performance.now();
   const wynik = silnik.szyfruj(z.alfabet, bajty, z.klucz, z.wstecz);
   const ms = performance.now() - poczatek;
   // An alphabet typed in that was refused after the request was made.
   if (wynik === null)
     return {brak: true};
-  const odp = {wynik: k.odkoduj(wynik), bajty: wynik, ms};
+  const odp = Object.assign({bajty: wynik, ms}, poczatektekstu(etykieta, wynik, z.pokazane || Infinity));
   if (z.policz)
     odp.liczby = silnik.policz(z.alfabet, bajty);
   return odp;
@@ -119,7 +152,9 @@ async function zlam(z) {
   const wybor = z.wybor;
   const etykieta = wybor && wybor !== "alfabet -a" ? kodowanie(wybor) : "utf-8";
   const k = koder(etykieta);
-  const bajty = k.zakoduj(z.tekst);
+  const bajty = bajtytekstu(z, etykieta);
+  if (bajty === null)
+    return {beztekstu: true};
   const potrzebne = silnik.potrzebnemodele(wybor, z.punkty);
   const wczytanie = performance.now();
   const usun = await wpiszmodele(potrzebne);

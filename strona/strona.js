@@ -4,8 +4,12 @@
 "use strict";
 
 const WLASNY = "alfabet -a";
-// Characters of a result shown in its box: the rest is saved, not drawn.
-const POKAZANE = 200000;
+// Characters of a text or a result shown in its box: the rest is worked on
+// and saved, not laid out, which for megabytes would take the browser
+// seconds. A text longer than DUZY is kept beside its box, which shows its
+// start.
+const POKAZANE = 100000;
+const DUZY = 1000000;
 // Characters of each key's text in the list.
 const PODGLAD = 90;
 const PROBKI = {
@@ -18,7 +22,11 @@ const stan = {
   opisy: {},         // alphabet's name -> its letters and weights
   liczby: null,      // the text's letter counts and every key's distance
   wynik: null,       // the result's bytes, for saving
-  wyniktekst: "",    // and its text, whole
+  wyniktekst: "",    // and its text, or its start
+  wynikcaly: true,   // ... whole
+  duzy: null,        // a text too long for its box
+  wersja: 0,         // of the text, one more for every change
+  wyslana: null,     // the version the worker holds
   odpowiedz: null,   // the key search's last answer
   trwa: false, czeka: false, policz: true,
 };
@@ -44,6 +52,36 @@ function zapytaj(typ, dane) {
     oczekujace.set(id, {spelnij, odrzuc});
     praca.postMessage(Object.assign({typ, id}, dane));
   });
+}
+
+// The text worked on: the box's, or the long one beside it.
+function tekststrony() {
+  return stan.duzy !== null ? stan.duzy : $("tekst").value;
+}
+
+// What a request says of the text: its version, and the text itself when
+// the worker does not hold that version yet.
+function dotekstu() {
+  const z = {wersja: stan.wersja};
+  if (stan.wyslana !== stan.wersja)
+    z.tekst = tekststrony();
+  stan.wyslana = stan.wersja;
+  return z;
+}
+
+// A new text: in its box, or, when long, beside it with its start shown.
+function ustawtekst(tekst) {
+  stan.duzy = tekst.length > DUZY ? tekst : null;
+  $("tekst").value = stan.duzy !== null ? tekst.slice(0, POKAZANE) : tekst;
+  $("tekst").readOnly = stan.duzy !== null;
+  $("zamknij").hidden = stan.duzy === null;
+  $("uwagatekstu").textContent = stan.duzy !== null ? t("duzy", liczba(POKAZANE), liczba(tekst.length)) : "";
+  zmientekst();
+}
+
+function zmientekst() {
+  ++stan.wersja;
+  odswiez(true);
 }
 
 function pokazstan(tekst, blad) {
@@ -95,19 +133,21 @@ async function przelicz() {
   const policz = stan.policz;
   stan.policz = false;
   try {
-    const tekst = $("tekst").value;
-    const odp = await zapytaj("przelicz", {alfabet: alfabet(), tekst, klucz: klucz(), wstecz: wstecz(), policz});
-    // A typed alphabet refused after the request was made: the next
-    // request, for what is chosen now, follows.
-    if (odp.brak) {
+    const odp = await zapytaj("przelicz", Object.assign(dotekstu(),
+      {alfabet: alfabet(), klucz: klucz(), wstecz: wstecz(), policz, pokazane: POKAZANE}));
+    // A typed alphabet refused after the request was made, or a text the
+    // worker lost: the next request, for what is chosen now, follows.
+    if (odp.brak || odp.beztekstu) {
       stan.policz = true;
+      stan.wyslana = null;
+      stan.czeka = stan.czeka || Boolean(odp.beztekstu);
     } else {
       stan.wynik = odp.bajty;
-      stan.wyniktekst = odp.wynik;
-      const wynik = odp.wynik;
-      $("wynik").value = wynik.length > POKAZANE ? wynik.slice(0, POKAZANE) : wynik;
-      $("uwagawyniku").textContent = (wynik.length > POKAZANE ? t("obciety", liczba(POKAZANE), liczba(wynik.length)) + " " : "") +
-        t("czasszyfru", liczba(tekst.length), odp.ms.toFixed(1));
+      stan.wyniktekst = odp.tekst;
+      stan.wynikcaly = odp.caly;
+      $("wynik").value = odp.tekst;
+      $("uwagawyniku").textContent = (odp.caly ? "" : t("obciety", liczba(POKAZANE), liczba(odp.bajty.length)) + " ") +
+        t("czasszyfru", liczba(odp.bajty.length), odp.ms.toFixed(1));
       if (odp.liczby)
         stan.liczby = odp.liczby;
     }
@@ -247,7 +287,11 @@ async function zlam() {
   stan.odpowiedz = null;
   $("odpowiedz").textContent = t("liczy");
   try {
-    const odp = await zapytaj("zlam", {wybor, tekst: $("tekst").value, punkty: $("punkty").checked});
+    let odp = await zapytaj("zlam", Object.assign(dotekstu(), {wybor, punkty: $("punkty").checked}));
+    if (odp.beztekstu) {
+      stan.wyslana = null;
+      odp = await zapytaj("zlam", Object.assign(dotekstu(), {wybor, punkty: $("punkty").checked}));
+    }
     stan.odpowiedz = odp;
     pokazodpowiedz(odp);
     if (odp.jest)
@@ -384,8 +428,7 @@ async function otworzplik(plik) {
     tekst = new TextDecoder(etykieta).decode(bajty);
     $("uwagapliku").textContent = t("plikniewutf8", etykieta);
   }
-  $("tekst").value = tekst;
-  odswiez(true);
+  ustawtekst(tekst);
 }
 
 function zapiszwynik() {
@@ -422,7 +465,17 @@ function przetlumacz() {
 // ---- start ----
 
 function podlacz() {
-  $("tekst").addEventListener("input", () => odswiez(true));
+  $("tekst").addEventListener("input", () => {
+    if ($("tekst").value.length > DUZY)
+      ustawtekst($("tekst").value);
+    else
+      zmientekst();
+  });
+  $("zamknij").addEventListener("click", () => {
+    $("uwagapliku").textContent = "";
+    ustawtekst("");
+    $("tekst").focus();
+  });
   // Ctrl+Enter in the text breaks it, as the button does.
   $("tekst").addEventListener("keydown", z => {
     if (z.key === "Enter" && (z.ctrlKey || z.metaKey)) {
@@ -443,8 +496,9 @@ function podlacz() {
   $("zapisz").addEventListener("click", zapiszwynik);
   // Encrypt, then break what came out: the result becomes the text.
   $("przenies").addEventListener("click", () => {
-    $("tekst").value = stan.wyniktekst;
-    odswiez(true);
+    const o = opis();
+    ustawtekst(stan.wynikcaly || !stan.wynik ? stan.wyniktekst :
+      new TextDecoder(o && o.kodowanie ? o.kodowanie : "utf-8").decode(stan.wynik));
     $("tekst").focus();
   });
   $("jezykstrony").addEventListener("click", () => {
@@ -465,7 +519,7 @@ async function start() {
   przetlumacz();
   podlacz();
   const [probka, jezyk] = PROBKI[jezykstrony];
-  $("tekst").value = probka;
+  ustawtekst(probka);
   const {jezyki} = await zapytaj("uruchom", {dane: $("dane").textContent});
   for (const o of jezyki)
     stan.opisy[o.nazwa] = o;

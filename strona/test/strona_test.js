@@ -304,6 +304,41 @@ async function main() {
     await pobranie;
     assert.deepStrictEqual(fs.readFileSync(path.join(pobrane, "cezar-wynik.txt")), zapisany);
 
+    // A file of 10 MiB: its box shows its start, all of it is worked on
+    // and saved, and the page's own timer keeps running (its longest pause
+    // is reported).
+    const duzy = path.join(pobrane, "duzy.txt");
+    const wiersz = "Litwo! Ojczyzno moja! ty jesteś jak zdrowie. Ile cię trzeba cenić, ten tylko się dowie.\n";
+    fs.writeFileSync(duzy, wiersz.repeat(Math.ceil((10 << 20) / utf8(wiersz).length)));
+    const duzywynik = cezar(["odszyfruj", "-j", "polski-utf8", "-k", String(drugi)], fs.readFileSync(duzy)).wyjscie;
+    await strona.evaluate(() => {
+      window.przerwy = [];
+      let ostatni = performance.now();
+      window.zegar = setInterval(() => { const t = performance.now(); przerwy.push(t - ostatni); ostatni = t; }, 10);
+    });
+    const poczatekduzego = Date.now();
+    await wybor.uploadFile(duzy);
+    await strona.waitForFunction(n => stan.wynik && stan.wynik.length === n && !stan.trwa && !stan.czeka,
+                                 {timeout: 60000}, duzywynik.length);
+    const czasduzego = Date.now() - poczatekduzego;
+    assert.ok(await strona.$eval("#tekst", e => e.readOnly));
+    assert.strictEqual(await wartosc("#tekst"), fs.readFileSync(duzy, "utf8").slice(0, 100000));
+    const duzepobranie = new Promise(ok => cdp.on("Browser.downloadProgress", e => e.state === "completed" && ok()));
+    await strona.click("#zapisz");
+    await duzepobranie;
+    assert.ok(fs.readFileSync(path.join(pobrane, "cezar-wynik.txt")).equals(duzywynik), "the 10 MiB result saved");
+    // A new key sends no text again, and still shifts all of it.
+    await strona.focus("#suwak");
+    await strona.keyboard.press("ArrowRight");
+    await strona.waitForFunction(k => Number(document.getElementById("klucz").value) === k && !stan.trwa && !stan.czeka,
+                                 {timeout: 60000}, drugi + 1);
+    assert.ok(Buffer.from(await strona.evaluate(() => Array.from(stan.wynik.subarray(0, 4000)))).equals(
+      cezar(["odszyfruj", "-j", "polski-utf8", "-k", String(drugi + 1)], fs.readFileSync(duzy)).wyjscie.subarray(0, 4000)));
+    const przerwa = await strona.evaluate(() => { clearInterval(zegar); return Math.max(...przerwy); });
+    raport.push(`plik 10 MiB: wynik po ${czasduzego} ms od wyboru pliku; najdluzsza przerwa zegara strony ${przerwa.toFixed(0)} ms`);
+    await strona.click("#zamknij");
+    assert.strictEqual(await strona.$eval("#tekst", e => e.readOnly), false);
+
     // The table of texts: the page's answer is the command line's.
     for (const p of tabela()) {
       let wybor = p.wybor || "";
