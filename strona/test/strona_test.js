@@ -224,6 +224,13 @@ async function main() {
     await strona.click("input[name=tryb][value=szyfruj]");
     await wpisz("#tekst", polski);
     await poczekajnawynik(new TextDecoder("windows-1250").decode(cezar(["szyfruj", "-j", "polski-cp1250", "-k", "-7"], cp).wyjscie));
+    // A file in that code page is read in it.
+    const wcp = path.join(pobrane, "cp1250.txt");
+    fs.writeFileSync(wcp, wkodzie("Gęś i żółw, źdźbło", "cp1250"));
+    await (await strona.$("#plik")).uploadFile(wcp);
+    await strona.waitForFunction(() => document.getElementById("tekst").value === "Gęś i żółw, źdźbło", {timeout: 20000});
+    assert.ok((await tresc("#uwagapliku")).includes("windows-1250"), await tresc("#uwagapliku"));
+    await wpisz("#tekst", polski);
 
     // An alphabet typed in: refused as -a refuses it, then used as -a uses it.
     await strona.select("#alfabet", "alfabet -a");
