@@ -159,7 +159,7 @@ async function zlam(z) {
   const wczytanie = performance.now();
   const usun = await wpiszmodele(potrzebne);
   const poczatek = performance.now();
-  const odp = silnik.zlam(wybor, bajty, z.punkty);
+  const odp = silnik.zlam(wybor, bajty, z.punkty, Boolean(z.lista));
   const ms = performance.now() - poczatek;
   usun();
   for (const w of odp.klucze || [])

@@ -21,6 +21,7 @@
 #include <emscripten/val.h>
 
 #include <algorithm>
+#include <chrono>
 #include <map>
 #include <string>
 #include <utility>
@@ -37,6 +38,9 @@ const std::string WLASNY = "alfabet -a";
 // PROBKA bytes in KAWALKI pieces from evenly spaced places.
 constexpr std::size_t PROBKA = 4096;
 constexpr std::size_t KAWALKI = 16;
+// From this sample on, the command line's answer scores by the model only
+// the keys that may matter (console/lamanie.cpp).
+constexpr std::size_t DLUGAPROBKA = 1024;
 // Bytes of each key's text shown in the list of keys.
 constexpr std::size_t POCZATEK = 400;
 
@@ -44,6 +48,9 @@ std::map<std::string, alfabet> alfabety;            // by name, WLASNY among the
 std::vector<std::string> jezyki;                    // the shipped ones, by name
 std::vector<std::string> modeledane;                // the model files written, by name
 std::map<std::string, std::pair<wczytaniemodelu, modeljezyka>> modele; // read so far
+// The tables of a search that do not depend on the text, by its choice and
+// method: made once, as a run of the command line makes them once.
+std::map<std::string, przygotowanie> przygotowane;
 
 val bajty(const std::string &tekst)
 {
@@ -266,6 +273,8 @@ val ustawalfabet(const std::string &litery)
         return opis;
     }
     alfabety[WLASNY] = a;
+    przygotowane.erase(WLASNY + "|0");
+    przygotowane.erase(WLASNY + "|1");
     return opisalfabetu(a);
 }
 
@@ -325,8 +334,10 @@ val policz(const std::string &nazwa, const std::string &tekst)
 // (wybor empty, no -j), the one named (-j) or the one typed (-a), by the
 // letter frequencies alone when punkty (-m punkty). The answer as the
 // command line prints it, every key of the best alphabet best first with
-// its confidence and the start of its text, and each other alphabet's best.
-val zlam(const std::string &wybor, const std::string &tekst, bool punkty)
+// its confidence and the start of its text, and each other alphabet's best,
+// as -w lists them: on a long text only when zlista, for they cost a search
+// with every key.
+val zlam(const std::string &wybor, const std::string &tekst, bool punkty, bool zlista)
 {
     val odp = val::object();
     odp.set("jest", false);
@@ -347,16 +358,38 @@ val zlam(const std::string &wybor, const std::string &tekst, bool punkty)
         dodajdohistogramu(h, tekst.data(), tekst.size());
     zakonczhistogram(h);
     const std::string probka = probkatekstu(tekst);
-    const wyniklamania wynik = zlamszyfr(lista, h, probka, metoda);
+    const std::string klucz = wybor + (punkty ? "|1" : "|0");
+    if (przygotowane.find(klucz) == przygotowane.end())
+        przygotowane.emplace(klucz, przygotujlamanie(lista, metoda, true));
+    const przygotowanie &prz = przygotowane.at(klucz);
+    // The answer as `cezar kryptoanaliza` gives it: on a long sample with
+    // the keys that may matter, and again with every key when nothing fits.
+    const bool wybrane = !punkty && probka.size() >= DLUGAPROBKA;
+    const auto start = std::chrono::steady_clock::now();
+    wyniklamania wynik = zlamszyfr(lista, prz, h, probka, metoda, wybrane);
     if (!wynik.jest)
         return odp;
+    odpowiedz o = ocenodpowiedz(lista, wynik, probka);
+    bool kazdy = !wybrane;
+    if (wybrane && !o.pasuje) {
+        wynik = zlamszyfr(lista, prz, h, probka, metoda, false);
+        o = ocenodpowiedz(lista, wynik, probka);
+        kazdy = true;
+    }
+    const std::chrono::duration<double, std::milli> odpowiedzi = std::chrono::steady_clock::now() - start;
     const jezykdolamania &najlepszy = lista[wynik.najlepszy];
     const wynikjezyka &ocena = wynik.wyniki[wynik.najlepszy];
-    const odpowiedz o = ocenodpowiedz(lista, wynik, probka);
-    std::vector<kandydat> kandydaci = uszeregujkandydatow(wynik);
-    nadajpewnosci(kandydaci, o);
+    // The list as -w gives it, every key scored: asked for apart when that
+    // costs a search more.
+    std::vector<kandydat> kandydaci;
+    if (kazdy || zlista) {
+        const wyniklamania wszystkie = kazdy ? wynik : zlamszyfr(lista, prz, h, probka, metoda, false);
+        kandydaci = uszeregujkandydatow(wszystkie);
+        nadajpewnosci(kandydaci, kazdy ? o : ocenodpowiedz(lista, wszystkie, probka));
+    }
 
     odp.set("jest", true);
+    odp.set("msodpowiedzi", odpowiedzi.count());
     odp.set("jezyk", najlepszy.nazwa);
     odp.set("alfabet", alfabetow[wynik.najlepszy]);
     odp.set("jezykwybrany", !wybor.empty() && najlepszy.nazwa == wybor);
@@ -368,6 +401,7 @@ val zlam(const std::string &wybor, const std::string &tekst, bool punkty)
     odp.set("dopasowanie", o.dopasowanie);
     odp.set("litery", o.litery);
     odp.set("pasuje", o.pasuje);
+    odp.set("zlista", kazdy || zlista);
     const std::string poczatek = tekst.substr(0, POCZATEK);
     val klucze = val::array(), inne = val::array();
     std::vector<bool> pokazany(lista.size(), false);

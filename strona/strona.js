@@ -287,15 +287,24 @@ async function zlam() {
   stan.odpowiedz = null;
   $("odpowiedz").textContent = t("liczy");
   try {
-    let odp = await zapytaj("zlam", Object.assign(dotekstu(), {wybor, punkty: $("punkty").checked}));
+    const zapytanie = lista => Object.assign(dotekstu(), {wybor, punkty: $("punkty").checked, lista});
+    let odp = await zapytaj("zlam", zapytanie(false));
     if (odp.beztekstu) {
       stan.wyslana = null;
-      odp = await zapytaj("zlam", Object.assign(dotekstu(), {wybor, punkty: $("punkty").checked}));
+      odp = await zapytaj("zlam", zapytanie(false));
     }
+    // The answer first, then, on a long text, the list of every key.
     stan.odpowiedz = odp;
     pokazodpowiedz(odp);
     if (odp.jest)
       wez(odp.alfabet, odp.klucz);
+    if (odp.jest && !odp.zlista) {
+      const pelna = await zapytaj("zlam", zapytanie(true));
+      if (pelna.jest) {
+        stan.odpowiedz = Object.assign(pelna, {ms: odp.ms, mswczytania: odp.mswczytania, modele: odp.modele});
+        pokazodpowiedz(stan.odpowiedz);
+      }
+    }
   } finally {
     $("zlam").disabled = false;
   }
@@ -321,6 +330,8 @@ function nazwaodpowiedzi(nazwa) {
 
 function pokazodpowiedz(odp) {
   $("czaslamania").textContent = "";
+  $("listy").hidden = !odp.zlista;
+  $("pewnosci").hidden = !odp.zlista;
   if (!odp.jest) {
     $("odpowiedz").textContent = t("bezwyniku");
     $("pewnosci").hidden = true;
@@ -329,8 +340,10 @@ function pokazodpowiedz(odp) {
   }
   $("odpowiedz").textContent = wierszeodpowiedzi(odp);
   $("czaslamania").textContent = t("czaslamania", odp.ms.toFixed(1), odp.modele, odp.mswczytania.toFixed(0));
-  rysujpewnosci();
-  pokazlisty(odp);
+  if (odp.zlista) {
+    rysujpewnosci();
+    pokazlisty(odp);
+  }
 }
 
 function zgodnoscklucza(odp, k) {
@@ -339,7 +352,7 @@ function zgodnoscklucza(odp, k) {
 
 function rysujpewnosci() {
   const odp = stan.odpowiedz;
-  if (!odp || !odp.jest)
+  if (!odp || !odp.jest || !odp.zlista)
     return;
   const n = odp.klucze.length;
   const wartosci = new Array(n).fill(0);

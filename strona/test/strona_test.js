@@ -98,7 +98,7 @@ function tabela() {
     losowe += "qwxzjvkfbg"[x % 10] + (i % 6 === 5 ? " " : "");
   }
   return [
-    {nazwa: "polski 10 liter", tekst: szyfr("Pies ma kość", "polski-utf8", 7)},
+    {nazwa: "polski 10 liter", tekst: szyfr("Pies ma kość", "polski-utf8", 7), lista: true},
     {nazwa: "angielski", tekst: szyfr("Attack at dawn, the bridge is ours", "angielski", 13)},
     {nazwa: "rosyjski", tekst: szyfr("Съешь же ещё этих мягких французских булок", "rosyjski-utf8", 5)},
     {nazwa: "grecki", tekst: szyfr("Η γλώσσα μου έδωσαν ελληνική", "grecki-utf8", 9)},
@@ -106,7 +106,7 @@ function tabela() {
     {nazwa: "niemiecki", tekst: szyfr("Zwölf Boxkämpfer jagen Viktor quer über den großen Sylter Deich", "niemiecki-utf8", 4)},
     {nazwa: "rot47", tekst: szyfr("Meet me at 10pm, bring the map!", "rot47", 47)},
     {nazwa: "losowe litery", tekst: losowe},
-    {nazwa: "dlugi tekst, probka z kawalkow", tekst: szyfr(dlugi, "angielski", 11)},
+    {nazwa: "dlugi tekst, probka z kawalkow", tekst: szyfr(dlugi, "angielski", 11), lista: true},
     {nazwa: "-j polski-utf8", tekst: szyfr("Zażółć gęślą jaźń i tak dalej", "polski-utf8", 3), wybor: "polski-utf8"},
     {nazwa: "-j polski-utf8-32 (model polski-utf8)", tekst: szyfr("Chrząszcz brzmi w trzcinie", "polski-utf8-32", 30), wybor: "polski-utf8-32"},
     {nazwa: "-j polski-cp1250 (model odbudowany z polski-utf8)", tekst: szyfr("Spotkajmy się o północy pod starym dębem", "polski-utf8", 9),
@@ -354,8 +354,8 @@ async function main() {
         assert.strictEqual(blad, undefined);
         wybor = "alfabet -a";
       }
-      const odp = await strona.evaluate((w, tekst, punkty) => zapytaj("zlam", {wybor: w, tekst, punkty}),
-                                        wybor, p.tekst, Boolean(p.punkty));
+      const odp = await strona.evaluate((w, tekst, punkty, lista) => zapytaj("zlam", {wybor: w, tekst, punkty, lista}),
+                                        wybor, p.tekst, Boolean(p.punkty), Boolean(p.lista));
       const args = ["kryptoanaliza"];
       if (p.wybor)
         args.push("-j", p.wybor);
@@ -366,6 +366,18 @@ async function main() {
       const cli = cezar(args, p.kodek ? wkodzie(p.tekst, p.kodek) : utf8(p.tekst));
       const oczekiwana = odpowiedzcli(cli.bledy, cli.status);
       assert.deepStrictEqual(odpowiedzstrony(odp), oczekiwana, `${p.nazwa}: ${cli.bledy}`);
+      // The list of shifts is that of -w: the best alphabet's keys in its
+      // order with their confidence, then each other alphabet's best.
+      if (p.lista) {
+        const wiersze = cezar([...args, "-w"], utf8(p.tekst)).wyjscie.toString("utf8").split("\n")
+          .map(w => /^\s*(-?\d+)  (.*?) +(\d+\.\d%|-)  /.exec(w)).filter(Boolean)
+          .map(m => ({klucz: Number(m[1]), jezyk: m[2], pewnosc: m[3]}));
+        const swoje = wiersze.filter(w => w.jezyk === odp.jezyk).map(w => `${w.klucz} ${w.pewnosc}`);
+        const inne = wiersze.filter((w, i) => w.jezyk !== odp.jezyk && wiersze.findIndex(v => v.jezyk === w.jezyk) === i)
+          .map(w => `${w.jezyk} ${w.klucz} ${w.pewnosc}`);
+        assert.deepStrictEqual(odp.klucze.map(w => `${w.klucz} ${w.pewnosc.toFixed(1)}%`), swoje, p.nazwa);
+        assert.deepStrictEqual(odp.inne.map(w => `${w.jezyk} ${w.klucz} ${w.pewnosc.toFixed(1)}%`), inne, p.nazwa);
+      }
       raport.push(`tabela: ${p.nazwa}: ${JSON.stringify(oczekiwana)}`);
     }
 
@@ -403,7 +415,8 @@ async function main() {
         return best;
       };
       wyniki.szyfr = await najlepszy(5, () => zapytaj("przelicz", {alfabet: "polski-utf8", tekst: mib, klucz: 3, wstecz: false, policz: false}));
-      wyniki.lamanie = await najlepszy(5, () => zapytaj("zlam", {wybor: "", tekst: tysiac, punkty: false}));
+      wyniki.lamanie = await najlepszy(5, () => zapytaj("zlam", {wybor: "", tekst: tysiac, punkty: false, lista: false}));
+      wyniki.lista = await najlepszy(5, () => zapytaj("zlam", {wybor: "", tekst: tysiac, punkty: false, lista: true}));
       return wyniki;
     }, mib, tysiac);
     const czas = (ile, f) => {
@@ -423,7 +436,8 @@ async function main() {
                 `(caly proces; najlepsze z 5)`);
     raport.push(`benchmark: lamanie ${(tysiac.match(/\p{L}/gu) || []).length} liter (${utf8(tysiac).length} bajtow) ` +
                 `we wszystkich jezykach: ${pomiary.lamanie.razem.toFixed(1)} ms w obie strony, ` +
-                `${pomiary.lamanie.silnik.toFixed(1)} ms w silniku (modele juz wczytane); cezar kryptoanaliza: ` +
+                `${pomiary.lamanie.silnik.toFixed(1)} ms w silniku; z lista kazdego klucza (jak -w) ` +
+                `${pomiary.lista.razem.toFixed(1)} ms (modele juz wczytane); cezar kryptoanaliza: ` +
                 `${clilam.toFixed(1)} ms, na jednej literze ${clijedna.toFixed(1)} ms (caly proces z wczytaniem modeli; najlepsze z 5)`);
 
     // Screenshots of the page after a break, at a desktop's and a phone's width.
