@@ -280,6 +280,9 @@ async function main() {
     await strona.select("#wybor", "");
     await strona.click("#zlam");
     await poczekajnaodpowiedz(strona);
+    const pierwsze = await strona.evaluate(() => stan.odpowiedz);
+    raport.push(`pierwsze lamanie (10 liter, wszystkie jezyki): rozpakowanie ${pierwsze.modele} modeli ` +
+                `${pierwsze.mswczytania.toFixed(0)} ms, ich wczytanie i lamanie ${pierwsze.ms.toFixed(0)} ms`);
     const cli10 = cezar(["kryptoanaliza"], utf8(szyfr10));
     assert.deepStrictEqual(odpowiedzstrony(await strona.evaluate(() => stan.odpowiedz)),
                            odpowiedzcli(cli10.bledy, cli10.status));
