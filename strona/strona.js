@@ -339,7 +339,7 @@ function pokazodpowiedz(odp) {
     return;
   }
   $("odpowiedz").textContent = wierszeodpowiedzi(odp);
-  $("czaslamania").textContent = t("czaslamania", odp.ms.toFixed(1), odp.modele, odp.mswczytania.toFixed(0));
+  $("czaslamania").textContent = tn("czaslamania", odp.modele, odp.ms.toFixed(1), odp.modele, odp.mswczytania.toFixed(0));
   if (odp.zlista) {
     rysujpewnosci();
     pokazlisty(odp);
