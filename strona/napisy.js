@@ -111,14 +111,11 @@ const NAPISY = {
   },
 };
 
-// What people call each language, by the first part of its file's name.
+// What people call each language, by the first part of its file's name:
+// the command line's table (language/nazwy.tsv, TABELANAZW), then these.
 const NAZWYJEZYKOW = {
-  pl: {polski: "polski", angielski: "angielski", niemiecki: "niemiecki", francuski: "francuski",
-       hiszpanski: "hiszpański", wloski: "włoski", portugalski: "portugalski", czeski: "czeski",
-       rosyjski: "rosyjski", ukrainski: "ukraiński", grecki: "grecki", rot47: "ROT47"},
-  en: {polski: "Polish", angielski: "English", niemiecki: "German", francuski: "French",
-       hiszpanski: "Spanish", wloski: "Italian", portugalski: "Portuguese", czeski: "Czech",
-       rosyjski: "Russian", ukrainski: "Ukrainian", grecki: "Greek", rot47: "ROT47"},
+  pl: Object.assign({rot47: "ROT47"}, TABELANAZW.pl),
+  en: Object.assign({rot47: "ROT47"}, TABELANAZW.en),
 };
 
 const LICZBAMNOGA = {

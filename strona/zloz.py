@@ -102,6 +102,22 @@ def slowa(katalogi):
     return "{" + ", ".join(czesci) + "}"
 
 
+def nazwyjezykow(sciezka):
+    """The languages' names of language/nazwy.tsv, as the program reads them:
+    four fields a line, blank lines and those of '#' skipped; by the name
+    their files begin with, the English and the Polish name."""
+    if not os.path.exists(sciezka):
+        return {"pl": {}, "en": {}}
+    nazwy = {"pl": {}, "en": {}}
+    for wiersz in przeczytaj(sciezka).splitlines():
+        pola = wiersz.split("\t")
+        if wiersz.startswith("#") or len(pola) != 4:
+            continue
+        nazwy["en"][pola[0]] = pola[2]
+        nazwy["pl"][pola[0]] = pola[3]
+    return nazwy
+
+
 def kodowanie(nazwa, tresc):
     """The text encoding of an alphabet's texts in the page."""
     if all(b < 0x80 for b in tresc):
@@ -160,6 +176,7 @@ def main():
     p.add_argument("--dane", required=True, help="the folder of the gzipped models")
     p.add_argument("--jezyki", nargs="+", required=True, help="the language files")
     p.add_argument("--katalogi", required=True, help="the folder of the catalogues (po/)")
+    p.add_argument("--nazwy", required=True, help="the table of the languages' names (language/nazwy.tsv)")
     p.add_argument("--wersja", required=True)
     p.add_argument("--wynik", required=True)
     a = p.parse_args()
@@ -189,7 +206,9 @@ def main():
         "/*STYL*/": zrodla("styl.css"),
         "/*SILNIK*/": wskrypcie(przeczytaj(a.silnik) + "\n" + zrodla("praca.js")),
         "/*DANE*/": wskrypcie(json.dumps(dane, separators=(",", ":"))),
-        "/*SKRYPTY*/": wskrypcie("const KATALOGI = " + slowa(a.katalogi) + ";\n" + zrodla("napisy.js") +
+        "/*SKRYPTY*/": wskrypcie("const KATALOGI = " + slowa(a.katalogi) + ";\n" +
+                                 "const TABELANAZW = " + json.dumps(nazwyjezykow(a.nazwy), ensure_ascii=False) + ";\n" +
+                                 zrodla("napisy.js") +
                                  zrodla("wykresy.js") + zrodla("strona.js")),
         "@WERSJA@": a.wersja,
     }

@@ -464,6 +464,10 @@ async function main() {
     await angielska.waitForSelector("body[data-gotowe=tak]", {timeout: 20000});
     assert.strictEqual(await angielska.$eval("html", e => e.lang), "en");
     assert.strictEqual(await angielska.$eval("#zlam", e => e.textContent), "Break the cipher");
+    // The languages by the command line's table of names.
+    const nazwy = fs.readFileSync(path.join(path.dirname(A.dane), "language", "nazwy.tsv"), "utf8");
+    const hiszpanski = /^hiszpanski\t\S+\t([^\t]+)\t/m.exec(nazwy)[1];
+    assert.ok((await angielska.$eval("#alfabet option[value=hiszpanski-utf8]", e => e.textContent)).includes(` — ${hiszpanski}, `));
     await angielska.$eval("#tekst", (e, s) => { e.value = s; e.dispatchEvent(new Event("input")); }, szyfr10);
     // Broken from the keyboard.
     await angielska.focus("#tekst");
