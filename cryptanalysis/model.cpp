@@ -50,11 +50,6 @@ std::uint64_t ziarnoprocesu()
     return ziarno;
 }
 
-std::uint32_t miejsce(std::uint32_t klucz, std::uint64_t ziarno, std::uint32_t maska)
-{
-    return static_cast<std::uint32_t>(wymieszaj(klucz ^ ziarno)) & maska;
-}
-
 std::uint64_t dodaj(std::uint64_t a, std::uint64_t b)
 {
     return a > UINT64_MAX - b ? UINT64_MAX : a + b;
@@ -96,7 +91,7 @@ struct liczniki {
     // The first empty slot from a new key's home.
     std::uint32_t wolne(std::uint32_t klucz)
     {
-        std::uint32_t i = miejsce(klucz, ziarno, maska), odleglosc = 0;
+        std::uint32_t i = domklucza(klucz, ziarno, maska), odleglosc = 0;
         for (; klucze[i] != PUSTY; i = (i + 1) & maska)
             ++odleglosc;
         najdalej = std::max(najdalej, odleglosc);
@@ -125,7 +120,7 @@ struct liczniki {
     // random, soon.
     std::size_t miejscena(std::uint32_t klucz)
     {
-        std::uint32_t i = miejsce(klucz, ziarno, maska), odleglosc = 0;
+        std::uint32_t i = domklucza(klucz, ziarno, maska), odleglosc = 0;
         for (; klucze[i] != PUSTY; i = (i + 1) & maska, ++odleglosc)
             if (klucze[i] == klucz)
                 return i;
@@ -162,7 +157,7 @@ tablicangramow natablice(liczniki &l, std::vector<float> &wartosci)
 // The value of a key, or -1 when the table lacks it.
 float znajdz(const tablicangramow &t, std::uint32_t klucz)
 {
-    std::uint32_t i = miejsce(klucz, t.ziarno, t.maska);
+    std::uint32_t i = domklucza(klucz, t.ziarno, t.maska);
     for (std::uint32_t odleglosc = 0; odleglosc <= t.najdalej; ++odleglosc, i = (i + 1) & t.maska) {
         if (t.klucze[i] == klucz)
             return t.wartosci[i];
@@ -361,6 +356,11 @@ wczytaniemodelu stan(stanmodelu s)
 
 } // namespace
 
+std::uint32_t domklucza(std::uint32_t klucz, std::uint64_t ziarno, std::uint32_t maska)
+{
+    return static_cast<std::uint32_t>(wymieszaj(klucz ^ ziarno)) & maska;
+}
+
 wczytaniemodelu wczytajmodel(const std::string &sciezka, modeljezyka &model)
 {
     if (wczytajzwarty(sciezka, model)) {
@@ -392,7 +392,7 @@ tablicangramow uporzadkujtablice(const tablicangramow &t, std::uint64_t ziarno)
         u.maska = static_cast<std::uint32_t>(rozmiar - 1);
         u.ziarno = ziarno;
         for (const auto &para : pary) {
-            std::uint32_t i = miejsce(para.first, ziarno, u.maska), odleglosc = 0;
+            std::uint32_t i = domklucza(para.first, ziarno, u.maska), odleglosc = 0;
             for (; u.klucze[i] != PUSTY; i = (i + 1) & u.maska)
                 ++odleglosc;
             u.klucze[i] = para.first;

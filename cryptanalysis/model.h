@@ -106,6 +106,9 @@ wczytaniemodelu wczytajtekstmodelu(const std::string &sciezka, modeljezyka &mode
 // a secret seed.
 constexpr std::uint32_t MAKSODLEGLOSC = 64;
 
+// The slot where a key's probe starts in a table of maska + 1 slots.
+std::uint32_t domklucza(std::uint32_t klucz, std::uint64_t ziarno, std::uint32_t maska);
+
 // The table's keys and values again, in a table sized by how many they are
 // (at most 60% of its slots taken) under the given seed, grown until no key
 // lies more than MAKSODLEGLOSC past its home; laid out the same whatever

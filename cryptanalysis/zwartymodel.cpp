@@ -168,6 +168,36 @@ bool dobryopis(const opistablicy &o)
            o.najdalej <= MAKSODLEGLOSC;
 }
 
+// Every key where a lookup finds it: no further than najdalej past its
+// home under the table's seed, with no empty slot between, since a probe
+// stops at either. A table that broke this (a seed or a bound written
+// over, a key moved) would load as sound and miss its n-grams, so that
+// every text would read as noise. Runs are followed from an empty slot, so
+// that none wraps unseen.
+bool dosiegalna(const tablicangramow &t, std::uint32_t najdalej, std::uint64_t ziarno)
+{
+    const auto rozmiar = static_cast<std::uint32_t>(t.klucze.size()), maska = rozmiar - 1;
+    std::uint32_t start = 0;
+    while (start < rozmiar && t.klucze[start] != PUSTY)
+        ++start;
+    if (start == rozmiar)
+        return false;
+    std::uint32_t ciag = 0; // taken slots right before this one
+    for (std::uint32_t krok = 1; krok <= rozmiar; ++krok) {
+        const std::uint32_t i = (start + krok) & maska;
+        const std::uint32_t k = t.klucze[i];
+        if (k == PUSTY) {
+            ciag = 0;
+            continue;
+        }
+        const std::uint32_t odleglosc = (i - domklucza(k, ziarno, maska)) & maska;
+        if (odleglosc > najdalej || odleglosc > ciag)
+            return false;
+        ++ciag;
+    }
+    return true;
+}
+
 // Each slot empty with weight 0, or a key of najkrotszy..najdluzszy of the
 // model's symbols, no bits beyond them, with a weight in [+0, 1]; the number
 // of keys in ile. Every slot of every model is checked at each load: only
@@ -342,7 +372,7 @@ bool czytajtablice(Czytnik &c, const opisczesci &o, int symbole, tablicangramow 
     std::uint64_t kluczy = 0, kontekstow = 0;
     if (!dobratablica(n, 1, o.rzad, static_cast<std::uint32_t>(symbole), kluczy) ||
         !dobratablica(k, 0, o.rzad - 1, static_cast<std::uint32_t>(symbole), kontekstow) || kluczy != o.ngramow ||
-        kontekstow == 0)
+        kontekstow == 0 || !dosiegalna(n, o.on.najdalej, o.on.ziarno) || !dosiegalna(k, o.ok.najdalej, o.ok.ziarno))
         return false;
     n.maska = o.on.rozmiar - 1;
     n.najdalej = o.on.najdalej;

@@ -258,6 +258,29 @@ TEST_F(ZwartyModel, EveryUnsoundPartIsRefused)
         std::memcpy(&b[gdzie], &wartosc, 8);
         return b;
     };
+    auto z64 = [&](std::size_t gdzie, std::uint64_t xorem) {
+        std::string b = bajty;
+        std::uint64_t w;
+        std::memcpy(&w, &b[gdzie], 8);
+        w ^= xorem;
+        std::memcpy(&b[gdzie], &w, 8);
+        return b;
+    };
+    // The first taken n-gram's key and weight moved into the first empty
+    // slot, its own slot emptied: no probe from its home reaches it there.
+    auto przeniesiony = [&]() {
+        std::string b = bajty;
+        std::memcpy(&b[kluczengramow + 4u * pustyngram], &bajty[kluczengramow + 4u * ngram], 4);
+        std::memcpy(&b[wagingramow + 4u * pustyngram], &bajty[wagingramow + 4u * ngram], 4);
+        const std::uint32_t pusty = UINT32_MAX;
+        const float zero = 0.0f;
+        std::memcpy(&b[kluczengramow + 4u * ngram], &pusty, 4);
+        std::memcpy(&b[wagingramow + 4u * ngram], &zero, 4);
+        return b;
+    };
+    std::uint32_t najdalej = 0;
+    std::memcpy(&najdalej, bajty.data() + 76, 4);
+    ASSERT_GT(najdalej, 0u) << "the small model should have a key past its home";
     auto klucz = [](std::initializer_list<symbol> s) {
         return spakuj(s.begin(), static_cast<int>(s.size()));
     };
@@ -283,6 +306,10 @@ TEST_F(ZwartyModel, EveryUnsoundPartIsRefused)
         {"a table smaller than 16", z32(88, 8)},
         {"a table of no slot", z32(72, 0)},
         {"probes beyond the bound", z32(76, MAKSODLEGLOSC + 1)},
+        {"probes shorter than a key lies", z32(76, najdalej - 1)},
+        {"the n-grams' seed another", z64(80, 4)},
+        {"the contexts' seed another", z64(96, 1)},
+        {"a key where its probe cannot reach it", przeniesiony()},
         {"a letter _", z32(poczatekliter, '_')},
         {"a blank letter", z32(poczatekliter, ' ')},
         {"a letter beyond a byte", z32(poczatekliter, 0x105)},
