@@ -258,17 +258,9 @@ int kryptoanalizuj(const polecenie &p)
     // may matter, and only their alphabets' models read their tables.
     const bool wybrane = !p.wszystkie && !p.tabela;
     const przygotowanie prz = przygotujlamanie(jezyki, p.metoda, wybrane);
-    wyniklamania wynik = zlamszyfr(jezyki, prz, h, probka, p.metoda, wybrane);
     odpowiedz odp;
-    if (wynik.jest) {
-        odp = ocenodpowiedz(jezyki, wynik, probka);
-        // Where nothing fits, the keys left out may not be far behind: the
-        // best guess is the one of every key scored.
-        if (wybrane && !odp.pasuje) {
-            wynik = zlamszyfr(jezyki, prz, h, probka, p.metoda, false);
-            odp = ocenodpowiedz(jezyki, wynik, probka);
-        }
-    }
+    bool kazdy = false;
+    const wyniklamania wynik = zlamiocen(jezyki, prz, h, probka, p.metoda, wybrane, odp, kazdy);
     if (!wynik.jest) {
         zamknijschowek(pierwsze);
         zamknijzrodla(zrodla);

@@ -1,31 +1,14 @@
-// A bounded sample of the input for the n-gram score. A few thousand letters
-// find the key and the language as surely as the whole input would, while
-// scoring every key of every language on all of a large file would cost far
-// more than reading it; pieces from all over it, rather than its start, so
-// that a heading or a preamble in another language does not decide.
+// The sample of cryptanalysis/probka.h taken of the inputs where they lie:
+// a file by reads at the pieces' places, what cannot be read again from its
+// spool.
 #include "console/probka.h"
 
-#include "language/liczba.h"
+#include "cryptanalysis/probka.h"
 
 #include <algorithm>
 #include <cstdint>
 
 namespace {
-
-constexpr std::size_t PROBKA = 4096;
-constexpr std::size_t KAWALKI = 16;
-
-// From the first blank to the last, so that no word is cut; a piece with no
-// blank stays as it is.
-std::string przytnij(const std::string &kawalek)
-{
-    std::size_t od = 0, doo = kawalek.size();
-    while (od < doo && !jestbiale(kawalek[od]))
-        ++od;
-    while (doo > od && !jestbiale(kawalek[doo - 1]))
-        --doo;
-    return od < doo ? kawalek.substr(od, doo - od) : kawalek;
-}
 
 void dopiszczesc(zrodlo &z, schowek &s, std::uint64_t od, std::size_t n, std::string &wynik)
 {
@@ -49,7 +32,7 @@ std::string wybierzprobke(std::vector<zrodlo> &zrodla, schowek &s)
     std::string probka;
     for (std::size_t j = 0; j < (razem <= PROBKA ? 1 : KAWALKI); ++j) {
         // The piece's place in the inputs taken as one.
-        std::uint64_t od = razem <= PROBKA ? 0 : j * (razem - kawalek) / (KAWALKI - 1);
+        std::uint64_t od = razem <= PROBKA ? 0 : poczatekkawalka(j, razem);
         const std::uint64_t dlugosc = razem <= PROBKA ? razem : kawalek;
         std::string tekst;
         for (std::size_t i = 0; i < zrodla.size() && tekst.size() < dlugosc; ++i) {
@@ -62,7 +45,7 @@ std::string wybierzprobke(std::vector<zrodlo> &zrodla, schowek &s)
             dopiszczesc(zrodla[i], s, od, ile, tekst);
             od = 0;
         }
-        probka += (probka.empty() ? "" : "\n") + (razem <= PROBKA ? tekst : przytnij(tekst));
+        probka += (probka.empty() ? "" : "\n") + (razem <= PROBKA ? tekst : przytnijkawalek(tekst));
     }
     return probka;
 }

@@ -51,18 +51,6 @@ std::string sciezkajezyka(const std::string &katalog, const std::string &nazwa)
     return katalog + nazwa + ".txt";
 }
 
-std::vector<std::string> nazwymodelu(const std::string &nazwa)
-{
-    std::vector<std::string> nazwy;
-    for (std::string rdzen = nazwa;;) {
-        nazwy.push_back(rdzen);
-        const std::size_t myslnik = rdzen.rfind('-');
-        if (myslnik == std::string::npos || myslnik == 0)
-            return nazwy;
-        rdzen.resize(myslnik);
-    }
-}
-
 std::string sciezkamodelu(const std::string &katalog, const std::string &nazwa)
 {
     return katalog + nazwa + ".ngramy";

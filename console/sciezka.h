@@ -2,6 +2,8 @@
 // the search, and the model that serves it.
 #pragma once
 
+#include "cryptanalysis/nazwymodelu.h"
+
 #include <string>
 #include <vector>
 
@@ -19,6 +21,5 @@ std::string sciezkajezyka(const std::string &katalog, const std::string &nazwa);
 // so on (polski-utf8-32 is served by polski-utf8.ngramy when it has no
 // model of its own).
 std::vector<std::string> sciezkimodelu(const std::string &katalog, const std::string &nazwa);
-// The names of those models, in the same order, and the file of one.
-std::vector<std::string> nazwymodelu(const std::string &nazwa);
+// The file of one model (its names in that order: nazwymodelu).
 std::string sciezkamodelu(const std::string &katalog, const std::string &nazwa);

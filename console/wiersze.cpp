@@ -76,15 +76,10 @@ bool zakonczwiersz(const polecenie &p, const std::vector<jezykdolamania> &jezyki
     zakonczhistogram(w.h);
     przeklad tablica = w.bezzmian;
     if (maliteryktoregos(w.h, zbiory)) {
-        wyniklamania wynik = zlamszyfr(jezyki, prz, w.h, w.probka, p.metoda, true);
+        odpowiedz odp;
+        bool kazdy = false;
+        const wyniklamania wynik = zlamiocen(jezyki, prz, w.h, w.probka, p.metoda, true, odp, kazdy);
         if (wynik.jest) {
-            odpowiedz odp = ocenodpowiedz(jezyki, wynik, w.probka);
-            // Where nothing fits, the keys left out may not be far behind:
-            // the best guess is the one of every key scored.
-            if (!odp.pasuje) {
-                wynik = zlamszyfr(jezyki, prz, w.h, w.probka, p.metoda, false);
-                odp = ocenodpowiedz(jezyki, wynik, w.probka);
-            }
             const jezykdolamania &j = jezyki[wynik.najlepszy];
             const wynikjezyka &o = wynik.wyniki[wynik.najlepszy];
             pasuje = odp.pasuje;

@@ -100,3 +100,19 @@ void nadajpewnosci(std::vector<kandydat> &lista, const odpowiedz &odp)
         if (k.mapewnosc)
             k.pewnosc = odp.pewnosc * std::exp(k.wynik - najlepszy);
 }
+
+wyniklamania zlamiocen(const std::vector<jezykdolamania> &jezyki, const przygotowanie &prz, const histogramtekstu &h,
+                       const std::string &probka, metodaoceny metoda, bool wybrane, odpowiedz &odp, bool &kazdy)
+{
+    wyniklamania wynik = zlamszyfr(jezyki, prz, h, probka, metoda, wybrane);
+    kazdy = !wybrane;
+    if (!wynik.jest)
+        return wynik;
+    odp = ocenodpowiedz(jezyki, wynik, probka);
+    if (wybrane && !odp.pasuje) {
+        wynik = zlamszyfr(jezyki, prz, h, probka, metoda, false);
+        odp = ocenodpowiedz(jezyki, wynik, probka);
+        kazdy = true;
+    }
+    return wynik;
+}

@@ -34,6 +34,14 @@ double ocenaszumu(const tekstmodelu &tekst, int ileliter);
 odpowiedz ocenodpowiedz(const std::vector<jezykdolamania> &jezyki, const wyniklamania &wynik,
                         const std::string &probka);
 
+// The search and its answer as the command line gives them: with only the
+// keys that may matter when wybrane (see zlamszyfr), and, when nothing fits
+// then, again with every key, since the keys left out may not be far
+// behind. odp is the answer of the search returned (set when it found
+// something), kazdy whether that search scored every key.
+wyniklamania zlamiocen(const std::vector<jezykdolamania> &jezyki, const przygotowanie &prz, const histogramtekstu &h,
+                       const std::string &probka, metodaoceny metoda, bool wybrane, odpowiedz &odp, bool &kazdy);
+
 // The confidence of each candidate of the list (uszeregujkandydatow's, best
 // first), in the answer's terms: its posterior against every other
 // candidate and noise, as odp.pewnosc is the first one's. A candidate of the

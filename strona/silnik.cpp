@@ -9,12 +9,13 @@
 #include "cryptanalysis/histogram.h"
 #include "cryptanalysis/lamanie.h"
 #include "cryptanalysis/model.h"
+#include "cryptanalysis/nazwymodelu.h"
 #include "cryptanalysis/ocena.h"
 #include "cryptanalysis/odleglosci.h"
 #include "cryptanalysis/odpowiedz.h"
+#include "cryptanalysis/probka.h"
 #include "language/alfabetzargumentu.h"
 #include "language/jezyk.h"
-#include "language/liczba.h"
 #include "language/litery.h"
 
 #include <emscripten/bind.h>
@@ -34,13 +35,6 @@ namespace {
 const std::string KATALOG = "/dane/";
 // The name of the alphabet typed in, as the command line calls that of -a.
 const std::string WLASNY = "alfabet -a";
-// The command line's sample of a long input (console/probka.cpp): up to
-// PROBKA bytes in KAWALKI pieces from evenly spaced places.
-constexpr std::size_t PROBKA = 4096;
-constexpr std::size_t KAWALKI = 16;
-// From this sample on, the command line's answer scores by the model only
-// the keys that may matter (console/lamanie.cpp).
-constexpr std::size_t DLUGAPROBKA = 1024;
 // Bytes of each key's text shown in the list of keys.
 constexpr std::size_t POCZATEK = 400;
 
@@ -74,20 +68,6 @@ val opisalfabetu(const alfabet &a)
     opis.set("duze", duze);
     opis.set("punkty", punkty);
     return opis;
-}
-
-// The name rule of console/sciezka.cpp: NAME.ngramy, then without its last
-// "-part", and so on.
-std::vector<std::string> nazwymodelu(const std::string &nazwa)
-{
-    std::vector<std::string> nazwy;
-    for (std::string rdzen = nazwa;;) {
-        nazwy.push_back(rdzen);
-        const std::size_t myslnik = rdzen.rfind('-');
-        if (myslnik == std::string::npos || myslnik == 0)
-            return nazwy;
-        rdzen.resize(myslnik);
-    }
 }
 
 bool danymodel(const std::string &nazwa)
@@ -199,30 +179,6 @@ std::vector<jezykdolamania> dobierzmodele(const std::vector<std::string> &nazwy,
     return pary;
 }
 
-// From the first blank to the last, so that no word is cut.
-std::string przytnij(const std::string &kawalek)
-{
-    std::size_t od = 0, doo = kawalek.size();
-    while (od < doo && !jestbiale(kawalek[od]))
-        ++od;
-    while (doo > od && !jestbiale(kawalek[doo - 1]))
-        --doo;
-    return od < doo ? kawalek.substr(od, doo - od) : kawalek;
-}
-
-// The sample console/probka.cpp takes of one input of these bytes.
-std::string probkatekstu(const std::string &tekst)
-{
-    if (tekst.size() <= PROBKA)
-        return tekst;
-    const std::size_t kawalek = PROBKA / KAWALKI;
-    std::string probka;
-    for (std::size_t j = 0; j < KAWALKI; ++j) {
-        const std::size_t od = j * (tekst.size() - kawalek) / (KAWALKI - 1);
-        probka += (probka.empty() ? "" : "\n") + przytnij(tekst.substr(od, kawalek));
-    }
-    return probka;
-}
 
 bool znany(const std::string &nazwa)
 {
@@ -362,20 +318,13 @@ val zlam(const std::string &wybor, const std::string &tekst, bool punkty, bool z
     if (przygotowane.find(klucz) == przygotowane.end())
         przygotowane.emplace(klucz, przygotujlamanie(lista, metoda, true));
     const przygotowanie &prz = przygotowane.at(klucz);
-    // The answer as `cezar kryptoanaliza` gives it: on a long sample with
-    // the keys that may matter, and again with every key when nothing fits.
-    const bool wybrane = !punkty && probka.size() >= DLUGAPROBKA;
+    // The answer as `cezar kryptoanaliza` gives it.
     const auto start = std::chrono::steady_clock::now();
-    wyniklamania wynik = zlamszyfr(lista, prz, h, probka, metoda, wybrane);
+    odpowiedz o;
+    bool kazdy = false;
+    const wyniklamania wynik = zlamiocen(lista, prz, h, probka, metoda, true, o, kazdy);
     if (!wynik.jest)
         return odp;
-    odpowiedz o = ocenodpowiedz(lista, wynik, probka);
-    bool kazdy = !wybrane;
-    if (wybrane && !o.pasuje) {
-        wynik = zlamszyfr(lista, prz, h, probka, metoda, false);
-        o = ocenodpowiedz(lista, wynik, probka);
-        kazdy = true;
-    }
     const std::chrono::duration<double, std::milli> odpowiedzi = std::chrono::steady_clock::now() - start;
     const jezykdolamania &najlepszy = lista[wynik.najlepszy];
     const wynikjezyka &ocena = wynik.wyniki[wynik.najlepszy];

@@ -1,0 +1,22 @@
+// The part of a long text that the n-gram score reads: all of it when it is
+// short, else pieces spread evenly over it, each from a blank to a blank.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+constexpr std::size_t PROBKA = 4096;
+constexpr std::size_t KAWALKI = 16;
+
+// Where piece j of KAWALKI (each PROBKA / KAWALKI bytes) begins in a text of
+// razem bytes longer than PROBKA.
+std::uint64_t poczatekkawalka(std::size_t j, std::uint64_t razem);
+
+// A piece from its first blank to its last, so that no word is cut; a piece
+// with no blank stays as it is.
+std::string przytnijkawalek(const std::string &kawalek);
+
+// The sample of a text held whole: the text itself up to PROBKA bytes, else
+// its trimmed pieces joined by line ends.
+std::string probkatekstu(const std::string &tekst);
