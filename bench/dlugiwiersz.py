@@ -7,25 +7,17 @@
 # Usage: bench/dlugiwiersz.py [CEZAR] (an installed one, as make bench makes); ROZMIAR (bytes), PROBY (rounds), BENCH_CPU.
 import os
 import random
-import shutil
 import sys
-import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import pomiar  # noqa: E402
 import teksty  # noqa: E402
 from pomiar import przebieg  # noqa: E402
 
-korzen = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-cezar = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else os.path.join(korzen, "build/console/cezar"))
 rozmiar = int(os.environ.get("ROZMIAR", 16 << 20))
 proby = int(os.environ.get("PROBY", 5))
-os.chdir(korzen)
-os.environ["LC_ALL"] = "C.UTF-8"
-pomiar.przypnij()
 
-tmp = tempfile.mkdtemp()
-try:
+with pomiar.stanowisko() as (cezar, tmp):
     def plik(nazwa):
         return os.path.join(tmp, nazwa)
 
@@ -106,6 +98,3 @@ try:
                                         f"seconds; ratio to tr with the same output; memory targets 2.5x the line")
     if chybione:
         print("targets missed: " + "; ".join(chybione))
-finally:
-    os.chdir(korzen)
-    shutil.rmtree(tmp)

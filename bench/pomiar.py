@@ -2,7 +2,9 @@
 # then every command run in interleaved rounds with its output where users send
 # it (/dev/null, and a pipe to a reader), so that a reference such as tr and
 # the command it scales meet the same machine at the same moment.
+import contextlib
 import os
+import shutil
 import statistics
 import subprocess
 import sys
@@ -23,6 +25,28 @@ class przebieg:
     celpamieci: float | None = None  # peak resident set at most this many MiB
     czasy: dict = field(default_factory=lambda: {"null": [], "potok": []})
     pamiec: int = 0                  # peak resident set, KiB
+
+
+KORZEN = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+
+
+@contextlib.contextmanager
+def stanowisko():
+    """The scripts' common start: the cezar named first on the command line
+    (build/console/cezar by default), the source's root as the working folder
+    (its dane/ gives the texts' alphabets), the C.UTF-8 locale, BENCH_CPU's
+    cores, and a temporary folder, removed at the end; yields the cezar and
+    the folder."""
+    cezar = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else os.path.join(KORZEN, "build/console/cezar"))
+    os.chdir(KORZEN)
+    os.environ["LC_ALL"] = "C.UTF-8"
+    przypnij()
+    tmp = tempfile.mkdtemp()
+    try:
+        yield cezar, tmp
+    finally:
+        os.chdir(KORZEN)
+        shutil.rmtree(tmp)
 
 
 def przypnij():

@@ -6,25 +6,17 @@
 # Usage: bench/procesy.py [CEZAR] (an installed one, as make bench makes); PROBY (runs of each short command), BENCH_CPU.
 import os
 import random
-import shutil
 import statistics
 import sys
-import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import pomiar  # noqa: E402
 import teksty  # noqa: E402
 from pomiar import przebieg  # noqa: E402
 
-korzen = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-cezar = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else os.path.join(korzen, "build/console/cezar"))
 proby = int(os.environ.get("PROBY", 5)) * 20
-os.chdir(korzen)
-os.environ["LC_ALL"] = "C.UTF-8"
-pomiar.przypnij()
 
-tmp = tempfile.mkdtemp()
-try:
+with pomiar.stanowisko() as (cezar, tmp):
     def plik(nazwa):
         return os.path.join(tmp, nazwa)
 
@@ -97,6 +89,3 @@ try:
           f"{trafione[0] / len(jawne):.1%} decrypted right  target: >= 5,000 lines a second{uwaga}")
     if chybione:
         print("targets missed: " + "; ".join(chybione))
-finally:
-    os.chdir(korzen)
-    shutil.rmtree(tmp)
