@@ -4,19 +4,20 @@
 
 #include "console/tlumaczenie.h"
 #include "console/widoczne.h"
+#include "language/alfabetzargumentu.h"
 #include "language/utf8.h"
+#include "language/wielkosc.h"
 
 #include <cstdio>
 #include <cstring>
 
-namespace {
-
-// A form as its file writes it, quoted, with control bytes escaped.
 std::string pokazforme(std::uint32_t forma, bool utf8)
 {
     const std::string bajty = utf8 ? zakodujznak(forma) : std::string(1, static_cast<char>(forma));
     return "'" + widocznanazwa(bajty) + "'";
 }
+
+namespace {
 
 std::string wwierszu(int wiersz)
 {
@@ -58,6 +59,22 @@ std::string opisuwagi(const uwagajezyka &u, bool utf8)
     return {};
 }
 
+// A ring of letters of one form and of two, the letter that differs named
+// first: its place and the other letter's as `miejsce` writes them.
+std::string opiswielkosci(const stanjezyka &stan, bool utf8, const std::string &miejsce,
+                          const std::string &miejsceinnej)
+{
+    const std::string forma = pokazforme(stan.forma, utf8), inna = pokazforme(stan.inna, utf8);
+    // TRANSLATORS: the first %s is a letter in quotes and the place where it
+    // stands, the second another letter and its place.
+    return sformatuj(stan.jednaforma
+                         ? _("%s%s ma jedna forme, a %s%s dwie: szyfr zamienialby dwie formy w jedna i nie dalby "
+                             "sie odwrocic")
+                         : _("%s%s ma dwie formy, a %s%s jedna: szyfr zamienialby dwie formy w jedna i nie dalby "
+                             "sie odwrocic"),
+                     forma.c_str(), miejsce.c_str(), inna.c_str(), miejsceinnej.c_str());
+}
+
 } // namespace
 
 std::string opisodmowy(const stanjezyka &stan, bool utf8)
@@ -82,8 +99,54 @@ std::string opisodmowy(const stanjezyka &stan, bool utf8)
                              : _("%s stoi juz w wierszu %d jako wielka litera; takiego szyfru nie da sie odwrocic"),
                          forma.c_str(), stan.wierszpierwszej);
     }
+    case odmowajezyka::WIELKOSC: {
+        // TRANSLATORS: where a letter of a language file stands.
+        std::string opis = opiswielkosci(stan, utf8, "", sformatuj(_(" z wiersza %d"), stan.wierszpierwszej));
+        const std::uint32_t wielka = utf8 ? wielkadlamalej(stan.forma) : stan.forma;
+        if (!stan.jednaforma)
+            opis += _("; daj jej jedna forme, jak pozostalym literom");
+        else if (wielka != stan.forma)
+            opis += sformatuj(_("; daj jej wielka forme %s albo kazdej literze jedna forme"),
+                              pokazforme(wielka, utf8).c_str());
+        else
+            opis += _("; daj kazdej literze jedna forme (mala i wielka te sama): wielkie litery tekstu zostana "
+                      "wtedy jak byly");
+        return wwierszu(stan.wiersz) + opis;
+    }
     }
     return {};
+}
+
+std::string opisodmowyliter(const stanjezyka &stan, const alfabet &a, bool podzielony, bool dwukropek)
+{
+    std::string opis;
+    // TRANSLATORS: where a letter of those given with -a stands, from 1.
+    auto litera = [](int numer) { return sformatuj(_(" (litera %d)"), numer); };
+    switch (stan.odmowa) {
+    case odmowajezyka::WIELKOSC:
+        opis = opiswielkosci(stan, a.utf8, litera(stan.wiersz), litera(stan.wierszpierwszej));
+        break;
+    case odmowajezyka::POWTORZENIE: {
+        const std::string forma = pokazforme(stan.forma, a.utf8);
+        // TRANSLATORS: %s is a letter in quotes, %d its place among the letters given.
+        opis = sformatuj(stan.pierwszamala ? _("%s stoi juz jako litera %d (mala); takiego szyfru nie da sie odwrocic")
+                                           : _("%s stoi juz jako litera %d (wielka); takiego szyfru nie da sie odwrocic"),
+                         forma.c_str(), stan.wierszpierwszej);
+        break;
+    }
+    default:
+        return opisodmowy(stan, a.utf8);
+    }
+    // A ring of these letters as they were typed, every one its own
+    // uppercase, is what a ring of punctuation or digits needs.
+    const std::string bezwielkosci = podzielony ? std::string() : zapisbezwielkosci(a);
+    if (!bezwielkosci.empty())
+        // TRANSLATORS: %s is an argument for -a to copy.
+        opis += sformatuj(_("; te litery bez wielkosci (wielkie litery tekstu zostaja jak byly): %s"),
+                          widocznanazwa(bezwielkosci).c_str());
+    if (dwukropek && !podzielony)
+        opis += _("; ':' dzieli male:DUZE tylko w srodku, miedzy tyle samo liter");
+    return opis;
 }
 
 std::vector<std::string> opisyuwag(const stanjezyka &stan, bool utf8)

@@ -7,9 +7,18 @@
 #include <string>
 #include <vector>
 
+// A form as its file writes it, quoted, with control bytes escaped.
+std::string pokazforme(std::uint32_t forma, bool utf8);
+
 // Why the file is refused (stan.odmowa is not ZADNA), without "cezar: NAME: ";
 // utf8 is the alphabet's, for showing a form.
 std::string opisodmowy(const stanjezyka &stan, bool utf8);
+
+// Why the letters of -a are refused (stan.odmowa is not ZADNA), each letter
+// named by its place among them, and how to write a ring that can be used;
+// a, as zbudujalfabet left it; podzielony: a ':' in the middle divided
+// male:DUZE; dwukropek: the argument holds a ':'.
+std::string opisodmowyliter(const stanjezyka &stan, const alfabet &a, bool podzielony, bool dwukropek);
 
 // Each warning of a file that is used, the same way.
 std::vector<std::string> opisyuwag(const stanjezyka &stan, bool utf8);

@@ -3,6 +3,7 @@
 // --help is the program's text, not CLI11's formatter.
 #include "console/polecenia.h"
 
+#include "console/opisjezyka.h"
 #include "console/tlumaczenie.h"
 #include "console/widoczne.h"
 #include "language/alfabetzargumentu.h"
@@ -315,34 +316,21 @@ std::string sprawdzopcje(czytanie &c, const std::vector<std::string> &argumenty,
     return {};
 }
 
-std::string pokazforme(std::uint32_t forma, bool utf8)
-{
-    return "'" + widocznanazwa(utf8 ? zakodujznak(forma) : std::string(1, static_cast<char>(forma))) + "'";
-}
-
 // The alphabet of -a, held to the rules of a language file: what is wrong
 // with it, or an empty text.
 std::string sprawdzlitery(const std::string &litery, alfabet &a)
 {
     stanjezyka stan;
-    switch (zbudujalfabet(litery, a, stan)) {
+    bool podzielony = false;
+    switch (zbudujalfabet(litery, a, stan, &podzielony)) {
     case bladalfabetu::ZADEN:
         return {};
-    case bladalfabetu::PUSTY:
-        return _("nie ma w nim zadnej litery");
     case bladalfabetu::ZADUZO:
         return sformatuj(ngettext("wiecej niz %d liter", "wiecej niz %d liter", MAKSLITER), MAKSLITER);
-    case bladalfabetu::ROZNADLUGOSC:
-        return sformatuj(_("po ':' w srodku male:DUZE ma byc tyle samo liter co przed nim: %s"),
-                         widocznanazwa(litery).c_str());
-    case bladalfabetu::POWTORZENIE:
+    case bladalfabetu::ODMOWA:
         break;
     }
-    const std::string forma = pokazforme(stan.forma, a.utf8);
-    // TRANSLATORS: %s is a letter in quotes, %d its place among the letters given.
-    return sformatuj(stan.pierwszamala ? _("%s stoi juz jako litera %d (mala); takiego szyfru nie da sie odwrocic")
-                                       : _("%s stoi juz jako litera %d (wielka); takiego szyfru nie da sie odwrocic"),
-                     forma.c_str(), stan.wierszpierwszej);
+    return opisodmowyliter(stan, a, podzielony, litery.find(':') != std::string::npos);
 }
 
 } // namespace

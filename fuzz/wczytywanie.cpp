@@ -1,7 +1,7 @@
 // Fuzzes the loader: the input, cut in two, becomes two language files. The
 // second is loaded once on a clean table and once after the first, and the
 // letters it gives must be the same; then the cipher and the key search run
-// over its alphabet. The first is also read as an n-gram model of the
+// over its alphabet, which must give back every text when it is accepted. The first is also read as an n-gram model of the
 // second's alphabet, and when it is one, every key's score must be a
 // probability; blank lines after it, or padding up to the size cap, change
 // nothing, one byte past the cap is refused, its compact form reads back
@@ -22,7 +22,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -42,16 +41,6 @@ void zapisz(const std::string &sciezka, const std::uint8_t *dane, std::size_t il
 void zapisz(const std::string &sciezka, const std::string &tresc)
 {
     zapisz(sciezka, reinterpret_cast<const std::uint8_t *>(tresc.data()), tresc.size());
-}
-
-bool bezpowtorzen()
-{
-    std::set<std::uint32_t> byly;
-    for (int i = 0; i < jezyk.ile; ++i)
-        for (std::uint32_t forma : {jezyk.male[i], jezyk.duze[i]})
-            if (!byly.insert(forma).second)
-                return false;
-    return true;
 }
 
 // A form as the text's bytes: a UTF-8 character, or the byte.
@@ -124,7 +113,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *dane, std::size_t ile)
     zapisz(drugi, dane + 1 + podzial, ile - 1 - podzial);
 
     jezyk = {};
-    wczytajjezyk(drugi);
+    const bool przyjety = wczytajalfabet(drugi, jezyk).odmowa == odmowajezyka::ZADNA;
     const alfabet czysty = jezyk;
 
     std::memset(&jezyk, 0xa5, sizeof jezyk);
@@ -138,7 +127,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *dane, std::size_t ile)
         std::abort();
 
     // A short text of the alphabet's own bytes and a few of the input's.
-    // Every letter read is a form the cipher can write back.
+    // Every letter read is a form the cipher can write back, and an
+    // alphabet the loader accepts gives back every text.
     std::string tekst;
     for (std::size_t i = 0; i < n; ++i) {
         if (jezyk.male[i] > (jezyk.utf8 ? 0x10FFFFu : 0xFFu) || jezyk.duze[i] > (jezyk.utf8 ? 0x10FFFFu : 0xFFu) ||
@@ -154,7 +144,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *dane, std::size_t ile)
     const std::string jawny = odszyfruj(szyfr, klucz);
     if (!jezyk.utf8 && (szyfr.size() != tekst.size() || jawny.size() != tekst.size()))
         std::abort();
-    if (bezpowtorzen() && jawny != tekst)
+    if (przyjety && jawny != tekst)
         std::abort();
     const std::int32_t znaleziony = znajdzklucz(szyfr);
     if (znaleziony < 0 || (jezyk.ile > 0 && znaleziony >= jezyk.ile) ||

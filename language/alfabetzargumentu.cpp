@@ -8,6 +8,7 @@
 
 #include <cctype>
 #include <cstdint>
+#include <set>
 #include <vector>
 
 namespace {
@@ -27,29 +28,25 @@ std::vector<std::uint32_t> znaki(const std::string &tekst, bool utf8)
 
 } // namespace
 
-bladalfabetu zbudujalfabet(const std::string &argument, alfabet &a, stanjezyka &stan)
+bladalfabetu zbudujalfabet(const std::string &argument, alfabet &a, stanjezyka &stan, bool *podzielony)
 {
     a = alfabet{};
     stan = stanjezyka{};
     a.utf8 = wygladanautf8(reinterpret_cast<const unsigned char *>(argument.data()), argument.size(), false);
     const std::vector<std::uint32_t> kody = znaki(argument, a.utf8);
     std::vector<std::uint32_t> male = kody, duze;
-    bool dwukropek = false;
-    for (std::uint32_t k : kody)
-        dwukropek = dwukropek || k == ':';
-    if (dwukropek) {
-        const std::size_t polowa = kody.size() / 2;
-        if (kody.size() % 2 == 0 || kody[polowa] != ':')
-            return bladalfabetu::ROZNADLUGOSC;
+    const std::size_t polowa = kody.size() / 2;
+    const bool podzial = kody.size() % 2 == 1 && kody[polowa] == ':';
+    if (podzielony != nullptr)
+        *podzielony = podzial;
+    if (podzial) {
         male.assign(kody.begin(), kody.begin() + static_cast<std::ptrdiff_t>(polowa));
         duze.assign(kody.begin() + static_cast<std::ptrdiff_t>(polowa) + 1, kody.end());
     } else {
         for (std::uint32_t k : male)
-            duze.push_back(a.utf8 ? wielkaforma(k)
+            duze.push_back(a.utf8 ? wielkadlamalej(k)
                                   : (k < 0x80 ? static_cast<std::uint32_t>(std::toupper(static_cast<int>(k))) : k));
     }
-    if (male.empty())
-        return bladalfabetu::PUSTY;
     if (male.size() > static_cast<std::size_t>(MAKSLITER))
         return bladalfabetu::ZADUZO;
     miejscaliter miejsca{};
@@ -60,6 +57,23 @@ bladalfabetu zbudujalfabet(const std::string &argument, alfabet &a, stanjezyka &
         miejsca.male[i] = miejsca.duze[i] = static_cast<int>(i) + 1;
     }
     a.ile = static_cast<std::int32_t>(male.size());
-    sprawdzalfabet(a, miejsca, stan);
-    return stan.odmowa == odmowajezyka::POWTORZENIE ? bladalfabetu::POWTORZENIE : bladalfabetu::ZADEN;
+    // As for a file: one letter is as good as none, every key being 0
+    // modulo 1.
+    if (a.ile < 2)
+        stan.odmowa = a.ile == 0 ? odmowajezyka::BEZLITER : odmowajezyka::JEDNALITERA;
+    else
+        sprawdzalfabet(a, miejsca, stan);
+    return stan.odmowa == odmowajezyka::ZADNA ? bladalfabetu::ZADEN : bladalfabetu::ODMOWA;
+}
+
+std::string zapisbezwielkosci(const alfabet &a)
+{
+    std::set<std::uint32_t> byly;
+    std::string litery;
+    for (int i = 0; i < a.ile; ++i) {
+        if (!byly.insert(a.male[i]).second)
+            return {};
+        litery += a.utf8 ? zakodujznak(a.male[i]) : std::string(1, static_cast<char>(a.male[i]));
+    }
+    return litery + ":" + litery;
 }

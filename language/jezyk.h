@@ -34,6 +34,8 @@ enum class odmowajezyka {
     BEZLITER,      // not one letter
     JEDNALITERA,   // one letter: every shift would leave every text as it is
     POWTORZENIE,   // a form stands twice: the shift could not be undone
+    WIELKOSC,      // a letter of one form among letters of two, or the other
+                   // way round: the shift would take two forms to one
 };
 
 // What the loader's rule takes but a user most likely did not mean.
@@ -64,10 +66,13 @@ struct stanjezyka {
     odmowajezyka odmowa = odmowajezyka::ZADNA;
     int bladodczytu = 0;                  // ODCZYT: the errno
     // POWTORZENIE: the form, the line where it stands again, and the line
-    // and column of where it stood first.
-    std::uint32_t forma = 0;
+    // and column of where it stood first. WIELKOSC: the lowercase form of
+    // the letter that differs from the rest and its line, and the first
+    // letter of the others (inna) and its line.
+    std::uint32_t forma = 0, inna = 0;
     int wiersz = 0, wierszpierwszej = 0;
     bool pierwszamala = false;
+    bool jednaforma = false;              // WIELKOSC: the letter named has one form
     std::vector<uwagajezyka> uwagi;       // in file order, SUMAWAG last
 };
 

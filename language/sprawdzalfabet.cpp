@@ -1,5 +1,6 @@
 // What makes an alphabet unusable, or suspect: a form that stands twice, a
-// digit or punctuation taken for a letter, weights far from 10000.
+// letter of one form among letters of two, a digit or punctuation taken for
+// a letter, weights far from 10000.
 #include "language/sprawdzenie.h"
 
 namespace {
@@ -40,11 +41,47 @@ bool znajdzpowtorzenie(const alfabet &a, const miejscaliter &miejsca, stanjezyka
     return false;
 }
 
+// Whether letter i has two forms. An uppercase form the file lacks is the
+// loader's filler, which the cipher shifts as a form of its own.
+bool dwieformy(const alfabet &a, const miejscaliter &miejsca, int i)
+{
+    return i == miejsca.bezduzej || a.male[i] != a.duze[i];
+}
+
+// A ring must be all letters of two forms or all of one. A letter of one
+// form k places after a letter of two takes both of that letter's forms
+// under a shift by k, so that the shift cannot be undone (z and Z of
+// a..z0..9 both to 4); the letter named is the first of the fewer kind.
+bool znajdzmieszanawielkosc(const alfabet &a, const miejscaliter &miejsca, stanjezyka &stan)
+{
+    int pierwszadwie = -1, pierwszajedna = -1, dwie = 0;
+    for (int i = 0; i < a.ile; ++i) {
+        if (dwieformy(a, miejsca, i)) {
+            ++dwie;
+            if (pierwszadwie < 0)
+                pierwszadwie = i;
+        } else if (pierwszajedna < 0) {
+            pierwszajedna = i;
+        }
+    }
+    if (pierwszadwie < 0 || pierwszajedna < 0)
+        return false;
+    const bool jedna = a.ile - dwie <= dwie;
+    const int odmienna = jedna ? pierwszajedna : pierwszadwie, inna = jedna ? pierwszadwie : pierwszajedna;
+    stan.odmowa = odmowajezyka::WIELKOSC;
+    stan.forma = a.male[odmienna];
+    stan.wiersz = miejsca.male[odmienna];
+    stan.inna = a.male[inna];
+    stan.wierszpierwszej = miejsca.male[inna];
+    stan.jednaforma = jedna;
+    return true;
+}
+
 } // namespace
 
 void sprawdzalfabet(const alfabet &a, const miejscaliter &miejsca, stanjezyka &stan)
 {
-    if (znajdzpowtorzenie(a, miejsca, stan)) {
+    if (znajdzpowtorzenie(a, miejsca, stan) || znajdzmieszanawielkosc(a, miejsca, stan)) {
         stan.uwagi.clear();
         return;
     }
@@ -65,10 +102,8 @@ void sprawdzalfabet(const alfabet &a, const miejscaliter &miejsca, stanjezyka &s
     }
     // A ring without case, ROT47's, holds digits and punctuation on
     // purpose; among letters that have two forms one is most likely a slip.
-    bool wielkosc = false;
-    for (int i = 0; i < a.ile && !wielkosc; ++i)
-        wielkosc = i != miejsca.bezduzej && a.male[i] != a.duze[i];
-    if (znaki.liczba > 0 && wielkosc)
+    // The ring is all of one kind by now, and its first letter is no filler.
+    if (znaki.liczba > 0 && a.ile > 1 && a.male[0] != a.duze[0])
         stan.uwagi.insert(stan.uwagi.begin(), znaki);
     if (suma < NAJMNIEJWAG || suma > NAJWIECEJWAG) {
         uwagajezyka u{rodzajuwagi::SUMAWAG};

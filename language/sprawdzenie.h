@@ -13,6 +13,8 @@ struct miejscaliter {
     int bezduzej = -1;
 };
 
-// Refuses a repeated form in stan, or adds the warnings on the forms that
-// are no letters and on the weights' sum. a holds at least one letter.
+// Refuses in stan a repeated form or a ring of letters of one form and of
+// two (either would make the shift impossible to undo), or adds the
+// warnings on the forms that are no letters and on the weights' sum. a
+// holds at least two letters.
 void sprawdzalfabet(const alfabet &a, const miejscaliter &miejsca, stanjezyka &stan);

@@ -24,3 +24,18 @@ std::uint32_t malaforma(std::uint32_t kod)
 {
     return znajdzobraz(TABLICAMALYCH, ILEMALYCH, kod);
 }
+
+std::uint32_t wielkadlamalej(std::uint32_t kod)
+{
+    const std::uint32_t wielka = wielkaforma(kod);
+    if (wielka != kod)
+        return wielka;
+    std::uint32_t znaleziona = kod;
+    int ile = 0;
+    for (std::size_t i = 0; i < ILEMALYCH; ++i)
+        if (TABLICAMALYCH[i].obraz == kod && TABLICAMALYCH[i].kod != kod) {
+            znaleziona = TABLICAMALYCH[i].kod;
+            ++ile;
+        }
+    return ile == 1 ? znaleziona : kod;
+}

@@ -20,3 +20,8 @@ extern const std::size_t ILEMALYCH;
 // when it has none.
 std::uint32_t wielkaforma(std::uint32_t kod);
 std::uint32_t malaforma(std::uint32_t kod);
+
+// The uppercase form to give a lowercase letter: its simple uppercase, else
+// the one character whose simple lowercase it is (ẞ for ß, which Unicode
+// leaves without a simple uppercase), else the code point itself.
+std::uint32_t wielkadlamalej(std::uint32_t kod);

@@ -212,20 +212,45 @@ void dodajmodel(const std::string &nazwa)
         modeledane.push_back(nazwa);
 }
 
+// What the page says of a refusal of the letters typed, as the command
+// line's -a says it: the kind, the letters named and their places, the
+// letters as a ring without case, and how a ':' was read.
+const char *rodzajodmowy(bladalfabetu blad, const stanjezyka &stan)
+{
+    if (blad == bladalfabetu::ZADUZO)
+        return "zaduzo";
+    switch (stan.odmowa) {
+    case odmowajezyka::BEZLITER:
+        return "bezliter";
+    case odmowajezyka::JEDNALITERA:
+        return "jednalitera";
+    case odmowajezyka::POWTORZENIE:
+        return "powtorzenie";
+    default:
+        return "wielkosc";
+    }
+}
+
 // The alphabet typed in, held to the rules of -a: its letters, or {blad}
-// (bladalfabetu) with the repeated form and where it first stood.
+// with what the command line's message says.
 val ustawalfabet(const std::string &litery)
 {
     alfabet a{};
     stanjezyka stan;
-    const bladalfabetu blad = zbudujalfabet(litery, a, stan);
+    bool podzielony = false;
+    const bladalfabetu blad = zbudujalfabet(litery, a, stan, &podzielony);
     if (blad != bladalfabetu::ZADEN) {
         alfabety.erase(WLASNY);
         val opis = val::object();
-        opis.set("blad", static_cast<int>(blad));
+        opis.set("blad", std::string(rodzajodmowy(blad, stan)));
         opis.set("forma", stan.forma);
-        opis.set("miejsce", stan.wierszpierwszej);
+        opis.set("inna", stan.inna);
+        opis.set("miejsce", stan.wiersz);
+        opis.set("miejscepierwszej", stan.wierszpierwszej);
         opis.set("mala", stan.pierwszamala);
+        opis.set("jednaforma", stan.jednaforma);
+        opis.set("bezwielkosci", podzielony ? std::string() : zapisbezwielkosci(a));
+        opis.set("dwukropek", !podzielony && litery.find(':') != std::string::npos);
         return opis;
     }
     alfabety[WLASNY] = a;

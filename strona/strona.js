@@ -246,7 +246,7 @@ async function zmienwlasny() {
   const o = await zapytaj("alfabet", {litery});
   if (o.blad !== undefined) {
     delete stan.opisy[WLASNY];
-    $("bladalfabetu").textContent = opisbledu(o, litery);
+    $("bladalfabetu").textContent = opisbledu(o);
     return;
   }
   $("bladalfabetu").textContent = "";
@@ -255,19 +255,32 @@ async function zmienwlasny() {
   odswiez(true);
 }
 
-// What the command line says of such an -a alphabet; o.blad is the number
-// of bladalfabetu (language/alfabetzargumentu.h). The letters typed are
-// UTF-8, so a form is a code point.
-function opisbledu(o, litery) {
+// What the command line says of such an -a alphabet (o: the engine's
+// account of the refusal). The letters typed are UTF-8, so a form is a
+// code point.
+function opisbledu(o) {
+  const forma = f => `'${String.fromCodePoint(f)}'`;
+  const litera = n => t(" (litera %d)", n);
+  let opis;
   switch (o.blad) {
-  case 1: return t("nie ma w nim zadnej litery");
-  case 2: return tn("wiecej niz %d liter", 99, 99);
-  case 3: return t("po ':' w srodku male:DUZE ma byc tyle samo liter co przed nim: %s", litery);
-  default:
-    return t(o.mala ? "%s stoi juz jako litera %d (mala); takiego szyfru nie da sie odwrocic" :
+  case "zaduzo": return tn("wiecej niz %d liter", 99, 99);
+  case "bezliter": return t("nie ma w nim zadnej litery");
+  case "jednalitera": return t("ma tylko jedna litere: zadne przesuniecie nie zmieniloby tekstu");
+  case "powtorzenie":
+    opis = t(o.mala ? "%s stoi juz jako litera %d (mala); takiego szyfru nie da sie odwrocic" :
                       "%s stoi juz jako litera %d (wielka); takiego szyfru nie da sie odwrocic",
-             `'${String.fromCodePoint(o.forma)}'`, o.miejsce);
+             forma(o.forma), o.miejscepierwszej);
+    break;
+  default:
+    opis = t(o.jednaforma ? "%s%s ma jedna forme, a %s%s dwie: szyfr zamienialby dwie formy w jedna i nie dalby sie odwrocic" :
+                            "%s%s ma dwie formy, a %s%s jedna: szyfr zamienialby dwie formy w jedna i nie dalby sie odwrocic",
+             forma(o.forma), litera(o.miejsce), forma(o.inna), litera(o.miejscepierwszej));
   }
+  if (o.bezwielkosci)
+    opis += t("; te litery bez wielkosci (wielkie litery tekstu zostaja jak byly): %s", o.bezwielkosci);
+  if (o.dwukropek)
+    opis += t("; ':' dzieli male:DUZE tylko w srodku, miedzy tyle samo liter");
+  return opis;
 }
 
 function ustawklucz(k) {

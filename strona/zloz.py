@@ -33,9 +33,14 @@ WSPOLNE = [
     "alfabet -a",
     "nie ma w nim zadnej litery",
     "wiecej niz %d liter",
-    "po ':' w srodku male:DUZE ma byc tyle samo liter co przed nim: %s",
+    "ma tylko jedna litere: zadne przesuniecie nie zmieniloby tekstu",
     "%s stoi juz jako litera %d (mala); takiego szyfru nie da sie odwrocic",
     "%s stoi juz jako litera %d (wielka); takiego szyfru nie da sie odwrocic",
+    "%s%s ma jedna forme, a %s%s dwie: szyfr zamienialby dwie formy w jedna i nie dalby sie odwrocic",
+    "%s%s ma dwie formy, a %s%s jedna: szyfr zamienialby dwie formy w jedna i nie dalby sie odwrocic",
+    " (litera %d)",
+    "; te litery bez wielkosci (wielkie litery tekstu zostaja jak byly): %s",
+    "; ':' dzieli male:DUZE tylko w srodku, miedzy tyle samo liter",
 ]
 
 

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <limits>
 
 namespace {
@@ -78,7 +79,7 @@ TEST(Polecenia, WhatEachLineAsksFor)
     EXPECT_TRUE(p.majezyk);
 
     // -a: lowercase letters with Unicode's uppercase, or male:DUZE; bytes
-    // when the argument is no UTF-8 beyond ASCII; ':' a letter of both halves.
+    // when the argument is no UTF-8 beyond ASCII.
     ASSERT_EQ(rozpoznaj({"szyfruj", "--alfabet", "a\xc4\x85\xce\xb2", "-k", "1"}, p), "");
     EXPECT_TRUE(p.maalfabet);
     EXPECT_FALSE(p.majezyk);
@@ -87,14 +88,22 @@ TEST(Polecenia, WhatEachLineAsksFor)
     EXPECT_EQ(p.litery.duze[1], 0x104u);
     EXPECT_EQ(p.litery.duze[2], 0x392u);
     EXPECT_EQ(p.litery.punkty[0], 0);
-    ASSERT_EQ(rozpoznaj({"kryptoanaliza", "-a", "a::A:"}, p), "");
-    ASSERT_EQ(p.litery.ile, 2);
+    // Only the ':' in the middle of an odd count divides them; ß has ẞ.
+    ASSERT_EQ(rozpoznaj({"kryptoanaliza", "-a", "!:a:!:a"}, p), "");
+    ASSERT_EQ(p.litery.ile, 3);
     EXPECT_EQ(p.litery.male[1], static_cast<std::uint32_t>(':'));
-    EXPECT_EQ(p.litery.duze[0], static_cast<std::uint32_t>('A'));
-    ASSERT_EQ(rozpoznaj({"odszyfruj", "-a", "b\xb1", "-k", "1"}, p), "");
+    EXPECT_EQ(p.litery.duze[2], static_cast<std::uint32_t>('a'));
+    ASSERT_EQ(rozpoznaj({"kryptoanaliza", "-a", "0123:;"}, p), "");
+    ASSERT_EQ(p.litery.ile, 6);
+    EXPECT_EQ(p.litery.male[4], static_cast<std::uint32_t>(':'));
+    ASSERT_EQ(rozpoznaj({"kryptoanaliza", "-a", "as\xc3\x9f"}, p), "");
+    EXPECT_EQ(p.litery.duze[2], 0x1e9eu);
+    // Single bytes beyond ASCII have no known case: given with theirs.
+    EXPECT_NE(rozpoznaj({"odszyfruj", "-a", "b\xb1", "-k", "1"}, p), "");
+    ASSERT_EQ(rozpoznaj({"odszyfruj", "-a", "b\xb1:B\xa1", "-k", "1"}, p), "");
     EXPECT_FALSE(p.litery.utf8);
     EXPECT_EQ(p.litery.duze[0], static_cast<std::uint32_t>('B'));
-    EXPECT_EQ(p.litery.duze[1], 0xb1u);
+    EXPECT_EQ(p.litery.duze[1], 0xa1u);
 
     ASSERT_EQ(rozpoznaj({"-d", "x"}, p), "");
     EXPECT_EQ(p.rodzaj, rodzajpolecenia::MENU);
@@ -163,8 +172,23 @@ TEST(Polecenia, UsageErrorsSayWhatIsWrong)
         {{"-x"}, "nieznana opcja: -x"},
         {{"szyfruj", "-k", "3"}, "szyfruj: brak opcji -j JEZYK"},
         {{"kryptoanaliza", "-a", ""}, "kryptoanaliza: opcja -a: nie ma w nim zadnej litery"},
+        // Only a ':' in the middle divides male:DUZE; a ring must be of one
+        // kind of letters, and of two at least.
         {{"szyfruj", "-a", "ab:A", "-k", "1"},
-         "szyfruj: opcja -a: po ':' w srodku male:DUZE ma byc tyle samo liter co przed nim: ab:A"},
+         "szyfruj: opcja -a: 'A' stoi juz jako litera 1 (wielka); takiego szyfru nie da sie odwrocic; te litery "
+         "bez wielkosci (wielkie litery tekstu zostaja jak byly): ab:A:ab:A; ':' dzieli male:DUZE tylko w srodku, "
+         "miedzy tyle samo liter"},
+        {{"szyfruj", "-a", "ab0", "-k", "1"},
+         "szyfruj: opcja -a: '0' (litera 3) ma jedna forme, a 'a' (litera 1) dwie: szyfr zamienialby dwie formy w "
+         "jedna i nie dalby sie odwrocic; te litery bez wielkosci (wielkie litery tekstu zostaja jak byly): "
+         "ab0:ab0"},
+        {{"szyfruj", "-a", "0a:0A", "-k", "1"},
+         "szyfruj: opcja -a: '0' (litera 1) ma jedna forme, a 'a' (litera 2) dwie: szyfr zamienialby dwie formy w "
+         "jedna i nie dalby sie odwrocic"},
+        {{"szyfruj", "-a", "a", "-k", "1"},
+         "szyfruj: opcja -a: ma tylko jedna litere: zadne przesuniecie nie zmieniloby tekstu"},
+        {{"szyfruj", "-a", "a:A", "-k", "1"},
+         "szyfruj: opcja -a: ma tylko jedna litere: zadne przesuniecie nie zmieniloby tekstu"},
         {{"szyfruj", "-a", "aba", "-k", "1"},
          "szyfruj: opcja -a: 'a' stoi juz jako litera 1 (mala); takiego szyfru nie da sie odwrocic"},
         {{"szyfruj", "-a", "ab", "-j", "polski", "-k", "1"},
@@ -256,6 +280,24 @@ TEST(Polecenia, UsageErrorsSayWhatIsWrong)
             linia += " " + widocznanazwa(a);
         EXPECT_EQ(rozpoznaj(c.argumenty, p), c.blad) << linia;
     }
+}
+
+// ROT47's ring typed as a ring without case, its 94 characters twice around
+// the ':' in the middle (a ':' among them), is the shipped file's.
+TEST(Polecenia, Rot47TypedIsTheShippedRing)
+{
+    std::string znaki;
+    for (char c = '!'; c <= '~'; ++c)
+        znaki += c;
+    polecenie p;
+    ASSERT_EQ(rozpoznaj({"szyfruj", "-a", znaki + ":" + znaki, "-k", "47"}, p), "");
+    alfabet plik{};
+    ASSERT_EQ(wczytajalfabet(std::string(CEZAR_DANE) + "rot47.txt", plik).odmowa, odmowajezyka::ZADNA);
+    ASSERT_EQ(p.litery.ile, plik.ile);
+    EXPECT_EQ(std::memcmp(p.litery.male, plik.male, sizeof plik.male[0] * 94), 0);
+    EXPECT_EQ(std::memcmp(p.litery.duze, plik.duze, sizeof plik.duze[0] * 94), 0);
+    // Typed once, each letter's uppercase is another letter of the ring.
+    EXPECT_NE(rozpoznaj({"szyfruj", "-a", znaki, "-k", "47"}, p), "");
 }
 
 TEST(Polecenia, KeyIsASigned32BitDecimalAndNothingElse)

@@ -290,7 +290,7 @@ TEST(PominieteLitery, TheLettersAFullerAlphabetShiftsAndTheOneUsedDoesNot)
     ASSERT_EQ(zbudujalfabet("abcdefghijklmnopqrstuvwxyz", ascii, stan), bladalfabetu::ZADEN);
     ASSERT_EQ(zbudujalfabet("aąbcćdeęfghijklłmnńoópqrsśtuvwxyzźż", polski, stan), bladalfabetu::ZADEN);
     ASSERT_EQ(zbudujalfabet("aąbcćdeęfghijklłmnńoóprsśtuwyzźż", polski32, stan), bladalfabetu::ZADEN);
-    ASSERT_EQ(zbudujalfabet("ab\xb1\xbf", iso, stan), bladalfabetu::ZADEN);  // ISO 8859-2 ą ż
+    ASSERT_EQ(zbudujalfabet("ab\xb1\xbf:AB\xa1\xaf", iso, stan), bladalfabetu::ZADEN);  // ISO 8859-2 ą ż
     auto formy = [](const alfabet &uzyty, const alfabet &pelny, const std::string &tekst) {
         pominiete p = zacznijpominiete(uzyty, pelny);
         dodajpominiete(p, tekst.data(), tekst.size());
@@ -309,7 +309,7 @@ TEST(PominieteLitery, TheLettersAFullerAlphabetShiftsAndTheOneUsedDoesNot)
     // A character of two bytes is no letter of a single-byte alphabet, even
     // one that has its first byte.
     alfabet zc5{};
-    ASSERT_EQ(zbudujalfabet("ab\xc5", zc5, stan), bladalfabetu::ZADEN);
+    ASSERT_EQ(zbudujalfabet("ab\xc5:AB\xc6", zc5, stan), bladalfabetu::ZADEN);
     EXPECT_EQ(formy(zc5, polski, "b\xc5\xbc"), "ż");
     // A UTF-8 alphabet's text holds no single-byte letter to look for.
     EXPECT_EQ(formy(polski, iso, "a\xb1 \xbf"), "");

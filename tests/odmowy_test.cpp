@@ -1,6 +1,8 @@
 // What the loader says about a language file: the files it refuses (nothing
 // to read, no letter, a form that stands twice) and the slips it loads but
 // warns of, each with the line it stands on.
+#include "cipher/szyfr.h"
+#include "language/alfabetzargumentu.h"
 #include "language/jezyk.h"
 
 #include <gtest/gtest.h>
@@ -8,6 +10,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <random>
 #include <string>
 #include <sys/stat.h>
 #include <vector>
@@ -95,6 +98,7 @@ struct przypadek {
 
 constexpr auto ZADNA = odmowajezyka::ZADNA;
 constexpr auto POWTORZENIE = odmowajezyka::POWTORZENIE;
+constexpr auto WIELKOSC = odmowajezyka::WIELKOSC;
 constexpr uwaga SUMA{rodzajuwagi::SUMAWAG, 0};
 
 class Stan : public testing::TestWithParam<przypadek> {};
@@ -106,10 +110,12 @@ TEST_P(Stan, MowiCoZnalazlWPliku)
     const stanjezyka s = wczytajalfabet(plik(p.plik), a);
     EXPECT_EQ(s.odmowa, p.odmowa);
     EXPECT_EQ(s.bladodczytu, p.blad);
-    if (p.odmowa == POWTORZENIE) {
+    if (p.odmowa == POWTORZENIE || p.odmowa == WIELKOSC) {
         EXPECT_EQ(s.forma, p.forma);
         EXPECT_EQ(s.wiersz, p.wiersz);
         EXPECT_EQ(s.wierszpierwszej, p.wierszpierwszej);
+    }
+    if (p.odmowa == POWTORZENIE) {
         EXPECT_EQ(s.pierwszamala, p.pierwszamala);
     }
     EXPECT_EQ(uwagi(s), p.uwagi);
@@ -137,8 +143,9 @@ INSTANTIATE_TEST_SUITE_P(
         przypadek{"powtorzona_duza.txt", POWTORZENIE, 0, 'A', 3, 1, false},
         przypadek{"mala_jak_duza.txt", POWTORZENIE, 0, 'A', 3, 1, false},
         przypadek{"powtorzenia.txt", POWTORZENIE, 0, 'a', 2, 1, true},
-        // One letter's two forms may be the same.
-        przypadek{"rowne_formy.txt", ZADNA},
+        // A letter of one form among letters of two: x and X would both
+        // shift to the same letter; named with the first of the others.
+        przypadek{"rowne_formy.txt", WIELKOSC, 0, 'x', 2, 1, false},
         // Loaded, but reading stopped early, or the weights are not basis
         // points, or a form is no letter.
         przypadek{"samamala.txt", ZADNA, 0, 0, 0, 0, false, {{rodzajuwagi::BRAKDUZEJ, 3}, SUMA}},
@@ -181,7 +188,7 @@ TEST(Stan, OstrzegaPrzedCyframiZnakamiISterujacymi)
         {"letters only", "a A 5000\nz Z 5000\n", 0, 0, 0},
         {"a digit", "a A 5000\n\n7 Z 5000\n", '7', 3, 1},
         {"punctuation as the uppercase", "a A 5000\nz ; 5000\n", ';', 2, 1},
-        {"each letter counts once", "a A 5000\n. , 3000\n- - 2000\n", '.', 2, 2},
+        {"each letter counts once", "a A 5000\n. , 3000\n- _ 2000\n", '.', 2, 2},
         {"a control byte", "a \x01 5000\nz Z 5000\n", 1, 1, 1},
         {"DEL", "a A 5000\n\x7f Z 5000\n", 0x7f, 2, 1},
         {"C1 in a UTF-8 file", "\xc4\x85 \xc2\x85 5000\nz Z 5000\n", 0x85, 1, 1},
@@ -189,7 +196,6 @@ TEST(Stan, OstrzegaPrzedCyframiZnakamiISterujacymi)
         {"the missing uppercase is no form of the file", "a A 5000\nz Z 5000\nq", 0, 0, 0},
         // ROT47's ring: no letter has two forms, punctuation is meant.
         {"a ring without case", "! ! 3000\na a 4000\n7 7 3000\n", 0, 0, 0},
-        {"a ring without case and a cased letter", "! ! 3000\na A 4000\n7 7 3000\n", '!', 1, 2},
     };
     for (const auto &p : przypadki) {
         SCOPED_TRACE(p.opis);
@@ -209,6 +215,98 @@ TEST(Stan, OstrzegaPrzedCyframiZnakamiISterujacymi)
         EXPECT_EQ(znaki->wiersz, p.wiersz);
         EXPECT_EQ(znaki->liczba, p.ile);
     }
+}
+
+// A ring is all letters of two forms or all of one: the letter named is the
+// first of the fewer kind (of the one-form kind on a tie), beside the first
+// of the others; a broken last entry's missing uppercase is a form.
+TEST(Stan, PierscienJestJednegoRodzaju)
+{
+    Katalog k;
+    ASSERT_FALSE(k.sciezka.empty());
+    const struct {
+        const char *opis, *tresc;
+        std::uint32_t forma, inna;
+        int wiersz, wierszinnej;
+        bool jednaforma;
+    } przypadki[] = {
+        {"a digit among letters", "a A 1\nb B 1\n0 0 1\n", '0', 'a', 3, 1, true},
+        {"a letter among punctuation", "! ! 1\n\" \" 1\na A 1\n", 'a', '!', 3, 1, false},
+        {"a tie", "a A 1\n! ! 1\n", '!', 'a', 2, 1, true},
+        {"a broken entry among punctuation", "! ! 1\n\" \" 1\nq", 'q', '!', 3, 1, false},
+        {"sharp s without its capital", "a A 1\n\xc3\x9f \xc3\x9f 1\nb B 1\n", 0xdf, 'a', 2, 1, true},
+        {"all of two forms", "a A 1\n\xc3\x9f \xe1\xba\x9e 1\nb", 0, 0, 0, 0, false},
+        {"all of one form", "! ! 1\n0 0 1\n", 0, 0, 0, 0, false},
+    };
+    for (const auto &p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        alfabet a;
+        const stanjezyka s = wczytajalfabet(k.zapisz("pierscien.txt", p.tresc), a);
+        if (p.forma == 0) {
+            EXPECT_EQ(s.odmowa, ZADNA);
+            continue;
+        }
+        ASSERT_EQ(s.odmowa, WIELKOSC);
+        EXPECT_EQ(s.forma, p.forma);
+        EXPECT_EQ(s.inna, p.inna);
+        EXPECT_EQ(s.wiersz, p.wiersz);
+        EXPECT_EQ(s.wierszpierwszej, p.wierszinnej);
+        EXPECT_EQ(s.jednaforma, p.jednaforma);
+    }
+}
+
+// Whatever is accepted can be undone: random rings, of files and of -a, in
+// single bytes and in UTF-8, of letters, digits, punctuation and letters
+// that repeat, each shifted forth and back under random keys over random
+// bytes and its own letters. Most of the rings are refused; enough are not.
+TEST(Przyjete, KazdyPrzyjetyPierscienDaSieOdwrocic)
+{
+    Katalog k;
+    ASSERT_FALSE(k.sciezka.empty());
+    std::mt19937 los(20261225);
+    const std::vector<std::string> znaki = {"a", "b", "c", "z", "A", "B", "Z", "0", "9", ":", "!", "~",
+                                            "\xc4\x85", "\xc4\x84", "\xc3\x9f", "\xe1\xba\x9e", "\xce\xb2",
+                                            "\xb1", "\xa1", "\xff"};
+    auto wybierz = [&](std::size_t n) { return std::uniform_int_distribution<std::size_t>(0, n - 1)(los); };
+    int przyjete = 0;
+    for (int proba = 0; proba < 3000; ++proba) {
+        alfabet a{};
+        std::string opis;
+        const int ile = 1 + static_cast<int>(wybierz(8));
+        if (proba % 2 == 0) {
+            std::string litery;
+            for (int i = 0; i < ile; ++i)
+                litery += znaki[wybierz(znaki.size())];
+            if (wybierz(3) == 0) {
+                std::string duze;
+                for (int i = 0; i < ile; ++i)
+                    duze += znaki[wybierz(znaki.size())];
+                litery += ":" + duze;
+            }
+            stanjezyka stan;
+            opis = "-a " + litery;
+            if (zbudujalfabet(litery, a, stan) != bladalfabetu::ZADEN)
+                continue;
+        } else {
+            std::string tresc;
+            for (int i = 0; i < ile; ++i)
+                tresc += znaki[wybierz(znaki.size())] + " " + znaki[wybierz(znaki.size())] + " 1\n";
+            opis = "file " + tresc;
+            if (wczytajalfabet(k.zapisz("losowy.txt", tresc), a).odmowa != ZADNA)
+                continue;
+        }
+        ++przyjete;
+        std::string tekst;
+        for (int i = 0; i < 40; ++i)
+            tekst += wybierz(2) == 0 ? znaki[wybierz(znaki.size())]
+                                     : std::string(1, static_cast<char>(wybierz(256)));
+        for (const std::int32_t klucz : {1, 2, a.ile - 1, a.ile + 3, -7, INT32_MIN, INT32_MAX,
+                                         static_cast<std::int32_t>(los())}) {
+            const std::string szyfr = szyfrujtekst(a, tekst, klucz);
+            ASSERT_EQ(odszyfrujtekst(a, szyfr, klucz), tekst) << opis << " key " << klucz;
+        }
+    }
+    EXPECT_GT(przyjete, 300);
 }
 
 TEST(Stan, OstrzegaGdyWagiDalekoOd10000)

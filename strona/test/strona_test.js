@@ -232,14 +232,22 @@ async function main() {
     assert.ok((await tresc("#uwagapliku")).includes("windows-1250"), await tresc("#uwagapliku"));
     await wpisz("#tekst", polski);
 
-    // An alphabet typed in: refused as -a refuses it, then used as -a uses it.
+    // An alphabet typed in: refused as -a refuses it, in the words of the
+    // command line in Polish (a repeated letter, letters with case beside
+    // a digit, one letter, a ':' not in the middle), then used as -a uses it.
     await strona.select("#alfabet", "alfabet -a");
-    await wpisz("#wlasny", "abcá");
-    await wpisz("#wlasny", "abca");
-    await strona.waitForFunction(() => document.getElementById("bladalfabetu").textContent !== "", {timeout: 20000});
-    const cliblad = cezar(["szyfruj", "-a", "abca", "-k", "1"], utf8("x")).bledy;
-    assert.ok(cliblad.includes("'a' stoi juz jako litera 1 (mala)"), cliblad);
-    assert.ok((await tresc("#bladalfabetu")).startsWith("'a' stoi już jako litera 1 (mała)"), await tresc("#bladalfabetu"));
+    for (const litery of ["abca", "ab0", "a", "a:A", "abc:AB", "0a:0A"]) {
+      const cliblad = cezar(["szyfruj", "-a", litery, "-k", "1"], utf8("x"), "pl_PL.UTF-8");
+      assert.strictEqual(cliblad.status, 2, cliblad.bledy);
+      const oczekiwany = /opcja -a: (.*)$/m.exec(cliblad.bledy)[1];
+      await wpisz("#wlasny", litery);
+      try {
+        await strona.waitForFunction(b => document.getElementById("bladalfabetu").textContent === b,
+                                     {timeout: 20000}, oczekiwany);
+      } catch (e) {
+        assert.strictEqual(await tresc("#bladalfabetu"), oczekiwany, litery);
+      }
+    }
     await wpisz("#wlasny", "aąbcćdeęfghijklłmnńoóprsśtuwyzźż");
     await wpisz("#tekst", polski);
     await strona.waitForFunction(() => document.getElementById("bladalfabetu").textContent === "", {timeout: 20000});

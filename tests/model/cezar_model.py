@@ -140,6 +140,26 @@ def not_a_letter(form, utf8):
     return utf8 and form < 0xA0
 
 
+_LOWERED = None
+
+
+def uppercase_for(code):
+    """The uppercase to give a lowercase letter: its own one-character
+    uppercase, else the one character whose lowercase it is (ẞ for ß)."""
+    global _LOWERED
+    upper = chr(code).upper()
+    if len(upper) == 1 and upper != chr(code):
+        return ord(upper)
+    if _LOWERED is None:
+        _LOWERED = {}
+        for c in range(0x110000):
+            low = chr(c).lower()
+            if len(low) == 1 and ord(low) != c:
+                _LOWERED.setdefault(ord(low), []).append(c)
+    found = _LOWERED.get(code, [])
+    return found[0] if len(found) == 1 else code
+
+
 WEIGHT_BAND = (9000, 11000)
 STOPPED = b"; reszta pliku pominieta"
 
@@ -245,10 +265,32 @@ def load(jezyk, path):
         for form, at, lower in own:
             first.setdefault(form, (at, lower))
 
+    # Letters of one form and of two in one ring: two forms would shift to one.
+    # The missing uppercase of a broken last entry is a form of its own.
+    two = [j for j in range(i) if lines[j][1] is None or jezyk.male[j] != jezyk.duze[j]]
+    one = [j for j in range(i) if j not in two]
+    if two and one:
+        single = len(one) <= len(two)
+        j, other = (one[0], two[0]) if single else (two[0], one[0])
+        form = visible(form_bytes(jezyk, jezyk.male[j]))
+        text = (b"wiersz %d: '%s' ma %s, a '%s' z wiersza %d %s: szyfr zamienialby dwie formy w jedna "
+                b"i nie dalby sie odwrocic"
+                % (lines[j][0], form, b"jedna forme" if single else b"dwie formy",
+                   visible(form_bytes(jezyk, jezyk.male[other])), lines[other][0], b"dwie" if single else b"jedna"))
+        upper = uppercase_for(jezyk.male[j]) if utf8 else jezyk.male[j]
+        if not single:
+            text += b"; daj jej jedna forme, jak pozostalym literom"
+        elif upper != jezyk.male[j]:
+            text += b"; daj jej wielka forme '%s' albo kazdej literze jedna forme" % visible(form_bytes(jezyk, upper))
+        else:
+            text += (b"; daj kazdej literze jedna forme (mala i wielka te sama): wielkie litery tekstu zostana "
+                     b"wtedy jak byly")
+        return text, []
+
     odd = [j for j in range(i) if not_a_letter(jezyk.male[j], utf8) or
            (lines[j][1] is not None and not_a_letter(jezyk.duze[j], utf8))]
     # A ring without case (ROT47's) holds punctuation on purpose.
-    cased = any(lines[j][1] is not None and jezyk.male[j] != jezyk.duze[j] for j in range(i))
+    cased = jezyk.male[0] != jezyk.duze[0]
     if odd and cased:
         j = odd[0]
         low = not_a_letter(jezyk.male[j], utf8)
