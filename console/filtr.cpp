@@ -66,8 +66,10 @@ bool wczytajnazwany(const std::string &nazwa, alfabet &a, znalezionyjezyk *znale
         return false;
     znalezionyjezyk z = pliki.front();
     if (calyjezyk) {
+        // The same file in every locale, so that a text comes back the same
+        // in a script as at the terminal: the one for UTF-8, today's text.
         const nazwyjezyka *j = jezykpliku(z.nazwa);
-        z = plikdlakodowania(pliki, *j, kodowanielokalu());
+        z = plikdlakodowania(pliki, *j, "utf8");
         if (bledyterminalem())
             podpowiedz(sformatuj(_("%s: alfabet %s"), j->plik.c_str(), widocznanazwa(z.nazwa).c_str()));
     }

@@ -23,8 +23,8 @@ constexpr std::size_t BLOK = 1 << 18;
 bool znajdznazwane(const std::string &nazwa, std::vector<znalezionyjezyk> &pliki, bool &calyjezyk);
 
 // Loads the alphabet that -j names into a: the file, or of a language's files
-// the one for the locale's encoding (said on standard error when that is a
-// terminal). False after a message: what the name is closest to, or why its
+// the one for UTF-8 text, whatever the locale (said on standard error when
+// that is a terminal). False after a message: what the name is closest to, or why its
 // file is refused. Where it was found goes to znaleziony when that is given.
 bool wczytajnazwany(const std::string &nazwa, alfabet &a, znalezionyjezyk *znaleziony = nullptr);
 

@@ -395,7 +395,8 @@ class CommandLineAtTerminal(unittest.TestCase):
         text = "Zażółć gęślą jaźń\n".encode()
         for args, lc_all, screen in [
                 (["-j", "pl"], "C.UTF-8", "cezar: polski: alfabet polski-utf8\nAcbrńę jhvnć łcąp\n"),
-                (["-j", "Polski"], "C", "cezar: polski: alfabet polski\nCdżółć jęśoą mdźń\n"),
+                # A language's name is the same file in every locale.
+                (["-j", "Polski"], "C", "cezar: polski: alfabet polski-utf8\nAcbrńę jhvnć łcąp\n"),
                 (["-j", "polski"], "C.UTF-8", "Cdżółć jęśoą mdźń\ncezar: polski nie przesuwa liter: "
                  "ż, ó, ł, ć, ę, ś, ą, ź, ń (zostaja jak byly); przesuwa je polski-utf8\n"),
                 # The C locale's file is that one: nothing to say.
