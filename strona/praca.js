@@ -102,16 +102,21 @@ async function wpiszmodele(nazwy) {
 
 // The page's text, sent once for every change and kept with its bytes in
 // each encoding asked for, so that a new key sends no text; a request with
-// a text of its own and no version keeps nothing.
+// a text of its own and no version keeps nothing. A file's bytes are the
+// text's bytes in every encoding: nothing is converted.
 let biezacy = {wersja: null, napis: "", bajty: {}};
 function bajtytekstu(z, etykieta) {
   let t = biezacy;
   if (z.wersja === undefined)
     t = {napis: z.tekst, bajty: {}};
+  else if (z.bajty !== undefined)
+    t = biezacy = {wersja: z.wersja, surowe: z.bajty, bajty: {}};
   else if (z.tekst !== undefined)
     t = biezacy = {wersja: z.wersja, napis: z.tekst, bajty: {}};
   else if (z.wersja !== biezacy.wersja)
     return null;
+  if (t.surowe !== undefined)
+    return t.surowe;
   if (!t.bajty[etykieta])
     t.bajty = {[etykieta]: koder(etykieta).zakoduj(t.napis)};
   return t.bajty[etykieta];
@@ -162,8 +167,10 @@ async function zlam(z) {
   const odp = silnik.zlam(wybor, bajty, z.punkty, Boolean(z.lista));
   const ms = performance.now() - poczatek;
   usun();
+  // Each key's text is the best alphabet's bytes, read in its encoding.
+  const odczyt = odp.jest ? koder(kodowanie(odp.alfabet)) : k;
   for (const w of odp.klucze || [])
-    w.tekst = k.odkoduj(w.tekst);
+    w.tekst = odczyt.odkoduj(w.tekst);
   odp.ms = ms;
   odp.mswczytania = poczatek - wczytanie;
   odp.modele = potrzebne.length;

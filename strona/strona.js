@@ -25,6 +25,7 @@ const stan = {
   wyniktekst: "",    // and its text, or its start
   wynikcaly: true,   // ... whole
   duzy: null,        // a text too long for its box
+  plik: null,        // a file opened: its bytes, worked on as they are
   wersja: 0,         // of the text, one more for every change
   wyslana: null,     // the version the worker holds
   odpowiedz: null,   // the key search's last answer
@@ -59,28 +60,57 @@ function tekststrony() {
   return stan.duzy !== null ? stan.duzy : $("tekst").value;
 }
 
-// What a request says of the text: its version, and the text itself when
-// the worker does not hold that version yet.
+// What a request says of the text: its version, and the text itself (or
+// an opened file's bytes) when the worker does not hold that version yet.
 function dotekstu() {
   const z = {wersja: stan.wersja};
-  if (stan.wyslana !== stan.wersja)
-    z.tekst = tekststrony();
+  if (stan.wyslana !== stan.wersja) {
+    if (stan.plik !== null)
+      z.bajty = stan.plik.bajty;
+    else
+      z.tekst = tekststrony();
+  }
   stan.wyslana = stan.wersja;
   return z;
 }
 
 // A new text: in its box, or, when long, beside it with its start shown.
 function ustawtekst(tekst) {
+  stan.plik = null;
   stan.duzy = tekst.length > DUZY ? tekst : null;
-  $("tekst").value = stan.duzy !== null ? tekst.slice(0, POKAZANE) : tekst;
-  $("tekst").readOnly = stan.duzy !== null;
-  $("zamknij").hidden = stan.duzy === null;
+  pokaztekst(tekst, stan.duzy !== null);
   $("uwagatekstu").textContent = stan.duzy !== null ? t("duzy", liczba(POKAZANE), liczba(tekst.length)) : "";
   zmientekst();
 }
 
+// Bytes to work on as they are, every one that is no letter kept: a file
+// opened, or a result taken as the text. Its box shows them read in the
+// encoding given, and cannot be typed in.
+function ustawbajty(bajty, etykieta) {
+  stan.duzy = null;
+  stan.plik = {bajty, etykieta};
+  const tekst = new TextDecoder(etykieta).decode(bajty);
+  pokaztekst(tekst, true);
+  $("uwagatekstu").textContent = tekst.length > POKAZANE ? t("duzy", liczba(POKAZANE), liczba(tekst.length)) : "";
+  zmientekst();
+}
+
+// A text kept beside its box (long, or a file's) shows its start there.
+function pokaztekst(tekst, tylkodoczytania) {
+  $("tekst").value = tylkodoczytania && tekst.length > POKAZANE ? tekst.slice(0, POKAZANE) : tekst;
+  $("tekst").readOnly = tylkodoczytania;
+  $("zamknij").hidden = !tylkodoczytania;
+}
+
+// A text changed: an answer of the key search belongs to the text it was
+// given, so it goes with it.
 function zmientekst() {
   ++stan.wersja;
+  stan.odpowiedz = null;
+  $("odpowiedz").textContent = "";
+  $("czaslamania").textContent = "";
+  $("pewnosci").hidden = true;
+  $("listy").hidden = true;
   odswiez(true);
 }
 
@@ -299,13 +329,19 @@ async function zlam() {
   $("zlam").disabled = true;
   stan.odpowiedz = null;
   $("odpowiedz").textContent = t("liczy");
+  // The answer is shown only while the text is the one it was asked for:
+  // a text changed meanwhile drops it, and what it would set.
+  const wersja = stan.wersja;
+  const aktualna = () => stan.wersja === wersja;
   try {
     const zapytanie = lista => Object.assign(dotekstu(), {wybor, punkty: $("punkty").checked, lista});
     let odp = await zapytaj("zlam", zapytanie(false));
-    if (odp.beztekstu) {
+    if (odp.beztekstu && aktualna()) {
       stan.wyslana = null;
       odp = await zapytaj("zlam", zapytanie(false));
     }
+    if (!aktualna())
+      return;
     // The answer first, then, on a long text, the list of every key.
     stan.odpowiedz = odp;
     pokazodpowiedz(odp);
@@ -313,7 +349,7 @@ async function zlam() {
       wez(odp.alfabet, odp.klucz);
     if (odp.jest && !odp.zlista) {
       const pelna = await zapytaj("zlam", zapytanie(true));
-      if (pelna.jest) {
+      if (pelna.jest && aktualna()) {
         stan.odpowiedz = Object.assign(pelna, {ms: odp.ms, mswczytania: odp.mswczytania, modele: odp.modele});
         pokazodpowiedz(stan.odpowiedz);
       }
@@ -441,20 +477,34 @@ function wez(nazwa, k) {
 
 // ---- files ----
 
+// Whether bytes are UTF-8 as the command line reads them: its characters
+// beyond ASCII outnumber the bytes that begin none, so that a cut last
+// character or a stray byte leaves a UTF-8 text UTF-8.
+function wutf8(bajty) {
+  let dobre = 0, zle = 0;
+  for (const znak of new TextDecoder("utf-8").decode(bajty)) {
+    const kod = znak.codePointAt(0);
+    if (kod === 0xfffd)
+      ++zle;
+    else if (kod >= 0x80)
+      ++dobre;
+  }
+  return zle === 0 || (dobre > 0 && dobre >= zle);
+}
+
+// A file is worked on as its bytes; it is shown as UTF-8 when it is that,
+// else in the chosen alphabet's code page, or Central European's.
 async function otworzplik(plik) {
   const bajty = new Uint8Array(await plik.arrayBuffer());
-  let tekst;
-  try {
-    tekst = new TextDecoder("utf-8", {fatal: true}).decode(bajty);
+  let etykieta = "utf-8";
+  if (wutf8(bajty)) {
     $("uwagapliku").textContent = t("plikwutf8", plik.name, liczba(bajty.length));
-  } catch (e) {
-    // A code page, then: the chosen alphabet's, else Central European.
+  } else {
     const o = opis();
-    const etykieta = o && o.kodowanie !== "utf-8" ? o.kodowanie : "windows-1250";
-    tekst = new TextDecoder(etykieta).decode(bajty);
+    etykieta = o && o.kodowanie !== "utf-8" ? o.kodowanie : "windows-1250";
     $("uwagapliku").textContent = t("plikniewutf8", etykieta);
   }
-  ustawtekst(tekst);
+  ustawbajty(bajty, etykieta);
 }
 
 function zapiszwynik() {
@@ -492,7 +542,7 @@ function przetlumacz() {
 
 function podlacz() {
   $("tekst").addEventListener("input", () => {
-    if ($("tekst").value.length > DUZY)
+    if ($("tekst").value.length > DUZY || stan.plik !== null)
       ustawtekst($("tekst").value);
     else
       zmientekst();
@@ -520,11 +570,15 @@ function podlacz() {
   $("otworz").addEventListener("click", () => $("plik").click());
   $("plik").addEventListener("change", () => $("plik").files[0] && otworzplik($("plik").files[0]));
   $("zapisz").addEventListener("click", zapiszwynik);
-  // Encrypt, then break what came out: the result becomes the text.
+  // Encrypt, then break what came out: the result becomes the text, a
+  // file's its bytes.
   $("przenies").addEventListener("click", () => {
     const o = opis();
-    ustawtekst(stan.wynikcaly || !stan.wynik ? stan.wyniktekst :
-      new TextDecoder(o && o.kodowanie ? o.kodowanie : "utf-8").decode(stan.wynik));
+    if (stan.plik !== null && stan.wynik)
+      ustawbajty(stan.wynik.slice(), o && o.kodowanie ? o.kodowanie : "utf-8");
+    else
+      ustawtekst(stan.wynikcaly || !stan.wynik ? stan.wyniktekst :
+        new TextDecoder(o && o.kodowanie ? o.kodowanie : "utf-8").decode(stan.wynik));
     $("tekst").focus();
   });
   $("jezykstrony").addEventListener("click", () => {

@@ -357,6 +357,76 @@ async function main() {
     await strona.click("#zamknij");
     assert.strictEqual(await strona.$eval("#tekst", e => e.readOnly), false);
 
+    // A file's bytes are kept: every one that is no letter is saved as it
+    // was (CR LF, NUL, random bytes), shifted as the command line shifts
+    // them; a UTF-8 text with its last byte cut is UTF-8, and is broken as
+    // the command line breaks it.
+    const zapiszipobierz = async () => {
+      const p = new Promise(ok => cdp.on("Browser.downloadProgress", e => e.state === "completed" && ok()));
+      await strona.click("#zapisz");
+      await p;
+      return fs.readFileSync(path.join(pobrane, "cezar-wynik.txt"));
+    };
+    let losowe = 12345;
+    const pliki = {
+      "crlf.txt": utf8("Ala ma kota\r\nkot ma Ale\r\n\r\n"),
+      "losowe.bin": Buffer.from(Array.from({length: 4096}, () => (losowe = (losowe * 1103515245 + 12345) % 2147483648) >> 16 & 255)),
+      "zero.txt": Buffer.from([0x61, 0x00, 0x62, 0xc4, 0x0d, 0x7a]),
+    };
+    await strona.select("#alfabet", "polski-utf8");
+    await strona.click("input[name=tryb][value=szyfruj]");
+    for (const [nazwa, bajty] of Object.entries(pliki)) {
+      const sciezka = path.join(pobrane, nazwa);
+      fs.writeFileSync(sciezka, bajty);
+      for (const k of [0, 3]) {
+        await strona.click("#klucz", {clickCount: 3});
+        await strona.keyboard.type(String(k));
+        await wybor.uploadFile(sciezka);
+        const oczekiwane = cezar(["szyfruj", "-j", "polski-utf8", "-k", String(k)], bajty).wyjscie;
+        await strona.waitForFunction(n => stan.plik && stan.wynik && stan.wynik.length === n && !stan.trwa && !stan.czeka,
+                                     {timeout: 20000}, oczekiwane.length);
+        const zapisane = await zapiszipobierz();
+        assert.ok(zapisane.equals(oczekiwane), `${nazwa} at key ${k}: ${zapisane.length} bytes saved, ${oczekiwane.length} expected`);
+        if (k === 0)
+          assert.ok(zapisane.equals(bajty), `${nazwa} saved at key 0 as it was`);
+      }
+    }
+    const uciety = cezar(["szyfruj", "-j", "polski-utf8", "-k", "5"], utf8("Spotkajmy się o północy pod starym dębem, mówię ci")).wyjscie;
+    const ucietyplik = path.join(pobrane, "uciety.txt");
+    fs.writeFileSync(ucietyplik, uciety.subarray(0, uciety.length - 2));
+    await wybor.uploadFile(ucietyplik);
+    await strona.waitForFunction(() => stan.plik && document.getElementById("uwagapliku").textContent.includes("uciety"),
+                                 {timeout: 20000});
+    await strona.select("#wybor", "");
+    await strona.click("#zlam");
+    await poczekajnaodpowiedz(strona);
+    const cliuciety = cezar(["kryptoanaliza"], uciety.subarray(0, uciety.length - 2));
+    assert.deepStrictEqual(odpowiedzstrony(await strona.evaluate(() => stan.odpowiedz)),
+                           odpowiedzcli(cliuciety.bledy, cliuciety.status));
+    assert.strictEqual(odpowiedzcli(cliuciety.bledy, cliuciety.status).jezyk, "polski-utf8");
+    await strona.click("#zamknij");
+
+    // A text changed while it is broken: the answer for the old one is
+    // dropped, and the alphabet and key it would take stay as they were.
+    await strona.select("#alfabet", "angielski");
+    await strona.click("#klucz", {clickCount: 3});
+    await strona.keyboard.type("1");
+    const przedzmiana = await strona.evaluate(szyfr => {
+      const pole = document.getElementById("tekst");
+      pole.value = szyfr;
+      pole.dispatchEvent(new Event("input"));
+      document.getElementById("zlam").click();
+      pole.value = "Zupelnie inny tekst do zlamania pozniej";
+      pole.dispatchEvent(new Event("input"));
+      return [document.getElementById("alfabet").value, document.getElementById("klucz").value];
+    }, cezar(["szyfruj", "-j", "polski-utf8", "-k", "7"], utf8("Spotkajmy się o północy pod starym dębem")).wyjscie.toString("utf8"));
+    await strona.waitForFunction(() => !document.getElementById("zlam").disabled, {timeout: 30000});
+    await spokoj();
+    assert.deepStrictEqual(await strona.evaluate(() => [document.getElementById("alfabet").value,
+                                                        document.getElementById("klucz").value]), przedzmiana);
+    assert.strictEqual(await strona.evaluate(() => stan.odpowiedz), null);
+    assert.strictEqual(await tresc("#odpowiedz"), "");
+
     // The table of texts: the page's answer is the command line's.
     for (const p of tabela()) {
       let wybor = p.wybor || "";
