@@ -28,24 +28,18 @@ std::string wybierzprobke(std::vector<zrodlo> &zrodla, schowek &s)
     std::uint64_t razem = 0;
     for (const zrodlo &z : zrodla)
         razem += z.dlugosc;
-    const std::size_t kawalek = PROBKA / KAWALKI;
-    std::string probka;
-    for (std::size_t j = 0; j < (razem <= PROBKA ? 1 : KAWALKI); ++j) {
-        // The piece's place in the inputs taken as one.
-        std::uint64_t od = razem <= PROBKA ? 0 : poczatekkawalka(j, razem);
-        const std::uint64_t dlugosc = razem <= PROBKA ? razem : kawalek;
-        std::string tekst;
-        for (std::size_t i = 0; i < zrodla.size() && tekst.size() < dlugosc; ++i) {
+    // A place in the inputs taken as one, read across their ends.
+    return probkaz(razem, [&](std::uint64_t od, std::size_t n, std::string &wynik) {
+        const std::size_t przed = wynik.size();
+        for (std::size_t i = 0; i < zrodla.size() && wynik.size() - przed < n; ++i) {
             if (od >= zrodla[i].dlugosc) {
                 od -= zrodla[i].dlugosc;
                 continue;
             }
-            const std::size_t ile =
-                static_cast<std::size_t>(std::min(dlugosc - tekst.size(), zrodla[i].dlugosc - od));
-            dopiszczesc(zrodla[i], s, od, ile, tekst);
+            const auto ile =
+                static_cast<std::size_t>(std::min<std::uint64_t>(n - (wynik.size() - przed), zrodla[i].dlugosc - od));
+            dopiszczesc(zrodla[i], s, od, ile, wynik);
             od = 0;
         }
-        probka += (probka.empty() ? "" : "\n") + (razem <= PROBKA ? tekst : przytnijkawalek(tekst));
-    }
-    return probka;
+    });
 }

@@ -14,6 +14,7 @@
 #ifdef _WIN32
 #include <io.h>
 #else
+#include <poll.h>
 #include <unistd.h>
 #endif
 
@@ -178,4 +179,37 @@ void zapiszwynik(std::string_view tekst)
     zapiszbajty(tekst);
     // Each block goes out whole: a reader of the pipe sees it at once.
     sprawdzwyjscie();
+}
+
+bool wyjscieterminalem()
+{
+#ifdef _WIN32
+    return _isatty(1) != 0;
+#else
+    return isatty(1) != 0;
+#endif
+}
+
+bool bledytamgdziewyjscie()
+{
+    struct stat wyjscie, bledy;
+    return fstat(1, &wyjscie) == 0 && fstat(2, &bledy) == 0 && wyjscie.st_dev == bledy.st_dev &&
+           wyjscie.st_ino == bledy.st_ino && wyjscie.st_ino != 0;
+}
+
+bool czytaniezaczeka(const zrodlo &z)
+{
+#ifdef _WIN32
+    (void)z;
+    return true;
+#else
+    pollfd p{fileno(z.plik), POLLIN, 0};
+    for (;;) {
+        const int ile = poll(&p, 1, 0);
+        if (ile >= 0)
+            return ile == 0;
+        if (errno != EINTR)
+            return true;
+    }
+#endif
 }

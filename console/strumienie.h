@@ -53,3 +53,14 @@ void czytajfragment(zrodlo &z, std::uint64_t od, std::size_t n, std::string &wyn
 
 // Writes to standard output; a failed write ends the program with status 1.
 void zapiszwynik(std::string_view tekst);
+
+// Whether standard output is a terminal: someone reads each line as it comes.
+bool wyjscieterminalem();
+
+// Whether standard error is the file standard output is (2>&1): what goes
+// to either lands in one file, in the order written.
+bool bledytamgdziewyjscie();
+
+// Whether reading the open input now would wait for data: a pipe or a
+// terminal with nothing ready. Where that cannot be told, true.
+bool czytaniezaczeka(const zrodlo &z);

@@ -1,5 +1,6 @@
 // The per-line key search: a line is counted as it is read, kept in a spool
-// (memory first, a temporary file past a MiB), broken and written out.
+// (memory first, a temporary file past a MiB), sampled as a whole input is,
+// broken and written out, in blocks unless someone watches.
 #include "console/wiersze.h"
 
 #include "console/filtr.h"
@@ -9,6 +10,7 @@
 #include "console/wyjscie.h"
 #include "cryptanalysis/histogram.h"
 #include "cryptanalysis/odpowiedz.h"
+#include "cryptanalysis/probka.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -16,25 +18,41 @@
 
 namespace {
 
-// As much of a line as the n-gram score reads: its start.
-constexpr std::size_t PROBKAWIERSZA = 4096;
+// Where the lines' keys go. Standard output is written a line at a time
+// to a terminal, else in blocks (and when the input would make it wait, so
+// that a line piped in as it comes shows at once); the keys on standard
+// error go with the lines when both are one file, so that it holds them in
+// the order they came.
+struct wyjsciewierszy {
+    bool terminal = false;
+    std::FILE *klucze = stderr;
+};
 
 struct wiersz {
     histogramtekstu h;
-    std::string probka;
     schowek bajty;
     std::uint64_t numer = 0;
     przeklad bezzmian = zbudujprzeklad(alfabet{}, 0, true);
     bool mowjezyk = true;  // each line's alphabet is said
     std::string wynik;
+    wyjsciewierszy wyjscie;
 };
 
 void dopisz(wiersz &w, const char *dane, std::size_t n)
 {
     dodajdohistogramu(w.h, dane, n);
-    if (w.probka.size() < PROBKAWIERSZA)
-        w.probka.append(dane, std::min(n, PROBKAWIERSZA - w.probka.size()));
     dopiszdoschowka(w.bajty, dane, n);
+}
+
+// The line's sample, by the rule of a whole input: pieces from all over a
+// long line, so that its start does not decide it.
+std::string probkawiersza(wiersz &w)
+{
+    return probkaz(w.bajty.rozmiar, [&](std::uint64_t od, std::size_t n, std::string &wynik) {
+        const std::size_t przed = wynik.size();
+        wynik.resize(przed + n);
+        wynik.resize(przed + czytajzeschowka(w.bajty, od, &wynik[przed], n));
+    });
 }
 
 bool maliteryktoregos(const histogramtekstu &h, const std::vector<zbiorliter> &zbiory)
@@ -47,7 +65,7 @@ bool maliteryktoregos(const histogramtekstu &h, const std::vector<zbiorliter> &z
 }
 
 void wypiszklucz(const jezykdolamania &j, const wynikjezyka &o, const odpowiedz &odp, std::uint64_t numer,
-                 bool mowjezyk)
+                 bool mowjezyk, std::FILE *klucze)
 {
     // TRANSLATORS: the pieces of kryptoanaliza -l's line about each line
     // of the input: "wiersz 3: jezyk polski, klucz 5 (pewnosc 99.0%); nic
@@ -63,7 +81,8 @@ void wypiszklucz(const jezykdolamania &j, const wynikjezyka &o, const odpowiedz 
     // written all the same.
     if (!odp.pasuje)
         opis += _("; nic nie pasuje");
-    std::fprintf(stderr, "%s\n", opis.c_str());
+    opis += "\n";
+    std::fputs(opis.c_str(), klucze);
 }
 
 // The line decrypted, from its spool; without letters, as it is. False when
@@ -74,23 +93,26 @@ bool zakonczwiersz(const polecenie &p, const std::vector<jezykdolamania> &jezyki
     bool pasuje = true;
     ++w.numer;
     zakonczhistogram(w.h);
-    przeklad tablica = w.bezzmian;
+    // A line nothing is found in is written with the table of no shift.
+    const przeklad *tablica = &w.bezzmian;
+    przeklad zlamany;
     if (maliteryktoregos(w.h, zbiory)) {
         odpowiedz odp;
         bool kazdy = false;
-        const wyniklamania wynik = zlamiocen(jezyki, prz, w.h, w.probka, p.metoda, true, odp, kazdy);
+        const wyniklamania wynik = zlamiocen(jezyki, prz, w.h, probkawiersza(w), p.metoda, true, odp, kazdy);
         if (wynik.jest) {
             const jezykdolamania &j = jezyki[wynik.najlepszy];
             const wynikjezyka &o = wynik.wyniki[wynik.najlepszy];
             pasuje = odp.pasuje;
-            wypiszklucz(j, o, odp, w.numer, w.mowjezyk);
-            tablica = zbudujprzeklad(j.litery, o.klucz, true);
+            wypiszklucz(j, o, odp, w.numer, w.mowjezyk, w.wyjscie.klucze);
+            zlamany = zbudujprzeklad(j.litery, o.klucz, true);
+            tablica = &zlamany;
         }
     }
     std::string &wynik = w.wynik;
     if (w.bajty.plik < 0) {
         // The line is all in memory, as short lines are.
-        przeloz(tablica, w.bajty.pamiec.data(), w.bajty.pamiec.size(), true, wynik);
+        przeloz(*tablica, w.bajty.pamiec.data(), w.bajty.pamiec.size(), true, wynik);
         zapiszbajty(wynik);
         wynik.clear();
     } else {
@@ -101,7 +123,7 @@ bool zakonczwiersz(const polecenie &p, const std::vector<jezykdolamania> &jezyki
             const std::size_t n = czytajzeschowka(w.bajty, od, &blok[poczatek], BLOK);
             od += n;
             const std::size_t dlugosc = poczatek + n;
-            const std::size_t uzyte = przeloz(tablica, blok.data(), dlugosc, n == 0, wynik);
+            const std::size_t uzyte = przeloz(*tablica, blok.data(), dlugosc, n == 0, wynik);
             reszta.assign(blok, uzyte, dlugosc - uzyte);
             zapiszbajty(wynik);
             wynik.clear();
@@ -109,10 +131,9 @@ bool zakonczwiersz(const polecenie &p, const std::vector<jezykdolamania> &jezyki
                 break;
         }
     }
-    // Before the next line's key on standard error.
-    sprawdzwyjscie();
+    if (w.wyjscie.terminal)
+        sprawdzwyjscie();
     w.h = histogramtekstu{};
-    w.probka.clear();
     zamknijschowek(w.bajty);
     return pasuje;
 }
@@ -142,11 +163,22 @@ int lamwiersze(const polecenie &p, const std::vector<jezykdolamania> &jezyki, st
     const przygotowanie prz = przygotujlamanie(jezyki, p.metoda, true);
     wiersz w;
     w.mowjezyk = mowjezyk;
+    w.wyjscie.terminal = wyjscieterminalem();
+    if (!w.wyjscie.terminal) {
+        // Nothing was written yet: the buffer may still be chosen.
+        std::setvbuf(stdout, nullptr, _IOFBF, BLOK);
+        w.wyjscie.klucze = bledytamgdziewyjscie() ? stdout : stderr;
+    }
     bool otwarty = false, wszystkiepasuja = true;
     std::string blok(BLOK, '\0');
     for (zrodlo &z : zrodla) {
         otworzzrodlo(z);
-        for (std::size_t n; (n = czytajblok(z, &blok[0], BLOK)) > 0;) {
+        for (std::size_t n;;) {
+            // What is written so far goes out before the program waits.
+            if (!w.wyjscie.terminal && czytaniezaczeka(z))
+                sprawdzwyjscie();
+            if ((n = czytajblok(z, &blok[0], BLOK)) == 0)
+                break;
             for (std::size_t od = 0; od < n;) {
                 const char *koniec = static_cast<const char *>(std::memchr(blok.data() + od, '\n', n - od));
                 const std::size_t doo = koniec == nullptr ? n : static_cast<std::size_t>(koniec - blok.data()) + 1;

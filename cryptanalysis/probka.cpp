@@ -24,12 +24,7 @@ std::string przytnijkawalek(const std::string &kawalek)
 
 std::string probkatekstu(const std::string &tekst)
 {
-    if (tekst.size() <= PROBKA)
-        return tekst;
-    std::string probka;
-    for (std::size_t j = 0; j < KAWALKI; ++j) {
-        const auto od = static_cast<std::size_t>(poczatekkawalka(j, tekst.size()));
-        probka += (probka.empty() ? "" : "\n") + przytnijkawalek(tekst.substr(od, PROBKA / KAWALKI));
-    }
-    return probka;
+    return probkaz(tekst.size(), [&](std::uint64_t od, std::size_t n, std::string &wynik) {
+        wynik.append(tekst, static_cast<std::size_t>(od), n);
+    });
 }

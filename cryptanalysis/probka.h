@@ -17,6 +17,27 @@ std::uint64_t poczatekkawalka(std::size_t j, std::uint64_t razem);
 // with no blank stays as it is.
 std::string przytnijkawalek(const std::string &kawalek);
 
-// The sample of a text held whole: the text itself up to PROBKA bytes, else
-// its trimmed pieces joined by line ends.
+// The sample of a text of razem bytes wherever it lies, read by czytaj(od,
+// n, wynik), which appends up to n of its bytes from the offset od: the
+// text itself up to PROBKA bytes, else its trimmed pieces joined by line
+// ends. One rule for a text in memory, the inputs of the command line and a
+// line of -l.
+template <typename F>
+std::string probkaz(std::uint64_t razem, F czytaj)
+{
+    std::string probka;
+    if (razem <= PROBKA) {
+        czytaj(std::uint64_t{0}, static_cast<std::size_t>(razem), probka);
+        return probka;
+    }
+    std::string kawalek;
+    for (std::size_t j = 0; j < KAWALKI; ++j) {
+        kawalek.clear();
+        czytaj(poczatekkawalka(j, razem), PROBKA / KAWALKI, kawalek);
+        probka += (j == 0 ? "" : "\n") + przytnijkawalek(kawalek);
+    }
+    return probka;
+}
+
+// The sample of a text held whole.
 std::string probkatekstu(const std::string &tekst);

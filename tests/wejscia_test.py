@@ -227,6 +227,61 @@ class Lines(Folder):
         self.assertEqual(len(result.stderr.splitlines()), len(keys), result.stderr)
 
 
+    def test_a_long_line_is_judged_by_pieces_from_all_of_it(self):
+        # 5 KB of Polish, then 20 KB of English, on one line: judged as a
+        # whole input is, by pieces spread over it, the line is English.
+        polish = ("ale jak nie tak to jest byl mam ona oni jego jej ich sie czy juz tylko jeszcze bardzo przez "
+                  "przed kiedy gdzie dlaczego wiec nawet teraz potem zawsze nigdy dom kot pies woda ogien ziemia "
+                  "czlowiek ludzie dzien noc miasto wies droga rzeka las gora morze niebo slonce gwiazda").split()
+        head = " ".join(self.rng.choice(polish) for _ in range(900)).encode()[:5000]
+        line = head + b" " + prose(self.rng, 20000).replace(b"\n", b" ") + b"\n"
+        cipher = shift(line, 7)
+        whole = run(["kryptoanaliza", "-d", DANE], input=cipher)
+        self.assertTrue(whole.stderr.startswith(b"jezyk: angielski\nklucz: 7 ("), whole.stderr)
+        result = run(["kryptoanaliza", "-d", DANE, "-l"], input=cipher)
+        self.assertTrue(result.stderr.startswith(b"wiersz 1: jezyk angielski, klucz 7 ("), result.stderr)
+        self.assertEqual(result.stdout, line)
+
+    def test_a_line_piped_in_as_it_comes_is_written_at_once(self):
+        # Written in blocks to a pipe, but flushed whenever the input would
+        # make cezar wait: tail -f | cezar kryptoanaliza -l shows each line.
+        proc = subprocess.Popen([CEZAR, "kryptoanaliza", "-d", DANE, "-j", "angielski", "-l"],
+                                stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
+        try:
+            for n in range(3):
+                line = prose(self.rng, 120).replace(b"\n", b" ") + b"\n"
+                proc.stdin.write(shift(line, KEY + n))
+                proc.stdin.flush()
+                got = b""
+                ready = threading.Event()
+
+                def read():
+                    nonlocal got
+                    got = proc.stdout.readline()
+                    ready.set()
+                threading.Thread(target=read, daemon=True).start()
+                self.assertTrue(ready.wait(60), f"line {n + 1} not written while the input stays open")
+                self.assertEqual(got, line)
+        finally:
+            proc.stdin.close()
+            proc.wait(60)
+
+    def test_keys_and_lines_in_one_file_keep_their_order(self):
+        # With standard error where standard output is (2>&1), each line's
+        # key comes before the line, as written to a terminal.
+        lines = [prose(self.rng, 150).replace(b"\n", b" ") + b"\n" for _ in range(40)]
+        cipher = b"".join(shift(line, KEY + i) for i, line in enumerate(lines))
+        out = os.path.join(self.root, "razem.txt")
+        with open(out, "wb") as f:
+            result = subprocess.run([CEZAR, "kryptoanaliza", "-d", DANE, "-j", "angielski", "-l"], input=cipher,
+                                    stdout=f, stderr=subprocess.STDOUT, timeout=120)
+        self.assertEqual(result.returncode, 0)
+        got = open(out, "rb").read().splitlines(keepends=True)
+        self.assertEqual(got[1::2], lines)
+        self.assertEqual([k[:len(b"wiersz %d: klucz %d (" % (i + 1, (KEY + i) % 26))] for i, k in enumerate(got[0::2])],
+                         [b"wiersz %d: klucz %d (" % (i + 1, (KEY + i) % 26) for i in range(40)])
+
+
 class ZeroSize(Folder):
     @unittest.skipUnless(os.path.exists("/proc/self/environ"), "needs /proc")
     def test_a_file_whose_size_says_0_is_read_as_a_pipe(self):
