@@ -217,7 +217,7 @@ int kryptoanalizuj(const polecenie &p)
         jezyki = dobierzmodele(p, znalezione, jezyki, modele);
 
     if (p.wiersze)
-        return lamwiersze(p, jezyki, zrodla, !jedenplik);
+        return lamwiersze(p, jezyki, zrodla, !jedenplik, modele);
 
     // The whole input's counts only for an alphabet that the letter
     // frequencies decide: a model reads the sample alone, which a file
@@ -261,6 +261,7 @@ int kryptoanalizuj(const polecenie &p)
     odpowiedz odp;
     bool kazdy = false;
     const wyniklamania wynik = zlamiocen(jezyki, prz, h, probka, p.metoda, wybrane, odp, kazdy);
+    zglosniedoczytane(modele);
     if (!wynik.jest) {
         zamknijschowek(pierwsze);
         zamknijzrodla(zrodla);

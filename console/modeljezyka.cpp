@@ -74,6 +74,19 @@ const modeljezyka *modeldla(const znalezionyjezyk &z, const alfabet &a, modelewc
     return nullptr;
 }
 
+void zglosniedoczytane(modelewczytane &modele)
+{
+    for (const auto &m : modele.pliki) {
+        if (!m.second.second.niedoczytany || !modele.zgloszone.insert(m.first).second)
+            continue;
+        // TRANSLATORS: the model's file was replaced or could not be read
+        // again during the run.
+        std::fprintf(stderr, "cezar: %s: %s\n", widocznanazwa(m.first).c_str(),
+                     _("tablic modelu nie dalo sie doczytac (plik zmienil sie albo nie da sie go przeczytac, a "
+                       "jego tekstu tez nie): model nie rozroznial kluczy"));
+    }
+}
+
 bool mawlasnymodel(const znalezionyjezyk &z, modelewczytane &modele)
 {
     for (const std::string &sciezka : sciezkimodelu(z.katalog, z.nazwa))

@@ -8,13 +8,16 @@
 #include "language/jezyk.h"
 
 #include <map>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
-// Models read so far, by path, and what became of each.
+// Models read so far, by path, and what became of each; and those said on
+// standard error to have lost their tables.
 struct modelewczytane {
     std::map<std::string, std::pair<wczytaniemodelu, modeljezyka>> pliki;
+    std::set<std::string> zgloszone;
 };
 
 // The model of the language z (its alphabet a): the first file of
@@ -26,6 +29,11 @@ const modeljezyka *modeldla(const znalezionyjezyk &z, const alfabet &a, modelewc
 // Whether some model file stands where the name rule looks for z's (read
 // or refused): else z belongs to no language and every model may serve it.
 bool mawlasnymodel(const znalezionyjezyk &z, modelewczytane &modele);
+
+// Says on standard error, once for each, which models could not read their
+// tables when a search needed them (model.niedoczytany): their scores knew
+// nothing.
+void zglosniedoczytane(modelewczytane &modele);
 
 // Every model read by the name rule for the languages of the list, each file
 // once, with its name (the file's, without .ngramy).

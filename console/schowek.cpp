@@ -11,11 +11,11 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/stat.h>
 
 #ifdef _WIN32
 #include <io.h>
 #include <process.h>
-#include <sys/stat.h>
 #include <windows.h>
 #else
 #include <unistd.h>
@@ -39,11 +39,36 @@ std::string katalogtymczasowy()
 #endif
 }
 
-[[noreturn]] void bladschowka(const std::string &katalog, int blad)
+bool ztmpdir()
+{
+#ifdef _WIN32
+    return false;
+#else
+    const char *tmpdir = std::getenv("TMPDIR");
+    return tmpdir != nullptr && *tmpdir != '\0';
+#endif
+}
+
+// The folder, where it came from, and why no file could be made there or
+// used: the system's reason, unless it says the folder is missing where it
+// is there (a file system that takes no files, as /proc).
+[[noreturn]] void bladschowka(const std::string &katalog, int blad, bool tworzenie)
 {
     std::fflush(stdout);
-    const std::string gdzie = sformatuj(_("plik tymczasowy w %s"), widocznanazwa(katalog).c_str());
-    std::fprintf(stderr, "cezar: %s: %s\n", gdzie.c_str(), std::strerror(blad));
+    std::string powod = std::strerror(blad);
+    struct stat opis;
+    if (tworzenie && blad == ENOENT && stat(katalog.c_str(), &opis) == 0 && S_ISDIR(opis.st_mode))
+        powod = _("nie da sie w nim tworzyc plikow");
+    const std::string nazwa = widocznanazwa(katalog);
+    std::string gdzie;
+    if (tworzenie)
+        // TRANSLATORS: %s is the folder; TMPDIR is the variable's name.
+        gdzie = sformatuj(ztmpdir() ? _("nie mozna utworzyc pliku tymczasowego w %s (z TMPDIR)")
+                                    : _("nie mozna utworzyc pliku tymczasowego w %s"),
+                          nazwa.c_str());
+    else
+        gdzie = sformatuj(_("blad pliku tymczasowego w %s"), nazwa.c_str());
+    std::fprintf(stderr, "cezar: %s: %s\n", gdzie.c_str(), powod.c_str());
     std::exit(1);
 }
 
@@ -76,7 +101,7 @@ int otworztymczasowy(const std::string &katalog)
         if (plik >= 0)
             return plik;
         if (errno != EEXIST || proba == 100)
-            bladschowka(katalog, errno);
+            bladschowka(katalog, errno, true);
     }
 #else
 #ifdef O_TMPFILE
@@ -86,7 +111,7 @@ int otworztymczasowy(const std::string &katalog)
     // A file system or a kernel without unnamed files says so in one of
     // these ways; a name removed at once is the next best.
     if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL)
-        bladschowka(katalog, errno);
+        bladschowka(katalog, errno, true);
 #endif
     std::string wzor = katalog + "/cezar-XXXXXX";
     int nazwany = mkstemp(&wzor[0]);
@@ -95,7 +120,7 @@ int otworztymczasowy(const std::string &katalog)
         nazwany = pozastandardowymi(nazwany);
     }
     if (nazwany < 0)
-        bladschowka(katalog, errno);
+        bladschowka(katalog, errno, true);
     return nazwany;
 #endif
 }
@@ -122,7 +147,7 @@ void dopiszdoschowka(schowek &s, const char *dane, std::size_t n)
         if (ile < 0 && errno == EINTR)
             continue;
         if (ile < 0)
-            bladschowka(katalogtymczasowy(), errno);
+            bladschowka(katalogtymczasowy(), errno, false);
         dane += ile;
         n -= static_cast<std::size_t>(ile);
     }
@@ -146,7 +171,7 @@ std::size_t czytajzeschowka(schowek &s, std::uint64_t od, char *dane, std::size_
         const bool jest = lseek(s.plik, static_cast<off_t>(od - s.pamiec.size()), SEEK_SET) >= 0;
 #endif
         if (!jest)
-            bladschowka(katalogtymczasowy(), errno);
+            bladschowka(katalogtymczasowy(), errno, false);
     }
     while (razem < n) {
 #ifdef _WIN32
@@ -157,7 +182,7 @@ std::size_t czytajzeschowka(schowek &s, std::uint64_t od, char *dane, std::size_
         if (ile < 0 && errno == EINTR)
             continue;
         if (ile < 0)
-            bladschowka(katalogtymczasowy(), errno);
+            bladschowka(katalogtymczasowy(), errno, false);
         if (ile == 0)
             break;
         razem += static_cast<std::size_t>(ile);

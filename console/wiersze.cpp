@@ -36,6 +36,7 @@ struct wiersz {
     bool mowjezyk = true;  // each line's alphabet is said
     std::string wynik;
     wyjsciewierszy wyjscie;
+    modelewczytane *modele = nullptr;
 };
 
 void dopisz(wiersz &w, const char *dane, std::size_t n)
@@ -100,6 +101,7 @@ bool zakonczwiersz(const polecenie &p, const std::vector<jezykdolamania> &jezyki
         odpowiedz odp;
         bool kazdy = false;
         const wyniklamania wynik = zlamiocen(jezyki, prz, w.h, probkawiersza(w), p.metoda, true, odp, kazdy);
+        zglosniedoczytane(*w.modele);
         if (wynik.jest) {
             const jezykdolamania &j = jezyki[wynik.najlepszy];
             const wynikjezyka &o = wynik.wyniki[wynik.najlepszy];
@@ -141,7 +143,7 @@ bool zakonczwiersz(const polecenie &p, const std::vector<jezykdolamania> &jezyki
 } // namespace
 
 int lamwiersze(const polecenie &p, const std::vector<jezykdolamania> &jezyki, std::vector<zrodlo> &zrodla,
-               bool mowjezyk)
+               bool mowjezyk, modelewczytane &modele)
 {
     // Which lines have letters: by the alphabets with case when there are
     // any, so that a ring of every printable character (ROT47, each its own
@@ -163,6 +165,7 @@ int lamwiersze(const polecenie &p, const std::vector<jezykdolamania> &jezyki, st
     const przygotowanie prz = przygotujlamanie(jezyki, p.metoda, true);
     wiersz w;
     w.mowjezyk = mowjezyk;
+    w.modele = &modele;
     w.wyjscie.terminal = wyjscieterminalem();
     if (!w.wyjscie.terminal) {
         // Nothing was written yet: the buffer may still be chosen.

@@ -2,6 +2,7 @@
 // alphabets and models loaded once for all of them.
 #pragma once
 
+#include "console/modeljezyka.h"
 #include "console/polecenia.h"
 #include "console/strumienie.h"
 #include "cryptanalysis/lamanie.h"
@@ -15,6 +16,7 @@
 // with no letter of any alphabet tried is written as it is, and said nothing
 // of (when some alphabet has case, only the letters of those with case count).
 // Returns the exit status: 3 when nothing fits some line, which its line on
-// standard error then says.
+// standard error then says. A model of modele that loses its tables is said
+// after the line that needed them.
 int lamwiersze(const polecenie &p, const std::vector<jezykdolamania> &jezyki, std::vector<zrodlo> &zrodla,
-               bool mowjezyk);
+               bool mowjezyk, modelewczytane &modele);

@@ -61,6 +61,10 @@ struct modeljezyka {
     mutable tablicangramow konteksty;
     // Set while the tables are yet to be read.
     mutable std::shared_ptr<odroczonetablice> odroczone;
+    // Set when they could not be read when a score needed them, nor the
+    // text in their place: the tables know nothing, and whoever shows the
+    // answer is to say so.
+    mutable bool niedoczytany = false;
     // The tables' values for the empty context, each one-symbol context and
     // each n-gram of one and two symbols, by symbol: what every score looks
     // up most, with no hash and in a few cache lines. Made from the tables

@@ -468,6 +468,7 @@ void dowczytajtablice(const modeljezyka &model)
     }
     // Neither can be had: no key is preferred to another by this model.
     bezwiedzy(model);
+    model.niedoczytany = true;
 }
 
 bool wczytajzwarty(const std::string &sciezkatekstu, modeljezyka &model)

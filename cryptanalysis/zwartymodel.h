@@ -39,5 +39,6 @@ bool wczytajzwarty(const std::string &sciezkatekstu, modeljezyka &model);
 // file is no longer the one first read (its device, inode, size or time) or
 // its tables are unsound, they come from the text if it names the same
 // letters, else they are tables of no knowledge (every symbol equally
-// likely), so that no score reads a table never checked.
+// likely, model.niedoczytany set), so that no score reads a table never
+// checked.
 void dowczytajtablice(const modeljezyka &model);

@@ -4,8 +4,9 @@ descriptors, pipes and FIFOs longer than what kryptoanaliza keeps in memory,
 files whose size says 0, files that vanish after the check, a temporary
 folder that cannot be used; and running out of memory. English prose from the
 project's dane/, whose models find the key.
-Usage: wejscia_test.py CEZAR [--sanitizers] (--sanitizers: the build reserves
-address space of its own, so limits on it say nothing)."""
+Usage: wejscia_test.py CEZAR [--sanitizers] [--zwarty MAKER] (--sanitizers:
+the build reserves address space of its own, so limits on it say nothing;
+MAKER makes a model's compact form, for a model replaced while it is used)."""
 
 import os
 import random
@@ -14,10 +15,12 @@ import subprocess
 import sys
 import tempfile
 import threading
+import time
 import unittest
 
 CEZAR = None
 SANITIZERS = False
+ZWARTY = None
 DANE = os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))), "dane")
 MIB = 1 << 20
 KEY = 5
@@ -192,9 +195,13 @@ class LongPipes(Folder):
         tab = os.path.join(self.root, "z\ttabulatorem")
         long_text = shift(prose(self.rng, 2 * MIB), KEY)
         short_text = shift(prose(self.rng, 2000), KEY)
-        for tmpdir, data, status, err in [
-                (missing, long_text, 1, f"cezar: plik tymczasowy w {missing}: No such file or directory\n"),
-                (tab, long_text, 1, f"cezar: plik tymczasowy w {self.root}/z\\ttabulatorem: No such file or directory\n"),
+        cannot = "cezar: nie mozna utworzyc pliku tymczasowego w"
+        cases = [(missing, long_text, 1, f"{cannot} {missing} (z TMPDIR): No such file or directory\n"),
+                 (tab, long_text, 1, f"{cannot} {self.root}/z\\ttabulatorem (z TMPDIR): No such file or directory\n")]
+        # A folder that is there, of a file system that takes no files.
+        if os.path.isdir("/proc/self"):
+            cases.append(("/proc", long_text, 1, f"{cannot} /proc (z TMPDIR): nie da sie w nim tworzyc plikow\n"))
+        for tmpdir, data, status, err in cases + [
                 # A text shorter than the memory kept needs no file.
                 (missing, short_text, 0, "klucz: 5 (")]:
             with self.subTest(tmpdir=tmpdir, size=len(data)):
@@ -280,6 +287,45 @@ class Lines(Folder):
         self.assertEqual(got[1::2], lines)
         self.assertEqual([k[:len(b"wiersz %d: klucz %d (" % (i + 1, (KEY + i) % 26))] for i, k in enumerate(got[0::2])],
                          [b"wiersz %d: klucz %d (" % (i + 1, (KEY + i) % 26) for i in range(40)])
+
+
+class ModelReplaced(Folder):
+    @unittest.skipUnless(os.path.isdir("/proc/self/fd"), "needs /proc")
+    def test_a_model_that_cannot_be_read_again_is_named(self):
+        # The compact model's tables are read when a score needs them: when
+        # by then its file was written over and its text too, the search
+        # says so once instead of silently knowing nothing.
+        if ZWARTY is None:
+            self.skipTest("no compact model maker given")
+        dane = os.path.join(self.root, "dane")
+        os.mkdir(dane)
+        for nazwa in ("angielski.txt", "angielski.ngramy"):
+            with open(os.path.join(DANE, nazwa), "rb") as z, open(os.path.join(dane, nazwa), "wb") as d:
+                d.write(z.read())
+        tekst, zwarty = os.path.join(dane, "angielski.ngramy"), os.path.join(dane, "angielski.ngramyb")
+        subprocess.run([ZWARTY, tekst, zwarty], check=True, timeout=60)
+        proc = subprocess.Popen([CEZAR, "kryptoanaliza", "-d", dane, "-j", "angielski"], stdin=subprocess.PIPE,
+                                stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+        try:
+            # The first part is read, and the file kept open, before the input.
+            fd = f"/proc/{proc.pid}/fd"
+            for _ in range(600):
+                if any(os.path.realpath(os.path.join(fd, n)) == os.path.realpath(zwarty) for n in os.listdir(fd)):
+                    break
+                time.sleep(0.05)
+            else:
+                self.fail("the compact model was never opened")
+            for sciezka in (zwarty, tekst):
+                with open(sciezka, "r+b") as f:
+                    f.write(b" " * os.path.getsize(sciezka))
+            out, err = proc.communicate(shift(prose(self.rng, 400), KEY), timeout=120)
+        finally:
+            if proc.poll() is None:
+                proc.kill()
+                proc.wait()
+        wiersze = [w for w in err.decode().splitlines() if "tablic modelu nie dalo sie doczytac" in w]
+        self.assertEqual(wiersze, [f"cezar: {tekst}: tablic modelu nie dalo sie doczytac (plik zmienil sie albo nie "
+                                   "da sie go przeczytac, a jego tekstu tez nie): model nie rozroznial kluczy"], err)
 
 
 class ZeroSize(Folder):
@@ -393,4 +439,8 @@ if __name__ == "__main__":
     if "--sanitizers" in sys.argv:
         sys.argv.remove("--sanitizers")
         SANITIZERS = True
+    if "--zwarty" in sys.argv:
+        i = sys.argv.index("--zwarty")
+        ZWARTY = os.path.abspath(sys.argv[i + 1])
+        del sys.argv[i:i + 2]
     unittest.main(verbosity=2)

@@ -394,8 +394,11 @@ TEST_F(ZwartyModel, TablesAreReadLaterOnlyFromTheFileFirstRead)
                                                          std::chrono::seconds(2));
         }
         zapisz("maly.ngramy", p.tekst);
+        const std::vector<double> o = oceny(model);
+        // Said when its scores know nothing, so that the search can say so.
+        EXPECT_EQ(model.niedoczytany, p.bezwiedzy);
         if (!p.bezwiedzy) {
-            EXPECT_EQ(oceny(model), oceny(tekst));
+            EXPECT_EQ(o, oceny(tekst));
             continue;
         }
         // 39 symbols scored after the first, each one of four.
