@@ -55,7 +55,7 @@ void wypiszocene(const jezykdolamania &j, const wynikjezyka &o, const odpowiedz 
         std::fprintf(stderr,
                      // TRANSLATORS: the share of real texts of that many
                      // letters whose fit is worse than this one's.
-                     ngettext("dopasowanie: %.1f%% tekstow %d liter wypada gorzej\n",
+                     tlumaczn("dopasowanie: %.1f%% tekstow %d liter wypada gorzej\n",
                               "dopasowanie: %.1f%% tekstow %d liter wypada gorzej\n",
                               static_cast<unsigned long>(odp.litery)),
                      odp.dopasowanie, odp.litery);

@@ -42,7 +42,7 @@ std::string opisuwagi(const uwagajezyka &u, bool utf8)
     case rodzajuwagi::ZLAMALA:
         return gdzie + _("mala litera nie jest znakiem UTF-8") + pominieta;
     case rodzajuwagi::NADMIAR:
-        return gdzie + sformatuj(ngettext("wiecej niz %d liter", "wiecej niz %d liter", MAKSLITER), MAKSLITER) +
+        return gdzie + sformatuj(tlumaczn("wiecej niz %d liter", "wiecej niz %d liter", MAKSLITER), MAKSLITER) +
                pominieta;
     case rodzajuwagi::SUMAWAG:
         return sformatuj(_("wagi sumuja sie do %lld, a nie do okolo 10000"), static_cast<long long>(u.liczba));

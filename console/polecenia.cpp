@@ -221,13 +221,13 @@ std::string nieznanaopcja(const czytanie &c, const std::string &pisownia)
     const auto n = static_cast<unsigned long>(ile);
     if (c.polecenie == nullptr && ile > 0)
         // TRANSLATORS: the second %s names the commands that have the option.
-        return sformatuj(ngettext("opcje %s podaje sie po poleceniu (ma ja: %s)",
+        return sformatuj(tlumaczn("opcje %s podaje sie po poleceniu (ma ja: %s)",
                                   "opcje %s podaje sie po poleceniu (maja ja: %s)", n),
                          nazwa.c_str(), ktore.c_str());
     if (ile == 0)
         return przedrostek(c) + sformatuj(_("nieznana opcja: %s"), nazwa.c_str());
     // TRANSLATORS: the second %s names the commands that have the option.
-    return przedrostek(c) + sformatuj(ngettext("nieznana opcja: %s (ma ja: %s)",
+    return przedrostek(c) + sformatuj(tlumaczn("nieznana opcja: %s (ma ja: %s)",
                                                "nieznana opcja: %s (maja ja: %s)", n),
                                       nazwa.c_str(), ktore.c_str());
 }
@@ -326,7 +326,7 @@ std::string sprawdzlitery(const std::string &litery, alfabet &a)
     case bladalfabetu::ZADEN:
         return {};
     case bladalfabetu::ZADUZO:
-        return sformatuj(ngettext("wiecej niz %d liter", "wiecej niz %d liter", MAKSLITER), MAKSLITER);
+        return sformatuj(tlumaczn("wiecej niz %d liter", "wiecej niz %d liter", MAKSLITER), MAKSLITER);
     case bladalfabetu::ODMOWA:
         break;
     }

@@ -1,16 +1,188 @@
-// The message catalogue chosen by the environment's locale, and printf into a
-// text for the messages that take arguments.
+// The message catalogue chosen by the environment's locale, its entries
+// checked against their originals, and printf into a text for the messages
+// that take arguments.
 #include "console/tlumaczenie.h"
 
 #include <cstdarg>
 #include <cstdio>
+#include <cstring>
+#include <string>
 
 #ifdef CEZAR_NLS
 #include "console/program.h"
 
 #include <clocale>
 #include <langinfo.h>
+#include <libintl.h>
 #include <locale.h>
+#endif
+
+namespace {
+
+// The arguments a printf format reads, by their place (at most NAJWIECEJ):
+// each the kind of its conversion, its length modifier and its class
+// (integers and characters, floating, strings, pointers). No memory is
+// taken, as a message may be asked for when there is none left.
+constexpr int NAJWIECEJ = 16;
+struct argumentyformatu {
+    int ile = 0;
+    int rodzaj[NAJWIECEJ] = {};  // 0: none yet
+};
+
+// False for a format that mixes positional and ordinary conversions, leaves
+// an argument out between two it reads, reads one in two ways or more than
+// NAJWIECEJ, or writes through %n.
+bool argumenty(const char *format, argumentyformatu &wynik)
+{
+    wynik = argumentyformatu{};
+    int pozycyjne = -1; // unknown yet; then 1 or 0
+    int nastepny = 0;
+    auto wez = [&](const char *&p, int &miejsce) {
+        // "N$" after a '%' or a '*', or the next argument in order.
+        const char *q = p;
+        int n = 0;
+        while (*q >= '0' && *q <= '9' && n <= NAJWIECEJ)
+            n = n * 10 + (*q++ - '0');
+        const int tutaj = q != p && *q == '$' && n > 0 ? 1 : 0;
+        if (pozycyjne >= 0 && pozycyjne != tutaj)
+            return false;
+        pozycyjne = tutaj;
+        if (tutaj) {
+            miejsce = n - 1;
+            p = q + 1;
+        } else {
+            miejsce = nastepny++;
+        }
+        return miejsce < NAJWIECEJ;
+    };
+    auto zapisz = [&](int miejsce, int rodzaj) {
+        if (wynik.rodzaj[miejsce] != 0 && wynik.rodzaj[miejsce] != rodzaj)
+            return false;
+        wynik.rodzaj[miejsce] = rodzaj;
+        if (miejsce >= wynik.ile)
+            wynik.ile = miejsce + 1;
+        return true;
+    };
+    const int INT = 1;
+    for (const char *p = format; *p != '\0'; ++p) {
+        if (*p != '%')
+            continue;
+        ++p;
+        if (*p == '%')
+            continue;
+        int miejsce = 0;
+        if (!wez(p, miejsce))
+            return false;
+        while (*p != '\0' && std::strchr("-+ #0'I", *p) != nullptr)
+            ++p;
+        for (int czesc = 0; czesc < 2; ++czesc) {
+            // The width, then the precision after a '.': digits or a '*'
+            // that reads an int.
+            if (czesc == 1) {
+                if (*p != '.')
+                    break;
+                ++p;
+            }
+            if (*p == '*') {
+                ++p;
+                int gwiazdka = 0;
+                if (!wez(p, gwiazdka) || !zapisz(gwiazdka, INT))
+                    return false;
+            }
+            while (*p >= '0' && *p <= '9')
+                ++p;
+        }
+        // The length modifier, as many of its letters as it has, times the
+        // class: hh is not h, nor ll l.
+        int dlugosc = 0;
+        for (const char *litery = "hlLqjzt"; *p != '\0' && std::strchr(litery, *p) != nullptr; ++p)
+            dlugosc = dlugosc * 8 + 1 + static_cast<int>(std::strchr(litery, *p) - litery);
+        if (*p == '\0' || dlugosc > 64)
+            return false;
+        int klasa;
+        if (std::strchr("diouxXc", *p) != nullptr)
+            klasa = 1;
+        else if (std::strchr("eEfFgGaA", *p) != nullptr)
+            klasa = 2;
+        else if (*p == 's')
+            klasa = 3;
+        else if (*p == 'p')
+            klasa = 4;
+        else
+            return false; // %n among them
+        if (!zapisz(miejsce, dlugosc * 8 + klasa))
+            return false;
+    }
+    for (int i = 0; i < wynik.ile; ++i)
+        if (wynik.rodzaj[i] == 0)
+            return false;
+    return true;
+}
+
+} // namespace
+
+bool zgodneformaty(const char *oryginal, const char *tlumaczenie)
+{
+    argumentyformatu a, b;
+    // A text that no printf could take is written as text (the help, with
+    // its "P%)"): any translation of it is.
+    if (!argumenty(oryginal, a))
+        return true;
+    if (!argumenty(tlumaczenie, b) || a.ile != b.ile)
+        return false;
+    for (int i = 0; i < a.ile; ++i)
+        if (a.rodzaj[i] != b.rodzaj[i])
+            return false;
+    return true;
+}
+
+#ifdef CEZAR_NLS
+namespace {
+
+// Where the environment's character set is not UTF-8, the locale whose
+// table gettext's conversion takes letters the set lacks through (ę as e,
+// „ as ,,): the program's own LC_CTYPE stays C, which has none, and gives
+// '?'. Set once, by ustawtlumaczenie, as the catalogue itself is.
+locale_t transliteracja = static_cast<locale_t>(nullptr);
+
+// gettext's lookup in the locale of transliteracja, when there is one: the
+// message is converted, and kept so, the first time it is looked up.
+template <typename F>
+const char *wyszukaj(F f)
+{
+    if (transliteracja == static_cast<locale_t>(nullptr))
+        return f();
+    const locale_t dotad = uselocale(transliteracja);
+    const char *t = f();
+    uselocale(dotad);
+    return t;
+}
+
+} // namespace
+
+const char *tlumacz(const char *tekst)
+{
+    const char *t = wyszukaj([&] { return gettext(tekst); });
+    return t == tekst || zgodneformaty(tekst, t) ? t : tekst;
+}
+
+const char *tlumaczn(const char *jeden, const char *wiele, unsigned long n)
+{
+    const char *t = wyszukaj([&] { return ngettext(jeden, wiele, n); });
+    const char *oryginal = n == 1 ? jeden : wiele;
+    return t == jeden || t == wiele || zgodneformaty(jeden, t) || zgodneformaty(wiele, t) ? t : oryginal;
+}
+#else
+// Built without catalogues: every message is its own text.
+const char *tlumacz(const char *tekst)
+{
+    return tekst;
+}
+
+const char *tlumaczn(const char *jeden, const char *wiele, unsigned long n)
+{
+    return n == 1 ? jeden : wiele;
+}
 #endif
 
 void ustawtlumaczenie()
@@ -23,7 +195,19 @@ void ustawtlumaczenie()
     if (std::setlocale(LC_MESSAGES, "") == nullptr)
         return;
     if (const locale_t znaki = newlocale(LC_CTYPE_MASK, "", static_cast<locale_t>(nullptr))) {
-        bind_textdomain_codeset("cezar", nl_langinfo_l(CODESET, znaki));
+        const std::string zestaw = nl_langinfo_l(CODESET, znaki);
+        bind_textdomain_codeset("cezar", zestaw.c_str());
+        // A set without some letters of a catalogue gets them
+        // transliterated by the environment's locale, whose table does it
+        // for its set; the C locale, ASCII, has none, so C.UTF-8's (every
+        // Latin letter with a mark to its base) serves there.
+        // The messages' own category stays the program's.
+        if (zestaw != "UTF-8")
+            if (const locale_t program = duplocale(LC_GLOBAL_LOCALE)) {
+                transliteracja = newlocale(LC_CTYPE_MASK, zestaw == "ANSI_X3.4-1968" ? "C.UTF-8" : "", program);
+                if (transliteracja == static_cast<locale_t>(nullptr))
+                    freelocale(program);
+            }
         freelocale(znaki);
     }
     // The catalogues of the install this program belongs to, wherever it

@@ -1,30 +1,37 @@
-// Messages in the user's language: the catalogue of gettext, and the
+// Messages in the user's language: the catalogue of gettext, each entry
+// used only when it takes the arguments its original takes, and the
 // formatting of a translated message with its arguments.
 #pragma once
 
 #include <string>
 
-#ifdef CEZAR_NLS
-#include <libintl.h>
-#define _(tekst) gettext(tekst)
+#if defined(__GNUC__)
+#define CEZAR_FORMAT_ARG(n) __attribute__((format_arg(n)))
 #else
-// Built without catalogues: every message is its own text. Where libintl.h
-// is there all the same (glibc's, which the C++ library's headers include),
-// its ngettext serves, with no catalogue chosen; elsewhere (MinGW) the
-// plural follows the same rule.
-#define _(tekst) (tekst)
-#if __has_include(<libintl.h>)
-#include <libintl.h>
-#else
-inline const char *ngettext(const char *jeden, const char *wiele, unsigned long n)
-{
-    return n == 1 ? jeden : wiele;
-}
+#define CEZAR_FORMAT_ARG(n)
 #endif
-#endif
+
+// The translation of a message, or the message itself: where a catalogue
+// gives none, and where its entry's printf conversions (kinds, in the order
+// of the arguments) differ from the message's, so that a wrong catalogue
+// cannot make printf read what it was not given.
+const char *tlumacz(const char *tekst) CEZAR_FORMAT_ARG(1);
+
+// The same for a message with plural forms, of which n chooses (the first
+// for 1 without a catalogue); an entry is used when its conversions are
+// those of either form.
+const char *tlumaczn(const char *jeden, const char *wiele, unsigned long n) CEZAR_FORMAT_ARG(1) CEZAR_FORMAT_ARG(2);
+
+#define _(tekst) tlumacz(tekst)
 // A message marked for the catalogue where it stands (a table), translated
 // where it is used.
 #define N_(tekst) tekst
+
+// Whether a translation takes the same arguments as its original: the
+// same conversions, by argument, positional ones (%2$s) read as such; none
+// that writes (%n). An original that is no printf format is text, written
+// as text, and any translation of it is used.
+bool zgodneformaty(const char *oryginal, const char *tlumaczenie);
 
 // The locale of the environment for messages and characters, and the
 // catalogues of the install the program runs from: share/locale beside its

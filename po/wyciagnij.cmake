@@ -1,5 +1,5 @@
 # Extracts the program's messages into the template WYNIK with xgettext:
-# ZRODLA (separated by commas, relative to KORZEN), _() and N_() as in
+# ZRODLA (separated by commas, relative to KORZEN), _(), N_() and tlumaczn() as in
 # console/tlumaczenie.h, sformatuj's first argument a printf format. A file
 # only, no line, is named beside each message, so that the template changes
 # only when the messages do; the date is left out for the same reason. No
@@ -8,9 +8,9 @@
 string(REPLACE "," ";" zrodla "${ZRODLA}")
 execute_process(
   COMMAND ${XGETTEXT} --language=C++
-    --keyword=_ --keyword=N_ --keyword=ngettext:1,2
+    --keyword=_ --keyword=N_ --keyword=tlumaczn:1,2
     --flag=_:1:pass-c-format --flag=N_:1:pass-c-format
-    --flag=ngettext:1:pass-c-format --flag=ngettext:2:pass-c-format
+    --flag=tlumaczn:1:pass-c-format --flag=tlumaczn:2:pass-c-format
     --flag=sformatuj:1:c-format
     --add-comments=TRANSLATORS: --add-location=file --sort-by-file
     --package-name=cezar --package-version=${WERSJA}

@@ -1,6 +1,7 @@
 // The command line as parsed: what each argument list asks for, and the usage
 // errors it reports, apart from running any job.
 #include "console/polecenia.h"
+#include "console/tlumaczenie.h"
 #include "console/widoczne.h"
 
 #include <gtest/gtest.h>
@@ -351,4 +352,35 @@ TEST(Widoczne, ControlCharactersAndStrayBytesAreEscaped)
     };
     for (const auto &c : przypadki)
         EXPECT_EQ(widocznanazwa(c.nazwa), c.widoczna) << c.nazwa;
+}
+
+// A catalogue's entry is used only when it reads the arguments its
+// original is given: by place, in kind and length.
+TEST(Tlumaczenie, AnEntryMustTakeTheArgumentsOfItsOriginal)
+{
+    const struct {
+        const char *oryginal, *tlumaczenie;
+        bool zgodne;
+    } przypadki[] = {
+        {"jezyk: %s\n", "language: %s\n", true},
+        {"%s stoi juz w wierszu %d", "line %2$d holds %1$s", true},
+        {"%.1f%% tekstow %d liter", "%d letters, %.1f%%", false},
+        {"%.1f%% tekstow %d liter", "%2$d letters, %1$.1f%%", true},
+        {"%d liter", "%ld liter", false},
+        {"%lld", "%ld", false},
+        {"%lld", "%lli", true},
+        {"%s", "%s %s", false},
+        {"%s %d", "%s", false},
+        {"%s", "%n%s", false},
+        {"%s %s", "%1$s %s", false},
+        {"%s %s", "%2$s", false},
+        {"%*d", "%d %d", true},
+        {"bez argumentow", "100%% bez", true},
+        {"bez argumentow", "%s", false},
+        {"%s", "%", false},
+        // No format at all (the help's "P%)"): text, whatever it says.
+        {"pewnosc P%)", "confidence P%)", true},
+    };
+    for (const auto &p : przypadki)
+        EXPECT_EQ(zgodneformaty(p.oryginal, p.tlumaczenie), p.zgodne) << p.oryginal << " / " << p.tlumaczenie;
 }
