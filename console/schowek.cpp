@@ -93,15 +93,24 @@ int pozastandardowymi(int plik)
 int otworztymczasowy(const std::string &katalog)
 {
 #ifdef _WIN32
+    // Shared with nobody (no other open succeeds while it is open) and
+    // deleted by the system when it is closed, the process's end included.
     for (int proba = 0;; ++proba) {
         const std::string nazwa =
             katalog + "cezar-" + std::to_string(_getpid()) + "-" + std::to_string(proba) + ".tmp";
-        const int plik = _open(nazwa.c_str(), _O_CREAT | _O_EXCL | _O_RDWR | _O_BINARY | _O_TEMPORARY,
-                               _S_IREAD | _S_IWRITE);
-        if (plik >= 0)
-            return plik;
-        if (errno != EEXIST || proba == 100)
-            bladschowka(katalog, errno, true);
+        const HANDLE uchwyt = CreateFileA(nazwa.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                                          FILE_ATTRIBUTE_TEMPORARY | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
+        if (uchwyt != INVALID_HANDLE_VALUE) {
+            const int plik = _open_osfhandle(reinterpret_cast<intptr_t>(uchwyt), _O_RDWR | _O_BINARY);
+            if (plik >= 0)
+                return plik;
+            CloseHandle(uchwyt);
+            bladschowka(katalog, EMFILE, true);
+        }
+        const DWORD blad = GetLastError();
+        if ((blad != ERROR_FILE_EXISTS && blad != ERROR_ALREADY_EXISTS) || proba == 100)
+            bladschowka(katalog, blad == ERROR_ACCESS_DENIED ? EACCES : blad == ERROR_PATH_NOT_FOUND ? ENOENT : EIO,
+                        true);
     }
 #else
 #ifdef O_TMPFILE
