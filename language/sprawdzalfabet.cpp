@@ -42,10 +42,11 @@ bool znajdzpowtorzenie(const alfabet &a, const miejscaliter &miejsca, stanjezyka
 }
 
 // Whether letter i has two forms. An uppercase form the file lacks is the
-// loader's filler, which the cipher shifts as a form of its own.
-bool dwieformy(const alfabet &a, const miejscaliter &miejsca, int i)
+// loader's filler, 0, which the cipher shifts as a form like any other: a
+// letter whose lowercase form is 0 too has one.
+bool dwieformy(const alfabet &a, int i)
 {
-    return i == miejsca.bezduzej || a.male[i] != a.duze[i];
+    return a.male[i] != a.duze[i];
 }
 
 // A ring must be all letters of two forms or all of one. A letter of one
@@ -56,7 +57,7 @@ bool znajdzmieszanawielkosc(const alfabet &a, const miejscaliter &miejsca, stanj
 {
     int pierwszadwie = -1, pierwszajedna = -1, dwie = 0;
     for (int i = 0; i < a.ile; ++i) {
-        if (dwieformy(a, miejsca, i)) {
+        if (dwieformy(a, i)) {
             ++dwie;
             if (pierwszadwie < 0)
                 pierwszadwie = i;

@@ -219,30 +219,34 @@ TEST(Stan, OstrzegaPrzedCyframiZnakamiISterujacymi)
 
 // A ring is all letters of two forms or all of one: the letter named is the
 // first of the fewer kind (of the one-form kind on a tie), beside the first
-// of the others; a broken last entry's missing uppercase is a form.
+// of the others; a broken last entry's missing uppercase is the form 0.
 TEST(Stan, PierscienJestJednegoRodzaju)
 {
     Katalog k;
     ASSERT_FALSE(k.sciezka.empty());
     const struct {
-        const char *opis, *tresc;
+        const char *opis;
+        std::string tresc;
+        bool odmowa;
         std::uint32_t forma, inna;
         int wiersz, wierszinnej;
         bool jednaforma;
     } przypadki[] = {
-        {"a digit among letters", "a A 1\nb B 1\n0 0 1\n", '0', 'a', 3, 1, true},
-        {"a letter among punctuation", "! ! 1\n\" \" 1\na A 1\n", 'a', '!', 3, 1, false},
-        {"a tie", "a A 1\n! ! 1\n", '!', 'a', 2, 1, true},
-        {"a broken entry among punctuation", "! ! 1\n\" \" 1\nq", 'q', '!', 3, 1, false},
-        {"sharp s without its capital", "a A 1\n\xc3\x9f \xc3\x9f 1\nb B 1\n", 0xdf, 'a', 2, 1, true},
-        {"all of two forms", "a A 1\n\xc3\x9f \xe1\xba\x9e 1\nb", 0, 0, 0, 0, false},
-        {"all of one form", "! ! 1\n0 0 1\n", 0, 0, 0, 0, false},
+        {"a digit among letters", "a A 1\nb B 1\n0 0 1\n", true, '0', 'a', 3, 1, true},
+        {"a letter among punctuation", "! ! 1\n\" \" 1\na A 1\n", true, 'a', '!', 3, 1, false},
+        {"a tie", "a A 1\n! ! 1\n", true, '!', 'a', 2, 1, true},
+        {"a broken entry among punctuation", "! ! 1\n\" \" 1\nq", true, 'q', '!', 3, 1, false},
+        // The missing uppercase is the form 0, the same as a lowercase NUL.
+        {"a broken entry of NUL among letters", std::string("a A 1\nb B 1\n\0", 13), true, 0, 'a', 3, 1, true},
+        {"sharp s without its capital", "a A 1\n\xc3\x9f \xc3\x9f 1\nb B 1\n", true, 0xdf, 'a', 2, 1, true},
+        {"all of two forms", "a A 1\n\xc3\x9f \xe1\xba\x9e 1\nb", false, 0, 0, 0, 0, false},
+        {"all of one form", "! ! 1\n0 0 1\n", false, 0, 0, 0, 0, false},
     };
     for (const auto &p : przypadki) {
         SCOPED_TRACE(p.opis);
         alfabet a;
         const stanjezyka s = wczytajalfabet(k.zapisz("pierscien.txt", p.tresc), a);
-        if (p.forma == 0) {
+        if (!p.odmowa) {
             EXPECT_EQ(s.odmowa, ZADNA);
             continue;
         }
@@ -257,8 +261,8 @@ TEST(Stan, PierscienJestJednegoRodzaju)
 
 // Whatever is accepted can be undone: random rings, of files and of -a, in
 // single bytes and in UTF-8, of letters, digits, punctuation and letters
-// that repeat, each shifted forth and back under random keys over random
-// bytes and its own letters. Most of the rings are refused; enough are not.
+// that repeat, files broken after a lowercase form, each shifted forth and
+// back under random keys over random bytes and its own letters. Most of the rings are refused; enough are not.
 TEST(Przyjete, KazdyPrzyjetyPierscienDaSieOdwrocic)
 {
     Katalog k;
@@ -266,7 +270,7 @@ TEST(Przyjete, KazdyPrzyjetyPierscienDaSieOdwrocic)
     std::mt19937 los(20261225);
     const std::vector<std::string> znaki = {"a", "b", "c", "z", "A", "B", "Z", "0", "9", ":", "!", "~",
                                             "\xc4\x85", "\xc4\x84", "\xc3\x9f", "\xe1\xba\x9e", "\xce\xb2",
-                                            "\xb1", "\xa1", "\xff"};
+                                            "\xb1", "\xa1", "\xff", std::string(1, '\0')};
     auto wybierz = [&](std::size_t n) { return std::uniform_int_distribution<std::size_t>(0, n - 1)(los); };
     int przyjete = 0;
     for (int proba = 0; proba < 3000; ++proba) {
@@ -291,6 +295,9 @@ TEST(Przyjete, KazdyPrzyjetyPierscienDaSieOdwrocic)
             std::string tresc;
             for (int i = 0; i < ile; ++i)
                 tresc += znaki[wybierz(znaki.size())] + " " + znaki[wybierz(znaki.size())] + " 1\n";
+            // Now and then a last entry broken after its lowercase form.
+            if (wybierz(4) == 0)
+                tresc += znaki[wybierz(znaki.size())];
             opis = "file " + tresc;
             if (wczytajalfabet(k.zapisz("losowy.txt", tresc), a).odmowa != ZADNA)
                 continue;

@@ -266,8 +266,8 @@ def load(jezyk, path):
             first.setdefault(form, (at, lower))
 
     # Letters of one form and of two in one ring: two forms would shift to one.
-    # The missing uppercase of a broken last entry is a form of its own.
-    two = [j for j in range(i) if lines[j][1] is None or jezyk.male[j] != jezyk.duze[j]]
+    # The missing uppercase of a broken last entry is the form 0.
+    two = [j for j in range(i) if jezyk.male[j] != jezyk.duze[j]]
     one = [j for j in range(i) if j not in two]
     if two and one:
         single = len(one) <= len(two)
