@@ -88,15 +88,16 @@ deb: $(if $(EMCMAKE),strona)
 # README, LICENSE, and cezar.html when it is built); with wine, the transcripts too, and the unpacked zip run
 # from another folder.
 WINE ?= $(firstword $(wildcard /usr/lib/wine/wine64) $(shell command -v wine64 2>/dev/null))
-# One prefix of the build's own, made before the tests so that they do not
-# race to create it.
+# One prefix of the build's own, made before the build (which runs the model
+# maker under wine) so that parallel runs do not race to create it.
 WINDOWS_ENV = WINEPREFIX=$(abspath $(MINGW_BUILD))/wine WINEDEBUG=-all
 windows: $(if $(EMCMAKE),strona)
 	@cmake -S . -B $(MINGW_BUILD) -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake \
 	  -DBUILD_TESTING=ON -DCEZAR_WERROR=ON -DCEZAR_STRONA=$(abspath $(STRONA_BUILD))/strona/cezar.html $(if $(WINE),-DCMAKE_CROSSCOMPILING_EMULATOR=$(WINE)) --log-level=WARNING
-	@cmake --build $(MINGW_BUILD) -j $(JOBS)
+	@$(if $(WINE),$(WINDOWS_ENV) $(WINE) wineboot -i >/dev/null 2>&1,true)
+	@$(WINDOWS_ENV) cmake --build $(MINGW_BUILD) -j $(JOBS)
 	@cd $(MINGW_BUILD) && cpack -G ZIP >/dev/null && ls $(abspath $(MINGW_BUILD))/cezar-*-windows-x86_64.zip
-	@$(if $(WINE),$(WINDOWS_ENV) $(WINE) wineboot -i >/dev/null 2>&1 && $(WINDOWS_ENV) ctest --test-dir $(MINGW_BUILD) --output-on-failure -j $(JOBS) && $(WINDOWS_ENV) WINE=$(WINE) tests/zip_test.sh $(MINGW_BUILD)/cezar-*-windows-x86_64.zip,echo "no wine: cezar.exe built, not run")
+	@$(if $(WINE),$(WINDOWS_ENV) ctest --test-dir $(MINGW_BUILD) --output-on-failure -j $(JOBS) && $(WINDOWS_ENV) WINE=$(WINE) tests/zip_test.sh $(MINGW_BUILD)/cezar-*-windows-x86_64.zip,echo "no wine: cezar.exe built, not run")
 
 # The message catalogues: po/cezar.pot extracted anew from the sources and
 # merged into every po/LANG.po, whose new or changed messages then wait,
