@@ -310,13 +310,19 @@ def wyrenderuj_man(zrodlo):
     """A manual page's roff source as a reader sees it: mandoc's UTF-8
     rendering (mandoc reads man(7) and mdoc(7), and renders the page's
     escapes, tables and equations)."""
-    wynik = subprocess.run(["mandoc", "-T", "utf8"], input=zrodlo.encode("utf-8"),
+    # As wide as mandoc goes, so that a paragraph comes as one line: a line
+    # broken after the hyphen of Jean-Pierre could not be joined again
+    # without knowing whether the hyphen ended a word (Kurz- und Langform).
+    wynik = subprocess.run(["mandoc", "-T", "utf8", "-O", "width=1000"], input=zrodlo.encode("utf-8"),
                            capture_output=True)
     return wynik.stdout.decode("utf-8", errors="replace")
 
 
 def strona_man(sciezka, kod):
     tekst = odkoduj(czytaj(sciezka), kod)
+    # mandoc is given UTF-8: a page's own coding line would have it read
+    # those bytes in the page's old code page again.
+    tekst = re.sub(r"(?m)\A((?:.*\n)?.*?coding[:=]\s*)[-\w.]+", r"\1utf-8", tekst)
     # A page that only sources another (.so man1/other.1) is that page,
     # read where it lies.
     if re.fullmatch(r"\s*(\.\\\".*\n\s*)*\.so\s+\S+\s*", tekst):
@@ -329,7 +335,11 @@ class Akapity(html.parser.HTMLParser):
     paragraph. Inline code (a command, a file name in a sentence) stays: it
     is what a reader reads there. Blocks that are not running text are left
     out whole: code listings (pre, Mallard's screen), the head, scripts,
-    navigation, tables of contents, and Mallard's info (credits, licence)."""
+    navigation, tables of contents, and Mallard's info (credits, licence).
+    Of the variants of a phrase that LibreOffice's help shows one of (a
+    span of class switchinline: the macOS menu and everyone else's, Impress's
+    word and Draw's), the default one is kept, else the first. The keys of a
+    Mallard keyseq are joined with +, as Yelp shows them (Shift+Ctrl+C)."""
     BLOKI = {"p", "li", "dd", "dt", "td", "th", "h1", "h2", "h3", "h4", "h5", "h6", "div",
              "br", "tr", "table", "ul", "ol", "dl", "blockquote", "caption", "figcaption",
              "section", "article", "body", "title", "item", "note", "desc", "terms", "tree",
@@ -343,6 +353,11 @@ class Akapity(html.parser.HTMLParser):
         super().__init__(convert_charrefs=True)
         self.akapity, self.biezacy = [], []
         self.pomijany, self.glebokosc = None, 0
+        # In a switchinline: the depth of spans in it, and its variants,
+        # each (default or not, its text).
+        self.spany, self.warianty = 0, []
+        # In a keyseq: how many keys it had so far; else None.
+        self.klawisze = None
 
     def zamknij(self):
         tekst = akapit("".join(self.biezacy))
@@ -354,16 +369,30 @@ class Akapity(html.parser.HTMLParser):
         if self.pomijany:
             self.glebokosc += tag == self.pomijany
             return
-        klasy = set((dict(attrs).get("class") or "").split())
-        if tag in self.POMIJANE or klasy & self.POMIJANE_KLASY:
+        atrybuty = dict(attrs)
+        klasy = set((atrybuty.get("class") or "").split())
+        if self.spany:
+            if tag == "span":
+                self.spany += 1
+                if self.spany == 2:
+                    self.warianty.append(((atrybuty.get("id") or "").startswith("default"), []))
+        elif tag in self.POMIJANE or klasy & self.POMIJANE_KLASY:
             self.zamknij()
             self.pomijany, self.glebokosc = tag, 1
+        elif tag == "span" and "switchinline" in klasy:
+            self.spany, self.warianty = 1, []
+        elif tag == "keyseq":
+            self.klawisze = 0
+        elif tag == "key" and self.klawisze is not None:
+            if self.klawisze:
+                self.biezacy.append("+")
+            self.klawisze += 1
         elif tag in self.BLOKI:
             self.zamknij()
 
     def handle_startendtag(self, tag, attrs):
         # <br/>, <link xref="..."/>: nothing to skip inside.
-        if not self.pomijany and tag in self.BLOKI:
+        if not self.pomijany and not self.spany and tag in self.BLOKI:
             self.zamknij()
 
     def handle_endtag(self, tag):
@@ -373,11 +402,25 @@ class Akapity(html.parser.HTMLParser):
                 if self.glebokosc == 0:
                     self.pomijany = None
             return
-        if tag in self.BLOKI:
+        if self.spany:
+            if tag == "span":
+                self.spany -= 1
+                if self.spany == 0 and self.warianty:
+                    wybrany = next((w for d, w in self.warianty if d), self.warianty[0][1])
+                    self.biezacy.extend(wybrany)
+            return
+        if tag == "keyseq":
+            self.klawisze = None
+        elif tag in self.BLOKI:
             self.zamknij()
 
     def handle_data(self, data):
-        if not self.pomijany:
+        if self.pomijany:
+            return
+        if self.spany:
+            if self.spany >= 2:
+                self.warianty[-1][1].append(data)
+        else:
             self.biezacy.append(data)
 
 
@@ -596,7 +639,7 @@ OPISY = {
            pomoc_libreoffice(("es", "es")), pomoc_gimp(("es", "es")), pomoc_gnome("es"),
            podreczniki_debiana(reference="es", maint="es", edu="es", handbook="es-ES", install="es",
                                harden="es-ES", aptitude="es", history="es")],
-    "it": [fortunki_z("fortunes-it"), strony_man_z("manpages-it", "manpages-it-dev"),
+    "it": [fortunki_z("fortunes-it", pomin=("/banner",)), strony_man_z("manpages-it", "manpages-it-dev"),
            pomoc_libreoffice(("it", "it")), pomoc_gimp(("it", "it")), pomoc_gnome("it"),
            podreczniki_debiana(reference="it", faq="it", developers="it", maint="it", edu="it",
                                handbook="it-IT", install="it", harden="it-IT", aptitude="it",
@@ -726,22 +769,26 @@ def podziel(elementy, limit=LIMIT):
 LITERA = re.compile(r"[^\W\d_]")
 
 
-def zrodlo(opis, kod, limit=LIMIT):
-    sciezki = pliki_zrodla(opis)
-    strony = przeczytaj_pliki(opis.czytnik, sciezki, kod)
-    # An item without a letter (a rule of dashes, a lone number) gives a
-    # letter model nothing.
+def elementy_stron(strony, kod):
+    """The items of a source's pages (each a list of items) that it counts
+    and holds out, in order, and what went: an item without a letter (a
+    rule of dashes, a lone number gives a letter model nothing), the pages
+    and items not in the language, and the items seen before."""
     strony = [[e for e in s if LITERA.search(e)] for s in strony]
     elementy, strony_obce, elementy_obce = w_jezyku(strony, kod)
-    przed = len(elementy)
-    elementy = bez_powtorzen(elementy)
+    jedne = bez_powtorzen(elementy)
+    return jedne, {"strony_obce": strony_obce, "elementy_obce": elementy_obce,
+                   "powtorzenia": len(elementy) - len(jedne)}
+
+
+def zrodlo(opis, kod, limit=LIMIT):
+    sciezki = pliki_zrodla(opis)
+    elementy, statystyki = elementy_stron(przeczytaj_pliki(opis.czytnik, sciezki, kod), kod)
     liczone, wstrzymane = podziel(elementy, limit)
     nazwy = sorted({p for p, _ in opis.pliki})
     pakiety = [Pakiet(p, wersja_pakietu(p), licencja_pakietu(p)) for p in nazwy]
     licencja = "; ".join(dict.fromkeys(p.licencja for p in pakiety))
-    statystyki = {"pliki": len(sciezki), "strony_obce": strony_obce,
-                  "elementy_obce": elementy_obce, "powtorzenia": przed - len(elementy),
-                  "elementy": len(elementy)}
+    statystyki.update(pliki=len(sciezki), elementy=len(elementy))
     return Zrodlo(opis.nazwa, kod, pakiety, opis.rodzaj, licencja, liczone, wstrzymane, statystyki)
 
 
