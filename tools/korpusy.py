@@ -5,7 +5,7 @@ manual pages, HTML and Mallard help, Debian's manuals), cut into items (a
 fortune cookie, a paragraph), with the half counted for the models and the
 half held out for the accuracy benchmark.
 
-    apt-get install -y $(python3 tools/korpusy.py --pakiety)
+    apt-get install -y --no-install-recommends $(python3 tools/korpusy.py --pakiety)
     python3 tools/korpusy.py --raport [KOD...]      # what each source gives
     python3 tools/korpusy.py --wypisz KOD DIR       # the items, as files
 
@@ -474,10 +474,10 @@ LICENCJE_OPISANE = {
     "manpages-pt-dev": ("GPL", "seems to be GPL'd anyway"),
     "manpages-tr": ("GPL", "generally through the GNU General Public"),
 }
-for _p in ("de", "fr", "it", "nl", "pt", "ru"):
-    LICENCJE_OPISANE["debian-faq-" + _p] = (
-        "permissive (verbatim and modified copies, SPI)", "Permission is granted to make and distribute verbatim")
-LICENCJE_OPISANE["debian-faq"] = LICENCJE_OPISANE["debian-faq-de"]
+# The Debian FAQ, in English and in each translation.
+LICENCJE_OPISANE.update(dict.fromkeys(
+    ["debian-faq"] + ["debian-faq-" + k for k in ("de", "fr", "it", "nl", "pt", "ru")],
+    ("permissive (verbatim and modified copies, SPI)", "Permission is granted to make and distribute verbatim")))
 
 
 def licencja_dep5(tekst):
@@ -804,11 +804,13 @@ def zrodla(kod, limit=LIMIT):
 
 def pakiety(kody=None):
     """The packages that the sources of the languages (all by default) are
-    read from, and mandoc, which renders the manual pages: sorted."""
-    wynik = {"mandoc"}
+    read from, and mandoc where it renders manual pages: sorted."""
+    wynik = set()
     for kod in kody or JEZYKI:
         for o in opisy(kod):
             wynik.update(p for p, _ in o.pliki)
+            if o.czytnik == MAN:
+                wynik.add("mandoc")
     return sorted(wynik)
 
 
