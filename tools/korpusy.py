@@ -277,13 +277,19 @@ def fortunki(tekst):
     return wynik
 
 
+# A run of one mark, as a table's rule that tbl draws as wide as the page.
+LINIA = re.compile(r"([^\w\s])\1{3,}")
+
+
 def akapity_man(wyjscie):
     """The paragraphs of a rendered manual page (mandoc -T utf8): its blocks
     between empty lines, each joined into one line, a heading (a line less
     indented than the text, as NAME or a subsection's title) an item of its
     own. The page's header and footer lines, the same on every page but for
-    its name, are dropped."""
-    wiersze = PRZEKRESLENIA.sub("", wyjscie).split("\n")
+    its name, are dropped, and a run of one mark (a table's rule, ────) is
+    cut to three: the page is rendered 1000 columns wide, and a rule as wide
+    would be most of a table's bytes."""
+    wiersze = LINIA.sub(r"\1\1\1", PRZEKRESLENIA.sub("", wyjscie)).split("\n")
     while wiersze and not wiersze[-1].strip():
         wiersze.pop()
     wiersze = wiersze[1:-1]

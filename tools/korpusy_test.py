@@ -51,6 +51,11 @@ Drugi akapit.
 .TP
 .B \-a, \-\-all
 pokaż wszystko
+.TS
+allbox expand;
+l l.
+Interfejs	Atrybut
+.TE
 """
 
 
@@ -72,7 +77,9 @@ class StronyMan(unittest.TestCase):
             "Polecenie zażółć czyta plik /etc/zażółć.conf i pisze do niego; ten akapit jest długi, "
             "tak aby przy zwykłej szerokości terminala pękł w środku nazwiska Jean-Pierre Giraud, "
             "które ma łącznik.",
-            "Drugi akapit.", "Podsekcja", "-a, --all pokaż wszystko"]
+            "Drugi akapit.", "Podsekcja", "-a, --all pokaż wszystko",
+            # A table as wide as the page, its rules cut short.
+            "┌───┬───┐ │Interfejs │ Atrybut │ └───┴───┘"]
         # The same page in UTF-8 and, as it says, in ISO 8859-2; and one in
         # ISO 8859-2 that does not say so, read in Polish's code page.
         strony = [("utf8.1.gz", (STRONA % "UTF-8").encode("utf-8")),
