@@ -196,28 +196,27 @@ def ocen(tekst, kod):
 
 
 def w_jezyku(strony, kod):
-    """The items of the pages (each a list of items) that are in the language.
-    A page is in it when it has more of the language's words than of
-    English's (so an untranslated English page of a translated package goes
-    whole, its commands too); on such a page an item goes when it has more
-    English words than its own, and an item with as many (none of either: a
-    command line, a name) stays. English text is not tested: it is nobody's
-    translation. Returns the items and how many pages and items went."""
+    """The items of the pages (each a list of items) that are in the language:
+    those with more of its words than of English's, and those with as many
+    (none of either: a command line, a name) on a page that is in it, that
+    has more of its words than of English's in all. So an untranslated
+    English page of a translated package goes whole, its command lines too,
+    and a page half translated keeps its translated paragraphs. English text
+    is not tested: it is nobody's translation. Returns the items and how many
+    pages were not in the language and how many items went."""
     wynik, strony_obce, elementy_obce = [], 0, 0
     for strona in strony:
         if kod == "en":
             wynik.extend(strona)
             continue
         oceny = [ocen(e, kod) for e in strona]
-        if sum(s for s, _ in oceny) <= sum(o for _, o in oceny):
-            strony_obce += 1
-            elementy_obce += len(strona)
-            continue
+        swoja = sum(s for s, _ in oceny) > sum(o for _, o in oceny)
+        strony_obce += not swoja
         for e, (s, o) in zip(strona, oceny):
-            if o > s:
-                elementy_obce += 1
-            else:
+            if s > o or (s == o and swoja):
                 wynik.append(e)
+            else:
+                elementy_obce += 1
     return wynik, strony_obce, elementy_obce
 
 
@@ -225,7 +224,33 @@ def w_jezyku(strony, kod):
 
 DEKLARACJA = re.compile(rb"coding[:=]\s*([-\w.]+)|charset=[\"']?([-\w.]+)", re.I)
 NIEWIDOCZNE = re.compile("[\u00ad\u200b\u200c\u200d\u2060\ufeff]")
-PRZEKRESLENIA = re.compile(".\x08")
+# Terminal and IRC controls in fortune files: an ANSI escape sequence, an
+# IRC colour (^C with its numbers), and any other control but tab and line
+# end. None of them is seen as a character.
+STEROWANIE = re.compile(r"\x1b\[[0-9;?]*[A-Za-z]|\x03(?:\d{1,2}(?:,\d{1,2})?)?|[\x00-\x08\x0b-\x1f\x7f]")
+
+
+def bez_przekreslen(tekst):
+    """The text as a terminal shows it where backspaces overstrike: a
+    character written over another replaces it, but an underscore leaves
+    the letter it underlines (mandoc's bold B\bB and underline _\bB, and a
+    fortune's ___\b\b\bnot)."""
+    if "\b" not in tekst:
+        return tekst
+    wiersze = []
+    for wiersz in tekst.split("\n"):
+        komorki, kursor = [], 0
+        for c in wiersz:
+            if c == "\b":
+                kursor = max(0, kursor - 1)
+                continue
+            if kursor == len(komorki):
+                komorki.append(c)
+            elif c != "_" or komorki[kursor] in " _":
+                komorki[kursor] = c
+            kursor += 1
+        wiersze.append("".join(komorki))
+    return "\n".join(wiersze)
 
 
 def odkoduj(bajty, kod):
@@ -267,7 +292,7 @@ def fortunki(tekst):
     """A fortune file's cookies: the pieces between lines of a lone %, each
     with its own lines (their trailing blanks dropped), without the empty
     lines around it."""
-    tekst = PRZEKRESLENIA.sub("", tekst.replace("\r\n", "\n"))
+    tekst = STEROWANIE.sub("", bez_przekreslen(tekst.replace("\r\n", "\n")))
     wynik = []
     for kawalek in re.split(r"^%[ \t]*$", tekst, flags=re.M):
         wiersze = [w.rstrip() for w in kawalek.split("\n")]
@@ -282,33 +307,33 @@ LINIA = re.compile(r"([^\w\s])\1{3,}")
 
 
 def akapity_man(wyjscie):
-    """The paragraphs of a rendered manual page (mandoc -T utf8): its blocks
-    between empty lines, each joined into one line, a heading (a line less
-    indented than the text, as NAME or a subsection's title) an item of its
-    own. The page's header and footer lines, the same on every page but for
-    its name, are dropped, and a run of one mark (a table's rule, ────) is
-    cut to three: the page is rendered 1000 columns wide, and a rule as wide
+    """The paragraphs of a rendered manual page (mandoc -T utf8, a paragraph
+    to a line): each line an item, with the lines after it that are more
+    indented (a tagged paragraph's tag and its text, -a, --all  show all),
+    so that the entries of a list set without blank lines between (.PD 0,
+    as bash's variables) are items of their own, each in its language. A
+    heading (NAME, a subsection's title) is an item of its own too. The
+    page's header and footer lines, the same on every page but for its
+    name, are dropped, and a run of one mark (a table's rule, ────) is cut
+    to three: the page is rendered 1000 columns wide, and a rule as wide
     would be most of a table's bytes."""
-    wiersze = LINIA.sub(r"\1\1\1", PRZEKRESLENIA.sub("", wyjscie)).split("\n")
+    wiersze = LINIA.sub(r"\1\1\1", bez_przekreslen(wyjscie)).split("\n")
     while wiersze and not wiersze[-1].strip():
         wiersze.pop()
-    wiersze = wiersze[1:-1]
-    wynik, biezacy = [], []
-
-    def zamknij():
-        if biezacy:
+    wynik, biezacy, wciecie = [], [], 0
+    for w in wiersze[1:-1]:
+        nowe = len(w) - len(w.lstrip(" "))
+        if biezacy and (not w.strip() or nowe <= wciecie or nowe < 5):
             wynik.append(akapit(" ".join(biezacy)))
-            biezacy.clear()
-
-    for w in wiersze:
-        if not w.strip():
-            zamknij()
-        elif len(w) - len(w.lstrip(" ")) < 5:
-            zamknij()
+            biezacy = []
+        if w.strip() and nowe < 5:
             wynik.append(akapit(w))
-        else:
+        elif w.strip():
+            if not biezacy:
+                wciecie = nowe
             biezacy.append(w)
-    zamknij()
+    if biezacy:
+        wynik.append(akapit(" ".join(biezacy)))
     return [e for e in wynik if e]
 
 

@@ -28,6 +28,9 @@ class Fortunki(unittest.TestCase):
             # the letter once.
             ("x  \ny\n\n%\n_\bu_\bn\n", ["x\ny", "un"]),
             ("%\n%\n", []),
+            # An underline drawn over a word, a bell, a terminal's and an
+            # IRC client's colours: only the letters are seen.
+            ("I ___\b\b\bnot\a \x1b[1;31mred\x1b[0m \x0304,01blue\x03!", ["I not red blue!"]),
         ]
         for tekst, oczekiwane in przypadki:
             with self.subTest(tekst=tekst):
@@ -51,6 +54,14 @@ Drugi akapit.
 .TP
 .B \-a, \-\-all
 pokaż wszystko
+.PD 0
+.TP
+.B \-b
+pomiń kolory
+.TP
+.B \-c
+koloruj wszystko
+.PD
 .TS
 allbox expand;
 l l.
@@ -78,8 +89,10 @@ class StronyMan(unittest.TestCase):
             "tak aby przy zwykłej szerokości terminala pękł w środku nazwiska Jean-Pierre Giraud, "
             "które ma łącznik.",
             "Drugi akapit.", "Podsekcja", "-a, --all pokaż wszystko",
-            # A table as wide as the page, its rules cut short.
-            "┌───┬───┐ │Interfejs │ Atrybut │ └───┴───┘"]
+            # A list without blank lines between its entries: one item each.
+            "-b pomiń kolory", "-c koloruj wszystko",
+            # A table as wide as the page, a row to an item, its rules cut short.
+            "┌───┬───┐", "│Interfejs │ Atrybut │", "└───┴───┘"]
         # The same page in UTF-8 and, as it says, in ISO 8859-2; and one in
         # ISO 8859-2 that does not say so, read in Polish's code page.
         strony = [("utf8.1.gz", (STRONA % "UTF-8").encode("utf-8")),
@@ -152,11 +165,13 @@ class Jezyk(unittest.TestCase):
     def test_strony(self):
         polska = ["Polecenie czyta plik i pisze do niego, gdy nie ma błędu, a potem się kończy.",
                   "ls -l /tmp", "This paragraph was not translated.", "Koniec pliku."]
-        angielska = ["This page was not translated at all.", "ls -l /tmp", "It is English."]
+        angielska = ["This page was not translated at all, but for one line.", "ls -l /tmp",
+                     "It is English.", "Ten wiersz jest przetłumaczony."]
         elementy, strony_obce, elementy_obce = korpusy.w_jezyku([polska, angielska], "pl")
         # The Polish page keeps its command line and drops its English
-        # paragraph; the English page goes whole, its command line too.
-        self.assertEqual(elementy, [polska[0], polska[1], polska[3]])
+        # paragraph; the English page goes, its command line too, but for
+        # its one Polish line.
+        self.assertEqual(elementy, [polska[0], polska[1], polska[3], angielska[3]])
         self.assertEqual((strony_obce, elementy_obce), (1, 4))
 
     def test_powtorzenia_i_znaki_bez_liter(self):
