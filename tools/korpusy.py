@@ -47,7 +47,7 @@ FORTUNES = "/usr/share/games/fortunes/"
 # made of (choose, click, select). A paragraph of a translated package that
 # has more of them than of its language's own is an untranslated one.
 ANGIELSKIE = frozenset("""
-the and of to is in that it for you with are this be on as not or by an from
+a the and of to is in that it for you with are this be on as not or by an from
 at can which if will have has was were these there their its but also your
 when what all one more other do does should must been into only how then than
 use used using may each such some any would we they he she
@@ -60,7 +60,7 @@ after before between without within through like up out
 # (for a language of the Latin script), and the code page that its older
 # files are written in when they are not UTF-8 and do not say which they
 # are in. A word that is also English (Polish "to", German "was", Dutch
-# "is", Estonian "see") counts for neither.
+# "is", Estonian "see", the "a" of many) counts for neither.
 Jezyk = collections.namedtuple("Jezyk", "nazwa pismo slowa kodowanie")
 
 
