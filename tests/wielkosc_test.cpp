@@ -1,5 +1,7 @@
 // Unicode's simple case mapping as alphabets given on the command line and
-// the models use it: one character to one, and none where Unicode gives none.
+// the models use it: one character to one, and none where Unicode gives none;
+// and the base letter a letter with diacritics folds to.
+#include "language/skladanie.h"
 #include "language/wielkosc.h"
 
 #include <gtest/gtest.h>
@@ -37,4 +39,23 @@ TEST(Wielkosc, TablesAreSortedForTheBinarySearch)
         for (std::size_t i = 1; i < ile; ++i)
             ASSERT_LT(tablica[i - 1].kod, tablica[i].kod) << i;
     }
+}
+
+// As tools/jezyki.py folds the ASCII models' items: to one ASCII letter of
+// the same case, by decomposition or by its own table (ł, ø, đ, ı); none for
+// a letter that folds to two, another script's, or ASCII itself.
+TEST(Skladanie, EachLetterWithDiacriticsToItsBaseLetter)
+{
+    const struct {
+        std::uint32_t kod, baza;
+    } przypadki[] = {
+        {U'ą', U'a'}, {U'Ą', U'A'}, {U'ł', U'l'}, {U'Ł', U'L'}, {U'é', U'e'}, {U'ñ', U'n'}, {U'Ř', U'R'},
+        {U'ǅ', 0},    {U'ø', U'o'}, {U'ı', U'i'}, {U'ß', 0},    {U'æ', 0},    {U'ж', 0},    {U'a', 0},
+        {U'5', 0},    {0x1E9E, 0},
+    };
+    for (const auto &c : przypadki)
+        EXPECT_EQ(literabazowa(c.kod), c.baza) << std::hex << c.kod;
+    ASSERT_GT(ILEBAZOWYCH, 300u);
+    for (std::size_t i = 1; i < ILEBAZOWYCH; ++i)
+        ASSERT_LT(TABLICABAZOWYCH[i - 1].kod, TABLICABAZOWYCH[i].kod) << i;
 }
