@@ -44,8 +44,10 @@ std::vector<std::uint32_t> obrazyform(const alfabet &a, const zbiorliter &zbior,
                                       bool wstecz);
 
 // The table of a shift of the alphabet by `klucz` forward (encryption) or
-// back (decryption).
-przeklad zbudujprzeklad(const alfabet &a, std::int32_t klucz, bool wstecz);
+// back (decryption); and, by `cyfry`, of the digits 0-9 that are no letters
+// of it in their own ring of ten, as other tools shift them (ROT18: ROT13
+// and ROT5).
+przeklad zbudujprzeklad(const alfabet &a, std::int32_t klucz, bool wstecz, std::int32_t cyfry = 0);
 
 // Appends the image of the bytes [tekst, tekst+n) to wynik and returns how
 // many it took: all of them when `ostatni`, else a UTF-8 character cut by the

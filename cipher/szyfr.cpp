@@ -80,15 +80,22 @@ std::vector<std::uint32_t> obrazyform(const alfabet &a, const zbiorliter &zbior,
     return cel;
 }
 
-przeklad zbudujprzeklad(const alfabet &a, std::int32_t klucz, bool wstecz)
+przeklad zbudujprzeklad(const alfabet &a, std::int32_t klucz, bool wstecz, std::int32_t cyfry)
 {
     przeklad tablica;
     tablica.zbior = zbierzlitery(a);
     const std::size_t ileform = tablica.zbior.formy.size();
     const std::vector<std::uint32_t> cel = obrazyform(a, tablica.zbior, klucz, wstecz);
+    // A digit that is no letter of the ring, in its own ring of ten.
+    const int przesunieciecyfr = wstecz ? (10 - zredukuj(cyfry, 10)) % 10 : zredukuj(cyfry, 10);
+    auto bajtbezformy = [&](std::uint32_t b) {
+        if (przesunieciecyfr == 0 || b < '0' || b > '9')
+            return b;
+        return '0' + (b - '0' + static_cast<std::uint32_t>(przesunieciecyfr)) % 10;
+    };
 
     for (int b = 0; b < 256; ++b)
-        tablica.bajty[static_cast<std::size_t>(b)] = static_cast<unsigned char>(b);
+        tablica.bajty[static_cast<std::size_t>(b)] = static_cast<unsigned char>(bajtbezformy(static_cast<std::uint32_t>(b)));
     if (!a.utf8) {
         for (std::size_t f = 0; f < ileform; ++f)
             tablica.bajty[tablica.zbior.formy[f]] = static_cast<unsigned char>(cel[f]);
@@ -97,7 +104,8 @@ przeklad zbudujprzeklad(const alfabet &a, std::int32_t klucz, bool wstecz)
             tablica.obrazy.push_back(obrazformy(true, cel[f]));
         for (std::uint32_t b = 0; b < 128; ++b) {
             const int f = tablica.zbior.bajty[b];
-            tablica.ascii[b] = f < 0 ? obrazformy(true, b) : tablica.obrazy[static_cast<std::size_t>(f)];
+            tablica.ascii[b] =
+                f < 0 ? obrazformy(true, bajtbezformy(b)) : tablica.obrazy[static_cast<std::size_t>(f)];
         }
         tablica.krok.fill(0x100);
         for (std::size_t b = 0; b < 128; ++b)

@@ -119,6 +119,35 @@ TEST(SzyfrUtf8, Przyklady)
     }
 }
 
+// The digits in their own ring of ten, by the shift given, where they are no
+// letters of the alphabet: ROT18 is ROT13 and ROT5; a ring that has them
+// shifts them as letters, whatever the digits' shift; decryption undoes it.
+TEST(Szyfr, CyfryWeWlasnymKoleDziesieciu)
+{
+    struct {
+        const char *male, *duze;
+        bool utf8;
+        std::int32_t klucz, cyfry;
+        const char *tekst, *szyfr;
+    } przyklady[] = {
+        {"abcdefghijklmnopqrstuvwxyz", "ABCDEFGHIJKLMNOPQRSTUVWXYZ", false, 13, 5, "Call 555-0199 at 9.",
+         "Pnyy 000-5644 ng 4."},
+        {"abcdefghijklmnopqrstuvwxyz", "ABCDEFGHIJKLMNOPQRSTUVWXYZ", false, 1, -1, "a0 z9", "b9 a8"},
+        {POLSKIEMALE, POLSKIEDUZE, true, 1, 27, "ź 1984 ż", "ż 8651 a"},
+        {"0123456789ab", "0123456789AB", false, 1, 5, "9 b a", "a 0 b"},
+    };
+    for (const auto &p : przyklady) {
+        SCOPED_TRACE(p.tekst);
+        ustawalfabet(p.male, p.duze, {}, p.utf8);
+        const std::string tekst = p.tekst;
+        std::string szyfr, jawny;
+        przeloz(zbudujprzeklad(jezyk, p.klucz, false, p.cyfry), tekst.data(), tekst.size(), true, szyfr);
+        EXPECT_EQ(szyfr, p.szyfr);
+        przeloz(zbudujprzeklad(jezyk, p.klucz, true, p.cyfry), szyfr.data(), szyfr.size(), true, jawny);
+        EXPECT_EQ(jawny, tekst);
+    }
+}
+
 TEST(SzyfrUtf8, TabliceDajaToSamoCoSkanKolumn)
 {
     // Letters of one to four bytes, a letter in both columns, and bytes that
