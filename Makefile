@@ -106,24 +106,23 @@ po:
 	@cmake -S . -B $(BUILD) --log-level=WARNING >&2
 	@cmake --build $(BUILD) --target cezar_po
 
-# Rebuilds dane/ from the corpora (installs their Debian packages first).
-# The models are calibrated for the fit on the held-out halves the counting
-# leaves out.
+# Rebuilds dane/ from the corpora (installs their Debian packages first),
+# then fits the calibration of the answer's probabilities on a part of the
+# held-out halves the counting leaves out (cryptanalysis/kalibracja.cpp).
 jezyki:
-	apt-get install -y $$(python3 tools/jezyki.py --pakiety)
+	apt-get install -y --no-install-recommends $$(python3 tools/jezyki.py --pakiety)
 	python3 tools/jezyki.py --wstrzymane $(BUILD)/wstrzymane
 	@cmake -S . -B $(BUILD) -DCEZAR_BENCH=ON --log-level=WARNING >&2
-	@cmake --build $(BUILD) --target cezar_dopasowanie -j $(JOBS) >&2
-	python3 tools/kalibruj.py $(BUILD)/bench/cezar_dopasowanie $(BUILD)/wstrzymane
+	@cmake --build $(BUILD) --target cezar_werdykty -j $(JOBS) >&2
+	python3 tools/kalibruj.py $(BUILD)/bench/cezar_werdykty $(BUILD)/wstrzymane
 
-# The key-recovery table of the README, on the held-out halves of the corpora.
+# The accuracy tables and reliability diagrams of docs/accuracy.md, on the
+# other part of the held-out halves.
 trafnosc:
 	@cmake -S . -B $(BUILD) -DCEZAR_BENCH=ON --log-level=WARNING >&2
-	@cmake --build $(BUILD) --target cezar cezar_klucze cezar_dopasowanie -j $(JOBS) >&2
-	@python3 tools/jezyki.py --dane $(BUILD)/jezyki --wstrzymane $(BUILD)/wstrzymane >/dev/null
-	@python3 bench/trafnosc.py $(BUILD)/console/cezar $(BUILD)/wstrzymane --wyrocznia \
-	  --klucze $(BUILD)/bench/cezar_klucze --dopasowanie $(BUILD)/bench/cezar_dopasowanie \
-	  --proby-jezyka 200
+	@cmake --build $(BUILD) --target cezar_werdykty -j $(JOBS) >&2
+	@test -d $(BUILD)/wstrzymane || python3 tools/jezyki.py --dane $(BUILD)/jezyki --wstrzymane $(BUILD)/wstrzymane >/dev/null
+	@python3 bench/trafnosc.py $(BUILD)/bench/cezar_werdykty $(BUILD)/wstrzymane --wykresy docs/
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(MINGW_BUILD) $(DEB_BUILD) $(STRONA_BUILD) build-fuzz

@@ -66,38 +66,43 @@ std::string wjednejlinii(const std::string &tekst, std::size_t miejsce)
 
 } // namespace
 
-void wypiszkandydatow(const std::vector<jezykdolamania> &jezyki, const std::vector<kandydat> &lista,
-                      const std::string &probka)
+void wypiszodszyfrowania(const std::vector<jezykdolamania> &jezyki, const std::vector<odszyfrowanie> &lista,
+                         const std::string &probka)
 {
-    std::size_t kluczszer = 1, nazwaszer = 1;
-    std::vector<std::string> nazwy;
-    for (const jezykdolamania &j : jezyki)
-        nazwy.push_back(widocznanazwa(j.nazwa));
-    for (const kandydat &k : lista) {
-        kluczszer = std::max(kluczszer, std::to_string(k.klucz).size());
-        nazwaszer = std::max(nazwaszer, szerokosc(nazwy[k.jezyk]));
-    }
-    // KEY  NAME  100.0%  text
-    const std::size_t przed = kluczszer + 2 + nazwaszer + 2 + 6 + 2;
+    // P%  text
+    const std::size_t przed = 6 + 2;
     const std::size_t okno = szerokoscwyjscia();
     const std::size_t miejsce =
         okno == 0 ? SZEROKOSC : std::max(NAJWEZSZY, okno > przed + 1 ? okno - przed - 1 : 0);
+    const std::size_t wiersz2 = okno == 0 ? SZEROKOSC + przed : std::max(NAJWEZSZY, okno > 1 ? okno - 1 : 0);
     // Enough bytes for the widest characters; a character cut at their end
     // is left out by przeloz.
     const std::string poczatek = probka.substr(0, 4 * miejsce + 4);
     std::string wiersz, tekst;
-    for (const kandydat &k : lista) {
+    for (const odszyfrowanie &o : lista) {
+        const odczytklucza &pierwszy = o.odczyty.front();
         tekst.clear();
-        przeloz(zbudujprzeklad(jezyki[k.jezyk].litery, k.klucz, true), poczatek.data(), poczatek.size(),
-                poczatek.size() == probka.size(), tekst);
+        przeloz(zbudujprzeklad(jezyki[pierwszy.jezyk].litery, pierwszy.klucz, true, pierwszy.cyfry), poczatek.data(),
+                poczatek.size(), poczatek.size() == probka.size(), tekst);
         char pewnosc[16] = "     -";
-        if (k.mapewnosc)
-            std::snprintf(pewnosc, sizeof pewnosc, "%5.1f%%", k.pewnosc);
-        const std::string klucz = std::to_string(k.klucz);
-        const std::string &nazwa = nazwy[k.jezyk];
-        wiersz.assign(kluczszer - klucz.size(), ' ');
-        wiersz += klucz + "  " + nazwa + std::string(nazwaszer - szerokosc(nazwa), ' ') + "  " + pewnosc + "  " +
-                  wjednejlinii(tekst, miejsce) + "\n";
+        if (o.mapewnosc)
+            std::snprintf(pewnosc, sizeof pewnosc, "%5.1f%%", o.pewnosc);
+        wiersz = std::string(pewnosc) + "  " + wjednejlinii(tekst, miejsce) + "\n";
+        // The readings, as many as fit the line, and how many more.
+        std::string odczyty(przed, ' ');
+        for (std::size_t r = 0; r < o.odczyty.size(); ++r) {
+            const odczytklucza &c = o.odczyty[r];
+            const std::string jeden = (r == 0 ? "" : ", ") + std::to_string(c.klucz) +
+                                      (c.cyfry != 0 ? "+" + std::to_string(c.cyfry) : "") + " " +
+                                      widocznanazwa(jezyki[c.jezyk].nazwa);
+            const std::string dalej = " (+" + std::to_string(o.odczyty.size() - r) + ")";
+            if (r > 0 && szerokosc(odczyty) + szerokosc(jeden) + (r + 1 < o.odczyty.size() ? 8 : 0) > wiersz2) {
+                odczyty += dalej;
+                break;
+            }
+            odczyty += jeden;
+        }
+        wiersz += odczyty + "\n";
         zapiszwynik(wiersz);
     }
 }

@@ -1,16 +1,18 @@
-// kryptoanaliza -w: every candidate (alphabet, key) on a line of its own,
-// best first, for reading in a terminal.
+// kryptoanaliza -w: every decryption once, the likeliest first, with the
+// readings (key and alphabet) that write it, for reading in a terminal.
 #pragma once
 
-#include "cryptanalysis/lamanie.h"
+#include "cryptanalysis/odpowiedz.h"
 
 #include <string>
 #include <vector>
 
-// Writes to standard output, one line each: the key, the alphabet's name,
-// the confidence (a dash where the letter frequencies decided) and the start
-// of the sample decrypted with that key, its line ends and tabs as blanks and
-// other control characters escaped, cut at whole characters so that a line
-// fits the terminal (60 characters when standard output is none).
-void wypiszkandydatow(const std::vector<jezykdolamania> &jezyki, const std::vector<kandydat> &lista,
-                      const std::string &probka);
+// Writes to standard output, for each decryption, a line of its
+// probability (a dash where the letter frequencies decided) and the start
+// of the sample decrypted, its line ends and tabs as blanks and other
+// control characters escaped, cut at whole characters to fit the terminal
+// (60 characters when standard output is none); then an indented line of its
+// readings, best first, "KEY NAME" each (KEY+D where the digits were
+// shifted by D too), as many as fit.
+void wypiszodszyfrowania(const std::vector<jezykdolamania> &jezyki, const std::vector<odszyfrowanie> &lista,
+                         const std::string &probka);

@@ -21,6 +21,7 @@
 #include "cryptanalysis/ocena.h"
 #include "cryptanalysis/odpowiedz.h"
 #include "cryptanalysis/znajdzklucz.h"
+#include "language/nazwy.h"
 
 #include <cinttypes>
 #include <cstdio>
@@ -28,156 +29,53 @@
 
 namespace {
 
+// A language's name by its code, as its files begin.
+std::string nazwakodu(const std::string &kod)
+{
+    const nazwyjezyka *j = jezykkodu(kod);
+    return j != nullptr ? j->plik : kod;
+}
+
 void wypiszocene(const jezykdolamania &j, const wynikjezyka &o, const odpowiedz &odp, bool tabela,
                  bool jezykwybrany)
 {
-    std::vector<double> pewnosc;
-    if (o.zmodelu)
-        pewnosc = pewnosci(o.oceny);
     if (tabela && o.zmodelu) {
-        // TRANSLATORS: the heading of the table of every key's confidence,
-        // its two columns separated by a tab.
-        std::fputs(_("KLUCZ\tPEWNOSC\n"), stderr);
-        for (std::size_t k = 0; k < pewnosc.size(); ++k)
-            std::fprintf(stderr, "%zu\t%.1f%%\n", k, pewnosc[k]);
+        // TRANSLATORS: the heading of the table of each key's share of the
+        // probability among the alphabet's keys, its two columns separated
+        // by a tab.
+        std::fputs(_("KLUCZ\tUDZIAL\n"), stderr);
+        const std::vector<double> udzial = pewnosci(o.oceny);
+        for (std::size_t k = 0; k < udzial.size(); ++k)
+            std::fprintf(stderr, "%zu\t%.1f%%\n", k, udzial[k]);
     } else if (tabela) {
         wypisztabele(stderr, o.odleglosci);
     }
-    if (!jezykwybrany)
-        // TRANSLATORS: these lines are kryptoanaliza's answer; the
-        // percentages are printed with a point whatever the language.
+    // TRANSLATORS: these lines are kryptoanaliza's answer; the percentages
+    // are printed with a point whatever the language.
+    if (!jezykwybrany && !o.zmodelu)
         std::fprintf(stderr, _("jezyk: %s\n"), widocznanazwa(j.nazwa).c_str());
+    else if (!jezykwybrany && (odp.drugijezyk.empty() || odp.pewnoscdrugiego < PROGDRUGIEGO))
+        std::fprintf(stderr, _("jezyk: %s (pewnosc %.1f%%)\n"), widocznanazwa(j.nazwa).c_str(), odp.pewnoscjezyka);
+    else if (!jezykwybrany)
+        // TRANSLATORS: the language named, then the one the decryption
+        // does not tell it apart from, each with its probability.
+        std::fprintf(stderr, _("jezyk: %s (pewnosc %.1f%%; albo %s, %.1f%%)\n"), widocznanazwa(j.nazwa).c_str(),
+                     odp.pewnoscjezyka, nazwakodu(odp.drugijezyk).c_str(), odp.pewnoscdrugiego);
     if (o.zmodelu)
-        std::fprintf(stderr, _("klucz: %d (pewnosc %.1f%%)\n"), static_cast<int>(o.klucz), odp.pewnosc);
-    else
+        std::fprintf(stderr, _("klucz: %d (pewnosc %.1f%%)\n"), static_cast<int>(odp.klucz), odp.pewnosc);
+    // TRANSLATORS: the digits were shifted too, by this, in their own ring
+    // of ten (ROT5 of ROT18); odszyfruj -c takes it.
+    if (o.zmodelu && odp.cyfry != 0)
+        std::fprintf(stderr, _("cyfry: %d\n"), static_cast<int>(odp.cyfry));
+    if (!o.zmodelu)
         std::fprintf(stderr, _("klucz: %d\n"), static_cast<int>(o.klucz));
-    if (odp.mamiare)
-        std::fprintf(stderr,
-                     // TRANSLATORS: the share of real texts of that many
-                     // letters whose fit is worse than this one's.
-                     tlumaczn("dopasowanie: %.1f%% tekstow %d liter wypada gorzej\n",
-                              "dopasowanie: %.1f%% tekstow %d liter wypada gorzej\n",
-                              static_cast<unsigned long>(odp.litery)),
-                     odp.dopasowanie, odp.litery);
 }
 
 void zglosbrakdopasowania(const odpowiedz &odp)
 {
-    if (odp.pewnoscszumu >= 50.0)
-        std::fprintf(stderr, "cezar: %s\n",
-                     sformatuj(_("nic nie pasuje: przypadkowe znaki wyjasniaja tekst lepiej (%.1f%%)"),
-                               odp.pewnoscszumu).c_str());
-    else
-        std::fprintf(stderr, "cezar: %s\n", _("nic nie pasuje: odszyfrowanie nie przypomina tekstow jezyka"));
-}
-
-// The alphabets to try: the one named; every file of the language named; or
-// every one found. Those whose files are refused are left out, each said
-// once. jedenplik: -j named a file, the one alphabet tried. False after a
-// message when there is none.
-bool zbierzjezyki(const polecenie &p, std::vector<znalezionyjezyk> &znalezione, std::vector<jezykdolamania> &jezyki,
-                  bool &jedenplik)
-{
-    jedenplik = false;
-    if (p.maalfabet) {
-        znalezione.push_back({});
-        // TRANSLATORS: the name of the alphabet given with -a, where a
-        // language's name would stand.
-        jezyki.push_back({_("alfabet -a"), p.litery, nullptr});
-        return true;
-    }
-    std::vector<znalezionyjezyk> spis;
-    if (p.majezyk) {
-        bool calyjezyk = false;
-        if (!znajdznazwane(p.jezyk, spis, calyjezyk))
-            return false;
-        if (!calyjezyk) {
-            alfabet a{};
-            const stanjezyka stan = wczytajalfabet(spis.front().sciezka, a);
-            if (stan.odmowa != odmowajezyka::ZADNA) {
-                zglosodmowe(spis.front().sciezka, stan, a.utf8);
-                return false;
-            }
-            jedenplik = true;
-            znalezione.push_back(spis.front());
-            jezyki.push_back({spis.front().nazwa, a, nullptr});
-            return true;
-        }
-    } else {
-        std::string blad;
-        if (!spisjezykow(spis, blad)) {
-            std::fprintf(stderr, "cezar: %s\n", blad.c_str());
-            return false;
-        }
-        if (spis.empty()) {
-            std::fprintf(stderr, "cezar: %s\n", brakjezykow().c_str());
-            return false;
-        }
-    }
-    for (const znalezionyjezyk &z : spis) {
-        alfabet a{};
-        const stanjezyka stan = wczytajalfabet(z.sciezka, a);
-        if (stan.odmowa != odmowajezyka::ZADNA) {
-            zglosodmowe(z.sciezka, stan, a.utf8, _("jezyk pominiety"));
-            continue;
-        }
-        znalezione.push_back(z);
-        jezyki.push_back({z.nazwa, a, nullptr});
-    }
-    if (jezyki.empty() && p.majezyk) {
-        std::fprintf(stderr, "cezar: %s\n",
-                     sformatuj(_("%s: zaden plik tego jezyka nie nadaje sie do uzytku"),
-                               widocznanazwa(p.jezyk).c_str()).c_str());
-        return false;
-    }
-    if (jezyki.empty()) {
-        std::fprintf(stderr, "cezar: %s\n", _("zaden znaleziony jezyk nie nadaje sie do uzytku"));
-        return false;
-    }
-    return true;
-}
-
-// Each alphabet with the model that serves it. One that no model file is
-// meant for by the name rule (rot47, a file of the user's) belongs to no
-// language: it is tried with every model that can read it, each pairing a
-// candidate named after both (modelsluzy), and by its letter frequencies
-// when none can.
-std::vector<jezykdolamania> dobierzmodele(const polecenie &p, const std::vector<znalezionyjezyk> &znalezione,
-                                          const std::vector<jezykdolamania> &jezyki, modelewczytane &modele)
-{
-    std::vector<jezykdolamania> pary, obce;
-    std::vector<std::pair<std::string, const modeljezyka *>> wszystkie;
-    bool zebrane = false;
-    for (std::size_t i = 0; i < jezyki.size(); ++i) {
-        jezykdolamania j = jezyki[i];
-        // The alphabet of -a has no name for the rule to follow.
-        if (!p.maalfabet)
-            j.model = modeldla(znalezione[i], j.litery, modele);
-        if (j.model != nullptr || (!p.maalfabet && mawlasnymodel(znalezione[i], modele))) {
-            pary.push_back(j);
-            continue;
-        }
-        if (!zebrane) {
-            std::vector<znalezionyjezyk> spis = znalezione;
-            std::string blad;
-            // With -j or -a the languages are looked for only for their models.
-            if ((p.majezyk || p.maalfabet) && !spisjezykow(spis, blad))
-                spis.clear();
-            wszystkie = wszystkiemodele(spis, modele);
-            zebrane = true;
-        }
-        const std::size_t pierwsza = obce.size();
-        for (const auto &m : wszystkie)
-            if (modelsluzy(*m.second, j.litery))
-                obce.push_back({j.nazwa + " (" + m.first + ")", j.litery, m.second});
-        for (std::size_t k = pierwsza; k < obce.size(); ++k)
-            obce[k].czytan = static_cast<int>(obce.size() - pierwsza);
-        if (obce.size() == pierwsza)
-            pary.push_back(j);
-    }
-    // Last, so that a tie goes to a language's own alphabet.
-    pary.insert(pary.end(), obce.begin(), obce.end());
-    return pary;
+    std::fprintf(stderr, "cezar: %s\n",
+                 sformatuj(_("nic nie pasuje: przypadkowe znaki wyjasniaja tekst lepiej (%.1f%%)"), odp.pewnoscszumu)
+                     .c_str());
 }
 
 // The bytes of an input that can be read again, from where it begins to
@@ -199,6 +97,91 @@ bool zmierzzrodlo(zrodlo &z)
 }
 
 } // namespace
+
+// The alphabets to try: the one named; every file of the language named; or
+// every one found. Those whose files are refused are left out, each said
+// once. jedenplik: -j named a file, the one alphabet tried. False after a
+// message when there is none.
+bool zbierzjezyki(const polecenie &p, std::vector<znalezionyjezyk> &znalezione, std::vector<jezykdolamania> &jezyki,
+                  bool &jedenplik)
+{
+    jedenplik = false;
+    if (p.maalfabet) {
+        znalezione.push_back({});
+        // TRANSLATORS: the name of the alphabet given with -a, where a
+        // language's name would stand.
+        jezyki.push_back({_("alfabet -a"), p.litery, nullptr, "-a", ""});
+        return true;
+    }
+    std::vector<znalezionyjezyk> spis;
+    if (p.majezyk) {
+        bool calyjezyk = false;
+        if (!znajdznazwane(p.jezyk, spis, calyjezyk))
+            return false;
+        if (!calyjezyk) {
+            alfabet a{};
+            const stanjezyka stan = wczytajalfabet(spis.front().sciezka, a);
+            if (stan.odmowa != odmowajezyka::ZADNA) {
+                zglosodmowe(spis.front().sciezka, stan, a.utf8);
+                return false;
+            }
+            jedenplik = true;
+            znalezione.push_back(spis.front());
+            jezyki.push_back({spis.front().nazwa, a, nullptr, spis.front().nazwa, ""});
+            return true;
+        }
+    } else {
+        std::string blad;
+        if (!spisjezykow(spis, blad)) {
+            std::fprintf(stderr, "cezar: %s\n", blad.c_str());
+            return false;
+        }
+        if (spis.empty()) {
+            std::fprintf(stderr, "cezar: %s\n", brakjezykow().c_str());
+            return false;
+        }
+    }
+    for (const znalezionyjezyk &z : spis) {
+        alfabet a{};
+        const stanjezyka stan = wczytajalfabet(z.sciezka, a);
+        if (stan.odmowa != odmowajezyka::ZADNA) {
+            zglosodmowe(z.sciezka, stan, a.utf8, _("jezyk pominiety"));
+            continue;
+        }
+        znalezione.push_back(z);
+        jezyki.push_back({z.nazwa, a, nullptr, z.nazwa, ""});
+    }
+    if (jezyki.empty() && p.majezyk) {
+        std::fprintf(stderr, "cezar: %s\n",
+                     sformatuj(_("%s: zaden plik tego jezyka nie nadaje sie do uzytku"),
+                               widocznanazwa(p.jezyk).c_str()).c_str());
+        return false;
+    }
+    if (jezyki.empty()) {
+        std::fprintf(stderr, "cezar: %s\n", _("zaden znaleziony jezyk nie nadaje sie do uzytku"));
+        return false;
+    }
+    return true;
+}
+
+// Each alphabet with the model that serves it (cryptanalysis/dobor.h), the
+// models refused said on standard error. Every language found lends its
+// models to an alphabet of none, with -j or -a too.
+std::vector<jezykdolamania> dobierzmodele(const polecenie &p, const std::vector<znalezionyjezyk> &znalezione,
+                                          const std::vector<jezykdolamania> &jezyki, modelewczytane &modele)
+{
+    std::vector<alfabetdolamania> alfabety;
+    for (const jezykdolamania &j : jezyki)
+        alfabety.push_back({j.nazwa, j.litery, p.maalfabet});
+    std::vector<znalezionyjezyk> spis = znalezione;
+    std::string blad;
+    if ((p.majezyk || p.maalfabet) && !spisjezykow(spis, blad))
+        spis.clear();
+    std::vector<uwagaomodelu> uwagi;
+    const std::vector<jezykdolamania> wynik = ::dobierzmodele(alfabety, modelezplikow(znalezione, spis, modele), uwagi);
+    ostrzez(znalezione, uwagi);
+    return wynik;
+}
 
 int kryptoanalizuj(const polecenie &p)
 {
@@ -268,8 +251,17 @@ int kryptoanalizuj(const polecenie &p)
         std::fprintf(stderr, "cezar: %s\n", _("zaden jezyk nie pasuje do kodowania tekstu"));
         return 1;
     }
-    const jezykdolamania &najlepszy = jezyki[wynik.najlepszy];
-    const wynikjezyka &ocena = wynik.wyniki[wynik.najlepszy];
+    // No letter of any alphabet: nothing to break, the input as it is.
+    if (!maliteryktoregos(prz, probka)) {
+        if (!p.wszystkie)
+            przelozzrodla(zrodla, zbudujprzeklad(alfabet{}, 0, true), &pierwsze);
+        zamknijschowek(pierwsze);
+        zamknijzrodla(zrodla);
+        std::fprintf(stderr, "cezar: %s\n", _("nie ma czego lamac: tekst nie ma liter zadnego alfabetu"));
+        return 0;
+    }
+    const jezykdolamania &najlepszy = jezyki[odp.jezyk];
+    const wynikjezyka &ocena = wynik.wyniki[odp.jezyk];
     // With -j naming a file the language is said only when a model of
     // another read it.
     const bool jezykwybrany = jedenplik && najlepszy.nazwa == znalezione.front().nazwa;
@@ -278,13 +270,11 @@ int kryptoanalizuj(const polecenie &p)
         // to standard error, and no decryption follows.
         if (p.tabela)
             wypiszocene(najlepszy, ocena, odp, true, jezykwybrany);
-        std::vector<kandydat> lista = uszeregujkandydatow(wynik);
-        nadajpewnosci(lista, odp);
-        wypiszkandydatow(jezyki, lista, probka);
+        wypiszodszyfrowania(jezyki, odszyfrowania(jezyki, wynik, probka, p.pokolei), probka);
     } else {
         wypiszocene(najlepszy, ocena, odp, p.tabela, jezykwybrany);
         // The best decryption even when nothing fits: it may still be read.
-        przelozzrodla(zrodla, zbudujprzeklad(najlepszy.litery, ocena.klucz, true), &pierwsze);
+        przelozzrodla(zrodla, zbudujprzeklad(najlepszy.litery, odp.klucz, true, odp.cyfry), &pierwsze);
     }
     zamknijschowek(pierwsze);
     zamknijzrodla(zrodla);

@@ -52,26 +52,37 @@ void ostrzez(const std::string &sciezka, const wczytaniemodelu &w)
 
 } // namespace
 
-const modeljezyka *modeldla(const znalezionyjezyk &z, const alfabet &a, modelewczytane &modele)
+zrodlomodeli modelezplikow(const std::vector<znalezionyjezyk> &alfabety, const std::vector<znalezionyjezyk> &spis,
+                    modelewczytane &modele)
 {
-    for (const std::string &sciezka : sciezkimodelu(z.katalog, z.nazwa)) {
-        const auto &znany = wczytaj(sciezka, modele);
-        const wczytaniemodelu &w = znany.first;
-        if (w.stan == stanmodelu::BRAK)
-            continue;
-        if (w.stan != stanmodelu::WCZYTANY) {
-            ostrzez(sciezka, w);
-            return nullptr;
-        }
-        wczytaniemodelu pasuje;
-        pasuje.stan = modelpasuje(znany.second, a);
-        if (pasuje.stan != stanmodelu::WCZYTANY) {
-            ostrzez(sciezka, pasuje);
-            return nullptr;
-        }
-        return &znany.second;
-    }
-    return nullptr;
+    zrodlomodeli z;
+    z.model = [&alfabety, &modele](std::size_t i, const std::string &nazwa, wczytaniemodelu &stan) {
+        const auto &m = wczytaj(sciezkamodelu(alfabety[i].katalog, nazwa), modele);
+        stan = m.first;
+        return stan.stan == stanmodelu::WCZYTANY ? &m.second : nullptr;
+    };
+    z.wszystkie = [&spis, &modele] {
+        std::vector<std::pair<std::string, const modeljezyka *>> wszystkie;
+        std::vector<std::string> sciezki;
+        for (const znalezionyjezyk &j : spis)
+            for (const std::string &nazwa : nazwymodelu(j.nazwa)) {
+                const std::string sciezka = sciezkamodelu(j.katalog, nazwa);
+                const auto &m = wczytaj(sciezka, modele);
+                if (m.first.stan != stanmodelu::WCZYTANY ||
+                    std::find(sciezki.begin(), sciezki.end(), sciezka) != sciezki.end())
+                    continue;
+                sciezki.push_back(sciezka);
+                wszystkie.emplace_back(nazwa, &m.second);
+            }
+        return wszystkie;
+    };
+    return z;
+}
+
+void ostrzez(const std::vector<znalezionyjezyk> &alfabety, const std::vector<uwagaomodelu> &uwagi)
+{
+    for (const uwagaomodelu &u : uwagi)
+        ostrzez(sciezkamodelu(alfabety[u.alfabet].katalog, u.model), u.stan);
 }
 
 void zglosniedoczytane(modelewczytane &modele)
@@ -85,31 +96,4 @@ void zglosniedoczytane(modelewczytane &modele)
                      _("tablic modelu nie dalo sie doczytac (plik zmienil sie albo nie da sie go przeczytac, a "
                        "jego tekstu tez nie): model nie rozroznial kluczy"));
     }
-}
-
-bool mawlasnymodel(const znalezionyjezyk &z, modelewczytane &modele)
-{
-    for (const std::string &sciezka : sciezkimodelu(z.katalog, z.nazwa))
-        if (wczytaj(sciezka, modele).first.stan != stanmodelu::BRAK)
-            return true;
-    return false;
-}
-
-std::vector<std::pair<std::string, const modeljezyka *>> wszystkiemodele(const std::vector<znalezionyjezyk> &spis,
-                                                                          modelewczytane &modele)
-{
-    std::vector<std::pair<std::string, const modeljezyka *>> wszystkie;
-    std::vector<std::string> sciezki;
-    for (const znalezionyjezyk &z : spis)
-        for (const std::string &nazwa : nazwymodelu(z.nazwa)) {
-            const std::string sciezka = sciezkamodelu(z.katalog, nazwa);
-            const auto &m = wczytaj(sciezka, modele);
-            if (m.first.stan != stanmodelu::WCZYTANY)
-                continue;
-            if (std::find(sciezki.begin(), sciezki.end(), sciezka) != sciezki.end())
-                continue;
-            sciezki.push_back(sciezka);
-            wszystkie.emplace_back(nazwa, &m.second);
-        }
-    return wszystkie;
 }

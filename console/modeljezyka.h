@@ -4,6 +4,7 @@
 #pragma once
 
 #include "console/katalogi.h"
+#include "cryptanalysis/dobor.h"
 #include "cryptanalysis/model.h"
 #include "language/jezyk.h"
 
@@ -20,22 +21,17 @@ struct modelewczytane {
     std::set<std::string> zgloszone;
 };
 
-// The model of the language z (its alphabet a): the first file of
-// sciezkimodelu that exists. nullptr when there is none, without a word, or
-// when that file is refused or is another language's, after "cezar: PATH:
-// why; ..." on standard error: the letter frequencies then decide.
-const modeljezyka *modeldla(const znalezionyjezyk &z, const alfabet &a, modelewczytane &modele);
+// The models of the search for the library's rule (cryptanalysis/dobor.h):
+// model NAME of alphabet i beside its file (alfabety[i]), each file read
+// once; every model of the languages of spis, each once.
+zrodlomodeli modelezplikow(const std::vector<znalezionyjezyk> &alfabety, const std::vector<znalezionyjezyk> &spis,
+                    modelewczytane &modele);
 
-// Whether some model file stands where the name rule looks for z's (read
-// or refused): else z belongs to no language and every model may serve it.
-bool mawlasnymodel(const znalezionyjezyk &z, modelewczytane &modele);
+// "cezar: PATH: why; decyduja czestosci liter" on standard error for each
+// model file that stands where the rule looks and cannot serve.
+void ostrzez(const std::vector<znalezionyjezyk> &alfabety, const std::vector<uwagaomodelu> &uwagi);
 
 // Says on standard error, once for each, which models could not read their
 // tables when a search needed them (model.niedoczytany): their scores knew
 // nothing.
 void zglosniedoczytane(modelewczytane &modele);
-
-// Every model read by the name rule for the languages of the list, each file
-// once, with its name (the file's, without .ngramy).
-std::vector<std::pair<std::string, const modeljezyka *>> wszystkiemodele(const std::vector<znalezionyjezyk> &spis,
-                                                                          modelewczytane &modele);

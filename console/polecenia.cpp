@@ -34,9 +34,8 @@ std::string pomoc()
                "wyjscie, zachowujac kazdy bajt, ktory nie jest litera jezyka.\n");
     tekst += "\n";
     // TRANSLATORS: the command names stay as they are (the English ones
-    // may come first); "klucz: K (pewnosc P%)", "jezyk: NAZWA" and
-    // "dopasowanie: D%" as this catalogue translates those lines of
-    // kryptoanaliza.
+    // may come first); "klucz: K (pewnosc P%)" and "jezyk: NAZWA (pewnosc
+    // P%)" as this catalogue translates those lines of kryptoanaliza.
     /* xgettext:no-c-format */
     tekst += _("Polecenia (po | ich nazwy angielskie):\n"
                "  szyfruj|encrypt            przesuwa litery o KLUCZ pozycji w alfabecie\n"
@@ -44,12 +43,10 @@ std::string pomoc()
                "  odszyfruj|decrypt          przesuwa litery o KLUCZ pozycji wstecz\n"
                "  kryptoanaliza|break|crack  znajduje klucz i odszyfrowuje; na standardowe\n"
                "                             wyjscie bledow pisze \"klucz: K (pewnosc P%)\",\n"
-               "                             a bez -j (albo gdy alfabet czyta model innego\n"
-               "                             jezyka) takze \"jezyk: NAZWA\" (najlepszy ze\n"
-               "                             znalezionych); pewnosc liczy sie takze wobec\n"
-               "                             przypadkowych znakow; \"dopasowanie: D%\" mowi,\n"
-               "                             ile prawdziwych tekstow tej dlugosci wypada\n"
-               "                             gorzej\n"
+               "                             P% to szansa, ze odszyfrowanie jest dobre, a\n"
+               "                             bez -j takze \"jezyk: NAZWA (pewnosc P%)\";\n"
+               "                             gdy tekst wyglada na przypadkowe znaki, mowi,\n"
+               "                             ze nic nie pasuje, i konczy kodem 3\n"
                "  jezyki|languages           wypisuje znalezione jezyki: nazwa, liczba liter,\n"
                "                             kodowanie, katalog, kod i nazwy jezyka\n");
     tekst += "\n";
@@ -64,12 +61,19 @@ std::string pomoc()
                "                                  male:DUZE; bez wag\n"
                "  -k, --klucz|--key KLUCZ         liczba calkowita 32-bitowa, takze ujemna\n"
                "                                  (-k -3)\n"
-               "  -t, --tabela|--table            kryptoanaliza: najpierw tabela wszystkich\n"
-               "                                  kluczy na standardowe wyjscie bledow\n"
-               "  -w, --wszystkie|--all           kryptoanaliza: zamiast tekstu wszystkie\n"
-               "                                  klucze (bez -j kazdego jezyka), od\n"
-               "                                  najlepszego, wiersz na kazdy: klucz,\n"
-               "                                  jezyk, pewnosc i poczatek odszyfrowania\n"
+               "  -c, --cyfry|--digits N          szyfruj, odszyfruj: przesuwa takze cyfry\n"
+               "                                  0-9 (gdy nie sa literami alfabetu) o N w\n"
+               "                                  ich kole dziesieciu (ROT18: -k 13 -c 5)\n"
+               "  -t, --tabela|--table            kryptoanaliza: najpierw tabela kluczy\n"
+               "                                  (udzial kazdego wsrod kluczy alfabetu) na\n"
+               "                                  standardowe wyjscie bledow\n"
+               "  -w, --wszystkie|--all           kryptoanaliza: zamiast tekstu kazde\n"
+               "                                  odszyfrowanie raz, najpierw najbardziej\n"
+               "                                  prawdopodobne: pewnosc i poczatek tekstu,\n"
+               "                                  pod nim odczyty, ktore go daja (KLUCZ\n"
+               "                                  JEZYK, KLUCZ+C gdy cyfry przesuniete o C)\n"
+               "      --po-kolei|--by-key         kryptoanaliza: jak -w, ale klucze po\n"
+               "                                  kolei: 0, 1, 2, ...\n"
                "  -l, --wiersze|--lines           kryptoanaliza: kazdy wiersz lamany osobno\n"
                "                                  (bez -j takze jego jezyk); \"wiersz N: ...\"\n"
                "                                  na standardowe wyjscie bledow, wiersz bez\n"
@@ -347,7 +351,7 @@ std::string rozpoznajpolecenie(const std::vector<std::string> &argumenty, polece
     // A command's operand may be named like a command: a file named jezyki.
     app.require_subcommand(0, 1);
     bool pomoc = false, wersja = false;
-    std::string klucz, katalog, metoda, litery;
+    std::string klucz, cyfry, katalog, metoda, litery;
     app.add_flag("-h,--help", pomoc);
     app.add_flag("--version", wersja);
     app.add_option("-d,--dane,--data", katalog)->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
@@ -379,11 +383,13 @@ std::string rozpoznajpolecenie(const std::vector<std::string> &argumenty, polece
             continue;
         pp.app->add_option("-j,--jezyk,--language", p.jezyk)->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
         pp.app->add_option("-a,--alfabet,--alphabet", litery)->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
-        if (pp.zkluczem)
+        if (pp.zkluczem) {
             pp.app->add_option("-k,--klucz,--key", klucz)->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
-        else {
+            pp.app->add_option("-c,--cyfry,--digits", cyfry)->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+        } else {
             pp.app->add_flag("-t,--tabela,--table", p.tabela);
             pp.app->add_flag("-w,--wszystkie,--all", p.wszystkie);
+            pp.app->add_flag("--po-kolei,--by-key", p.pokolei);
             pp.app->add_flag("-l,--wiersze,--lines", p.wiersze);
             pp.app->add_option("-m,--metoda,--method", metoda)->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
         }
@@ -455,6 +461,7 @@ std::string rozpoznajpolecenie(const std::vector<std::string> &argumenty, polece
                 return nazwa + ": " + sformatuj(_("nieznana metoda: %s (metody: ngramy, punkty)"),
                                                 widocznanazwa(metoda).c_str());
         }
+        p.wszystkie = p.wszystkie || p.pokolei;
         if (p.wiersze && (p.wszystkie || p.tabela))
             // TRANSLATORS: the options -l, -w and -t, each as it was typed
             // (or its short name).
@@ -468,6 +475,10 @@ std::string rozpoznajpolecenie(const std::vector<std::string> &argumenty, polece
             if (!czytajklucz(klucz, p.klucz))
                 return nazwa + ": " + sformatuj(_("klucz nie jest liczba calkowita 32-bitowa: %s"),
                                                 widocznanazwa(klucz).c_str());
+            if (pp.app->count("-c") > 0 && !czytajklucz(cyfry, p.cyfry))
+                // TRANSLATORS: the option -c as it was typed, then its value.
+                return nazwa + ": " + sformatuj(_("opcja %s: przesuniecie cyfr nie jest liczba calkowita 32-bitowa: %s"),
+                                                opcja("-c").c_str(), widocznanazwa(cyfry).c_str());
         }
         return {};
     }

@@ -17,8 +17,10 @@ struct polecenie {
     bool maalfabet = false;           // -a: the alphabet typed, instead of a language
     alfabet litery{};
     std::int32_t klucz = 0;
+    std::int32_t cyfry = 0;           // -c: the digits shifted too, in their own ring of ten
     bool tabela = false;              // kryptoanaliza: the table of every key on stderr
-    bool wszystkie = false;           // kryptoanaliza -w: every candidate, best first, on stdout
+    bool wszystkie = false;           // kryptoanaliza -w: every decryption, best first, on stdout
+    bool pokolei = false;             // kryptoanaliza --po-kolei: the same, by key, as -w
     bool wiersze = false;             // kryptoanaliza -l: each line broken on its own
     metodaoceny metoda = metodaoceny::NGRAMY;
     std::vector<std::string> pliki;   // none: standard input; "-" is standard input too

@@ -56,28 +56,23 @@ std::string probkawiersza(wiersz &w)
     });
 }
 
-bool maliteryktoregos(const histogramtekstu &h, const std::vector<zbiorliter> &zbiory)
-{
-    for (const zbiorliter &zbior : zbiory)
-        for (const std::int64_t ile : formyzhistogramu(h, zbior))
-            if (ile > 0)
-                return true;
-    return false;
-}
-
 void wypiszklucz(const jezykdolamania &j, const wynikjezyka &o, const odpowiedz &odp, std::uint64_t numer,
                  bool mowjezyk, std::FILE *klucze)
 {
     // TRANSLATORS: the pieces of kryptoanaliza -l's line about each line
-    // of the input: "wiersz 3: jezyk polski, klucz 5 (pewnosc 99.0%); nic
-    // nie pasuje", the language, the confidence and the last part only
-    // where they apply.
+    // of the input: "wiersz 3: jezyk polski (pewnosc 97.0%), klucz 5
+    // (pewnosc 99.0%); nic nie pasuje", the language, the probabilities
+    // and the last part only where they apply.
     std::string opis = sformatuj(_("wiersz %llu: "), static_cast<unsigned long long>(numer));
-    if (mowjezyk)
+    if (mowjezyk && o.zmodelu)
+        opis += sformatuj(_("jezyk %s (pewnosc %.1f%%), "), widocznanazwa(j.nazwa).c_str(), odp.pewnoscjezyka);
+    else if (mowjezyk)
         opis += sformatuj(_("jezyk %s, "), widocznanazwa(j.nazwa).c_str());
-    opis += sformatuj(_("klucz %d"), static_cast<int>(o.klucz));
+    opis += sformatuj(_("klucz %d"), static_cast<int>(odp.klucz));
     if (o.zmodelu)
         opis += sformatuj(_(" (pewnosc %.1f%%)"), odp.pewnosc);
+    if (o.zmodelu && odp.cyfry != 0)
+        opis += sformatuj(_(", cyfry %d"), static_cast<int>(odp.cyfry));
     // As the whole input's answer says it: the line's best decryption is
     // written all the same.
     if (!odp.pasuje)
@@ -89,7 +84,7 @@ void wypiszklucz(const jezykdolamania &j, const wynikjezyka &o, const odpowiedz 
 // The line decrypted, from its spool; without letters, as it is. False when
 // nothing fits it.
 bool zakonczwiersz(const polecenie &p, const std::vector<jezykdolamania> &jezyki, const przygotowanie &prz,
-                   const std::vector<zbiorliter> &zbiory, wiersz &w)
+                   wiersz &w)
 {
     bool pasuje = true;
     ++w.numer;
@@ -97,17 +92,18 @@ bool zakonczwiersz(const polecenie &p, const std::vector<jezykdolamania> &jezyki
     // A line nothing is found in is written with the table of no shift.
     const przeklad *tablica = &w.bezzmian;
     przeklad zlamany;
-    if (maliteryktoregos(w.h, zbiory)) {
+    const std::string probka = probkawiersza(w);
+    if (maliteryktoregos(prz, probka)) {
         odpowiedz odp;
         bool kazdy = false;
-        const wyniklamania wynik = zlamiocen(jezyki, prz, w.h, probkawiersza(w), p.metoda, true, odp, kazdy);
+        const wyniklamania wynik = zlamiocen(jezyki, prz, w.h, probka, p.metoda, true, odp, kazdy);
         zglosniedoczytane(*w.modele);
         if (wynik.jest) {
-            const jezykdolamania &j = jezyki[wynik.najlepszy];
-            const wynikjezyka &o = wynik.wyniki[wynik.najlepszy];
+            const jezykdolamania &j = jezyki[odp.jezyk];
+            const wynikjezyka &o = wynik.wyniki[odp.jezyk];
             pasuje = odp.pasuje;
             wypiszklucz(j, o, odp, w.numer, w.mowjezyk, w.wyjscie.klucze);
-            zlamany = zbudujprzeklad(j.litery, o.klucz, true);
+            zlamany = zbudujprzeklad(j.litery, odp.klucz, true, odp.cyfry);
             tablica = &zlamany;
         }
     }
@@ -145,23 +141,8 @@ bool zakonczwiersz(const polecenie &p, const std::vector<jezykdolamania> &jezyki
 int lamwiersze(const polecenie &p, const std::vector<jezykdolamania> &jezyki, std::vector<zrodlo> &zrodla,
                bool mowjezyk, modelewczytane &modele)
 {
-    // Which lines have letters: by the alphabets with case when there are
-    // any, so that a ring of every printable character (ROT47, each its own
-    // upper form) does not take a line of digits for a ciphertext.
-    auto malitery = [](const alfabet &a) {
-        for (int i = 0; i < a.ile; ++i)
-            if (a.male[i] != a.duze[i])
-                return true;
-        return false;
-    };
-    bool zwielkimi = false;
-    for (const jezykdolamania &j : jezyki)
-        zwielkimi = zwielkimi || malitery(j.litery);
-    std::vector<zbiorliter> zbiory;
-    for (const jezykdolamania &j : jezyki)
-        if (!zwielkimi || malitery(j.litery))
-            zbiory.push_back(zbierzlitery(j.litery));
-    // Whatever does not depend on the line, once for all of them.
+    // Whatever does not depend on the line, once for all of them; which
+    // lines have letters to break is the whole input's rule.
     const przygotowanie prz = przygotujlamanie(jezyki, p.metoda, true);
     wiersz w;
     w.mowjezyk = mowjezyk;
@@ -189,7 +170,7 @@ int lamwiersze(const polecenie &p, const std::vector<jezykdolamania> &jezyki, st
                 otwarty = true;
                 od = doo;
                 if (koniec != nullptr) {
-                    wszystkiepasuja = zakonczwiersz(p, jezyki, prz, zbiory, w) && wszystkiepasuja;
+                    wszystkiepasuja = zakonczwiersz(p, jezyki, prz, w) && wszystkiepasuja;
                     otwarty = false;
                 }
             }
@@ -198,7 +179,7 @@ int lamwiersze(const polecenie &p, const std::vector<jezykdolamania> &jezyki, st
     }
     // The last line, without a line end.
     if (otwarty)
-        wszystkiepasuja = zakonczwiersz(p, jezyki, prz, zbiory, w) && wszystkiepasuja;
+        wszystkiepasuja = zakonczwiersz(p, jezyki, prz, w) && wszystkiepasuja;
     sprawdzwyjscie();
     return wszystkiepasuja ? 0 : 3;
 }

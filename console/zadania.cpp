@@ -45,7 +45,7 @@ int szyfrujzrodla(const polecenie &p, bool wstecz)
     pominiete badane;
     if (badaj)
         badane = zacznijpominiete(a, b);
-    przelozzrodla(zrodla, zbudujprzeklad(a, p.klucz, wstecz), nullptr, badaj ? &badane : nullptr);
+    przelozzrodla(zrodla, zbudujprzeklad(a, p.klucz, wstecz, p.cyfry), nullptr, badaj ? &badane : nullptr);
     zamknijzrodla(zrodla);
     if (badaj && !badane.formy.empty())
         podpowiedz(opispominietych(z.nazwa, badane, pelny.nazwa));

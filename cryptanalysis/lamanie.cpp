@@ -1,8 +1,10 @@
 // Scoring every alphabet tried and choosing among them.
 #include "cryptanalysis/lamanie.h"
 
+#include "cryptanalysis/aprioryczne.h"
 #include "cryptanalysis/odleglosci.h"
 #include "cryptanalysis/ocena.h"
+#include "language/utf8.h"
 #include "language/wielkosc.h"
 
 #include <algorithm>
@@ -57,14 +59,69 @@ bool modelsluzy(const modeljezyka &model, const alfabet &a)
     return wspolne * 2 >= litery && (pozaascii || poza <= razem / 100);
 }
 
+std::vector<double> aprioryczne(const std::vector<jezykdolamania> &jezyki, const std::string &probka)
+{
+    const bool utf8 = jakutf8(reinterpret_cast<const unsigned char *>(probka.data()), probka.size());
+    std::vector<std::string> nazwy;
+    for (const jezykdolamania &j : jezyki)
+        nazwy.push_back(j.alfabetnazwa);
+    // An alphabet read by several languages' models (ROT47, one of no
+    // language) is each of them as often as its language, over their count.
+    std::map<std::string, int> czytajacych;
+    for (const jezykdolamania &j : jezyki)
+        ++czytajacych[j.alfabetnazwa];
+    std::vector<double> wagi;
+    double razem = 0;
+    for (const jezykdolamania &j : jezyki) {
+        const double w = wagarodzaju(rodzajpoznazwie(j.alfabetnazwa, nazwy), utf8) * wagajezyka(j.jezyk) /
+                         czytajacych[j.alfabetnazwa];
+        wagi.push_back(w);
+        razem += w;
+    }
+    for (double &w : wagi)
+        w = std::log(w / razem);
+    return wagi;
+}
+
 bool decydujemodel(const jezykdolamania &j, metodaoceny metoda)
 {
     return metoda != metodaoceny::PUNKTY && j.model != nullptr && j.litery.ile > 0;
 }
 
+namespace {
+
+bool zwielkimi(const alfabet &a)
+{
+    for (int i = 0; i < a.ile; ++i)
+        if (a.male[i] != a.duze[i])
+            return true;
+    return false;
+}
+
+} // namespace
+
+bool maliteryktoregos(const przygotowanie &prz, const std::string &tekst)
+{
+    const auto *p = reinterpret_cast<const unsigned char *>(tekst.data());
+    for (const zbiorliter &zbior : prz.litery) {
+        bool jest = false;
+        przejdzjednostki(zbior, p, tekst.size(), true,
+                         [&](int numer, std::size_t, std::size_t) { jest = jest || numer >= 0; });
+        if (jest)
+            return true;
+    }
+    return false;
+}
+
 przygotowanie przygotujlamanie(const std::vector<jezykdolamania> &jezyki, metodaoceny metoda, bool zparami)
 {
     przygotowanie p;
+    bool jakiezwielkimi = false;
+    for (const jezykdolamania &j : jezyki)
+        jakiezwielkimi = jakiezwielkimi || zwielkimi(j.litery);
+    for (const jezykdolamania &j : jezyki)
+        if (!jakiezwielkimi || zwielkimi(j.litery))
+            p.litery.push_back(zbierzlitery(j.litery));
     p.zwag.resize(jezyki.size());
     p.oceny.resize(jezyki.size());
     for (std::size_t i = 0; i < jezyki.size(); ++i) {
@@ -84,11 +141,25 @@ przygotowanie przygotujlamanie(const std::vector<jezykdolamania> &jezyki, metoda
     return p;
 }
 
+double aprioryklucza(const jezykdolamania &j, double aprior)
+{
+    return aprior - std::log(static_cast<double>(j.litery.ile > 1 ? j.litery.ile : 1));
+}
+
 namespace {
 
-double udzial(const jezykdolamania &j)
+// The key of the most likely reading: its likelihood and its key's prior.
+std::int32_t kluczzpremia(const jezykdolamania &j, const std::vector<double> &oceny)
 {
-    return std::log(static_cast<double>(j.czytan > 1 ? j.czytan : 1));
+    std::vector<double> zpremia = oceny;
+    for (std::size_t k = 0; k < zpremia.size(); ++k)
+        zpremia[k] += premiaklucza(j.alfabetnazwa, j.litery.ile, static_cast<int>(k));
+    return najlepszyklucz(zpremia);
+}
+
+double wynikklucza(const jezykdolamania &j, const wynikjezyka &o)
+{
+    return o.oceny[static_cast<std::size_t>(o.klucz)] + premiaklucza(j.alfabetnazwa, j.litery.ile, o.klucz);
 }
 
 // ocenjezyk on the prepared tables, every key scored.
@@ -100,22 +171,26 @@ wynikjezyka ocenprzygotowany(const jezykdolamania &j, const ocenyalfabetu &oceny
     o.zmodelu = decydujemodel(j, metoda);
     if (o.zmodelu) {
         o.oceny = ocenklucze(*j.model, oceny, tekst);
-        o.klucz = najlepszyklucz(o.oceny);
-        o.wynik = ocenajezyka(o.oceny[static_cast<std::size_t>(o.klucz)], tekst);
+        o.klucz = kluczzpremia(j, o.oceny);
+        o.wynik = wynikklucza(j, o);
         return o;
     }
     const zbiorliter zbior = zbierzlitery(a);
     o.odleglosci = odleglosciform(a, zbior, formyzhistogramu(h, zbior));
     o.klucz = najblizszyklucz(o.odleglosci);
     if (a.ile > 0)
-        o.wynik = ocenajezyka(ocenaklucza(zwag, oceny, tekst, o.klucz), tekst);
+        o.wynik = ocenaklucza(zwag, oceny, tekst, o.klucz);
     return o;
 }
 
+// The best score among the alphabets that read a letter of the text, when
+// one does: one that reads none leaves every text as it is.
 void wybierznajlepszy(wyniklamania &w)
 {
+    auto czyta = [&](std::size_t i) { return !w.wyniki[i].zmodelu || w.wyniki[i].litery > 0; };
     for (std::size_t i = 0; i < w.wyniki.size(); ++i)
-        if (!w.jest || w.wyniki[i].wynik > w.wyniki[w.najlepszy].wynik) {
+        if (!w.jest || (czyta(i) && !czyta(w.najlepszy)) ||
+            (czyta(i) == czyta(w.najlepszy) && w.wyniki[i].wynik > w.wyniki[w.najlepszy].wynik)) {
             w.najlepszy = i;
             w.jest = true;
         }
@@ -138,8 +213,9 @@ wyniklamania zlamszyfr(const std::vector<jezykdolamania> &jezyki, const przygoto
     // (a cut last character) leave a UTF-8 text to a UTF-8 alphabet.
     const std::size_t ile = jezyki.size();
     std::vector<tekstmodelu> teksty(ile);
-    // What an alphabet's score adds to its key's (ocenajezyka's bytes that
-    // are no letters, and its share of a reading).
+    wyniklamania w;
+    w.aprior = aprioryczne(jezyki, probka);
+    // What an alphabet's score adds to its key's: its share of a reading.
     std::vector<double> poprawka(ile, 0.0);
     std::vector<std::vector<double>> wstepne(ile);
     double najlepsza = -HUGE_VAL;
@@ -148,21 +224,27 @@ wyniklamania zlamszyfr(const std::vector<jezykdolamania> &jezyki, const przygoto
         if (jezyki[i].litery.ile == 0)
             continue;
         teksty[i] = naformy(probka, prz.oceny[i].zbior);
-        poprawka[i] = ocenajezyka(0.0, teksty[i]) - udzial(jezyki[i]);
+        poprawka[i] = aprioryklucza(jezyki[i], w.aprior[i]);
         const auto pary = prz.pary.find(jezyki[i].model);
         if (!wybrane || !decydujemodel(jezyki[i], metoda) || pary == prz.pary.end())
             continue;
-        wstepne[i] = ocenywstepne(prz.oceny[i], pary->second, jezyki[i].model->symbole, teksty[i]);
+        // By pairs, with the characters: their whole score where no key
+        // changes them, else the units that are no forms each alone.
+        const modeljezyka &model = *jezyki[i].model;
+        const ocenyalfabetu &o = prz.oceny[i];
+        wstepne[i] = ocenywstepne(o, pary->second, model.symbole, teksty[i]);
+        const double stale = o.znakistale ? ocenaznakow(model, o, teksty[i], 0) : ocenastalychznakow(model, teksty[i]);
+        for (std::size_t k = 0; k < wstepne[i].size(); ++k)
+            wstepne[i][k] += stale + premiaklucza(jezyki[i].alfabetnazwa, jezyki[i].litery.ile, static_cast<int>(k));
         najlepsza = std::max(najlepsza, *std::max_element(wstepne[i].begin(), wstepne[i].end()) + poprawka[i]);
     }
-    wyniklamania w;
     pamiecocen pamiec;
     double najlepszazmodelu = -HUGE_VAL;
     for (std::size_t i = 0; i < ile; ++i) {
         const jezykdolamania &j = jezyki[i];
         if (wstepne[i].empty()) {
             w.wyniki.push_back(ocenprzygotowany(j, prz.oceny[i], prz.zwag[i], h, teksty[i], metoda));
-            w.wyniki.back().wynik -= udzial(j);
+            w.wyniki.back().wynik += poprawka[i];
             najlepszazmodelu = std::max(najlepszazmodelu, w.wyniki.back().wynik);
             continue;
         }
@@ -175,20 +257,32 @@ wyniklamania zlamszyfr(const std::vector<jezykdolamania> &jezyki, const przygoto
         wynikjezyka o;
         o.zmodelu = true;
         o.oceny = ocenwybraneklucze(*j.model, prz.oceny[i], teksty[i], wybrac, pamiec);
-        for (const double ocena : o.oceny)
-            if (!std::isnan(ocena))
-                najlepszazmodelu = std::max(najlepszazmodelu, ocena + poprawka[i]);
+        for (std::size_t k = 0; k < o.oceny.size(); ++k)
+            if (!std::isnan(o.oceny[k]))
+                najlepszazmodelu = std::max(najlepszazmodelu, o.oceny[k] + poprawka[i] +
+                                            premiaklucza(j.alfabetnazwa, j.litery.ile, static_cast<int>(k)));
         w.wyniki.push_back(o);
     }
     for (std::size_t i = 0; i < ile; ++i) {
         if (wstepne[i].empty())
             continue;
         wynikjezyka &o = w.wyniki[i];
+        // The pre-scores hold the keys' priors, which the likelihoods do not.
         for (std::size_t k = 0; k < o.oceny.size(); ++k)
             if (std::isnan(o.oceny[k]))
-                o.oceny[k] = std::min(wstepne[i][k], najlepszazmodelu - WYBORKLUCZY - poprawka[i]);
-        o.klucz = najlepszyklucz(o.oceny);
-        o.wynik = ocenajezyka(o.oceny[static_cast<std::size_t>(o.klucz)], teksty[i]) - udzial(jezyki[i]);
+                o.oceny[k] = std::min(wstepne[i][k], najlepszazmodelu - WYBORKLUCZY - poprawka[i]) -
+                             premiaklucza(jezyki[i].alfabetnazwa, jezyki[i].litery.ile, static_cast<int>(k));
+        o.klucz = kluczzpremia(jezyki[i], o.oceny);
+        o.wynik = wynikklucza(jezyki[i], o) + poprawka[i];
+    }
+    for (std::size_t i = 0; i < ile; ++i) {
+        if (jezyki[i].litery.ile == 0)
+            continue;
+        const modeljezyka &model = decydujemodel(jezyki[i], metoda) ? *jezyki[i].model : prz.zwag[i];
+        w.wyniki[i].szum = ocenaszumu(model, prz.oceny[i], teksty[i]);
+        w.wyniki[i].litery = ileliter(teksty[i]);
+        if (w.wyniki[i].zmodelu)
+            w.wyniki[i].cyfry = ocenycyfr(model, prz.oceny[i], teksty[i]);
     }
     wybierznajlepszy(w);
     return w;
@@ -198,42 +292,4 @@ wyniklamania zlamszyfr(const std::vector<jezykdolamania> &jezyki, const histogra
                        const std::string &probka, metodaoceny metoda)
 {
     return zlamszyfr(jezyki, przygotujlamanie(jezyki, metoda, false), h, probka, metoda, false);
-}
-
-std::vector<kandydat> uszeregujkandydatow(const wyniklamania &w)
-{
-    std::vector<kandydat> lista;
-    // The menu's order of keys, kept by the stable sort below.
-    std::vector<std::size_t> porzadek;
-    for (std::size_t j = 0; j < w.wyniki.size(); ++j) {
-        const wynikjezyka &o = w.wyniki[j];
-        if (o.zmodelu) {
-            const std::vector<double> pewnosc = pewnosci(o.oceny);
-            const double najlepsza = o.oceny[static_cast<std::size_t>(o.klucz)];
-            for (std::size_t k = 0; k < o.oceny.size(); ++k)
-                lista.push_back({j, static_cast<std::int32_t>(k), o.wynik + (o.oceny[k] - najlepsza), true,
-                                 pewnosc[k]});
-            continue;
-        }
-        std::vector<std::int32_t> klucze(o.odleglosci.size());
-        for (std::size_t k = 0; k < klucze.size(); ++k)
-            klucze[k] = static_cast<std::int32_t>(k);
-        std::stable_sort(klucze.begin(), klucze.end(), [&o](std::int32_t a, std::int32_t b) {
-            return o.odleglosci[static_cast<std::size_t>(a)] < o.odleglosci[static_cast<std::size_t>(b)];
-        });
-        // The key chosen leads even where the menu's rule fell back to 0.
-        const auto wybrany = std::find(klucze.begin(), klucze.end(), o.klucz);
-        if (wybrany != klucze.end())
-            std::rotate(klucze.begin(), wybrany, wybrany + 1);
-        for (const std::int32_t k : klucze)
-            lista.push_back({j, k, o.wynik, false, 0});
-    }
-    std::stable_sort(lista.begin(), lista.end(), [](const kandydat &a, const kandydat &b) {
-        if (a.wynik != b.wynik)
-            return a.wynik > b.wynik;
-        if (a.jezyk != b.jezyk)
-            return a.jezyk < b.jezyk;
-        return a.mapewnosc && a.klucz < b.klucz;
-    });
-    return lista;
 }

@@ -22,15 +22,25 @@ enum class metodaoceny { NGRAMY, PUNKTY };
 // One alphabet to try, with the model that serves it when it has one (which
 // several alphabets may share).
 struct jezykdolamania {
-    std::string nazwa;
+    std::string nazwa;                 // as the answer names it: rot47 (angielski)
     alfabet litery{};
     const modeljezyka *model = nullptr;
-    // How many models read this alphabet, each a candidate: an alphabet of
-    // no language shares one hypothesis among its readings, so each is
-    // scored log(czytan) lower, and a reading that a quirk of the scoring
-    // favours by a little does not beat the language's own alphabet.
-    int czytan = 1;
+    // The alphabet's own name (its file's, or the name -a is given) and the
+    // code of the language whose model reads it, "" for none: ROT47 read by
+    // a language's model is that language's.
+    std::string alfabetnazwa, jezyk;
 };
+
+// The log of each alphabet's weight among the readings before the text is
+// read, its keys together, by the table of aprioryczne.h: its kind among the
+// alphabets tried, its language's writers, the weight of an alphabet read by
+// several languages' models shared among them by theirs; a code page's lower
+// when the text is UTF-8. The weights sum to 1.
+std::vector<double> aprioryczne(const std::vector<jezykdolamania> &jezyki, const std::string &probka);
+
+// The log prior of one key of the alphabet, given its alphabet's: shared by
+// its keys alike (premiaklucza says by how much ROT47's own key is more).
+double aprioryklucza(const jezykdolamania &j, double aprior);
 
 // Whether a model may score an alphabet that belongs to no language (ROT47's
 // ring, one typed with -a): it can read the alphabet's texts (modelpasuje),
@@ -51,7 +61,16 @@ struct wynikjezyka {
     std::vector<std::int64_t> odleglosci; // else by the menu's rule: every key's distance
     std::vector<double> oceny;            // with a model: every key's log-probability
     std::int32_t klucz = 0;
-    double wynik = 0;                     // for choosing among alphabets: higher is better
+    // For choosing among alphabets, higher is better: the log of the best
+    // key's likelihood and prior (its alphabet's and its key's share).
+    double wynik = 0;
+    // The log-likelihood of the text as noise: random letters of this
+    // alphabet between runs its model reads (ocenaszumu).
+    double szum = 0;
+    int litery = 0;                       // the text's letter units in this reading
+    // By the shift d of the digits (ocenycyfr), what undoing it adds to any
+    // key's score; empty when the text's digits cannot have moved.
+    std::vector<double> cyfry;
 };
 
 // The key of one alphabet: by its model on the sample when it has one (and
@@ -71,12 +90,21 @@ struct przygotowanie {
     std::vector<modeljezyka> zwag;    // by alphabet: modelzwag, where it has no model
     std::vector<ocenyalfabetu> oceny; // by alphabet, over its model or zwag's
     std::map<const modeljezyka *, std::vector<double>> pary;
+    // The letters a text must have for there to be something to break: of
+    // every alphabet with case, when there is one, else of every alphabet
+    // (so that a ring of every printable character without case, ROT47's,
+    // does not take a text of digits for a ciphertext).
+    std::vector<zbiorliter> litery;
 };
 
 przygotowanie przygotujlamanie(const std::vector<jezykdolamania> &jezyki, metodaoceny metoda, bool zparami);
 
+// Whether the text has a letter of przygotowanie's alphabets that count.
+bool maliteryktoregos(const przygotowanie &prz, const std::string &tekst);
+
 struct wyniklamania {
     std::vector<wynikjezyka> wyniki; // one for each alphabet, in the order given
+    std::vector<double> aprior;      // each alphabet's, as aprioryczne gives it
     bool jest = false;               // some alphabet was scored
     std::size_t najlepszy = 0;       // the highest score, the first on a tie
 };
@@ -89,8 +117,9 @@ wyniklamania zlamszyfr(const std::vector<jezykdolamania> &jezyki, const histogra
 // given wybrane (for an answer that shows no key but the best, on tables
 // prepared with their pairs), only those that may matter: every key of
 // every alphabet with a model is first scored by pairs of symbols
-// (ocenywstepne) as ocenajezyka compares alphabets, and only those within
-// WYBORKLUCZY nats of the best are scored by the model. A key that far
+// (ocenywstepne) and its characters, with its prior, and only the keys
+// within WYBORKLUCZY nats of their alphabet's best, of an alphabet whose best
+// is within WYBORJEZYKOW of the best of all, are scored by the model. A key that far
 // behind by pairs is as far behind in context on real text: it keeps its
 // score by pairs, though never within WYBORKLUCZY of the best the model
 // gave, so that its share of the probability is counted and the best is
@@ -99,20 +128,4 @@ wyniklamania zlamszyfr(const std::vector<jezykdolamania> &jezyki, const przygoto
                        const std::string &probka, metodaoceny metoda, bool wybrane);
 
 constexpr double WYBORKLUCZY = 16.0;
-constexpr double WYBORJEZYKOW = 30.0;
-
-// One (alphabet, key) pair as -w lists it.
-struct kandydat {
-    std::size_t jezyk = 0;   // the alphabet's index in the list given
-    std::int32_t klucz = 0;
-    double wynik = 0;        // the score that orders them, as wynikjezyka's
-    bool mapewnosc = false;  // scored by a model; by the menu's rule there is none
-    double pewnosc = 0;      // in percent
-};
-
-// Every key of every alphabet scored, best first: the first is the one
-// zlamszyfr chose. A key of a model's alphabet is scored as that alphabet's
-// best would be; an alphabet scored by the letter frequencies has its keys
-// in the menu's order, all at its best one's score. Ties: the alphabet given
-// first, then the lower key.
-std::vector<kandydat> uszeregujkandydatow(const wyniklamania &w);
+constexpr double WYBORJEZYKOW = 16.0;

@@ -4,11 +4,13 @@
 
 #include "cryptanalysis/plikmodelu.h"
 #include "cryptanalysis/zwartymodel.h"
+#include "language/skladanie.h"
 #include "language/utf8.h"
 #include "language/wielkosc.h"
 
 #include <algorithm>
 #include <array>
+#include <map>
 #include <cctype>
 #include <chrono>
 #include <cmath>
@@ -263,39 +265,6 @@ int rzadnaglowka(const char *wiersz, const char *koniec)
     return liczby[0] == 1 && liczby[1] >= 1 && liczby[1] <= 4 ? liczby[1] : 0;
 }
 
-// The calibration line "cezar-dopasowanie A B S", each number in thousandths
-// (integers, so that no locale reads them otherwise), S above 0: false when
-// the line is no such line or is malformed.
-bool czytajdopasowanie(const char *wiersz, const char *koniec, modeljezyka &model)
-{
-    static const char NAGLOWEK[] = "cezar-dopasowanie";
-    const std::size_t dlugosc = sizeof NAGLOWEK - 1;
-    if (static_cast<std::size_t>(koniec - wiersz) < dlugosc || std::memcmp(wiersz, NAGLOWEK, dlugosc) != 0)
-        return false;
-    const char *p = wiersz + dlugosc;
-    double liczby[3];
-    for (double &liczba : liczby) {
-        const char *poczatek = p;
-        while (p < koniec && *p == ' ')
-            ++p;
-        const bool ujemna = p < koniec && *p == '-';
-        p += ujemna;
-        if (p == poczatek || p == koniec || *p < '0' || *p > '9')
-            return false;
-        long long tysiaczne = 0;
-        for (; p < koniec && *p >= '0' && *p <= '9'; ++p)
-            tysiaczne = std::min(tysiaczne * 10 + (*p - '0'), 1000000000LL);
-        liczba = (ujemna ? -1.0 : 1.0) * static_cast<double>(tysiaczne) / 1000.0;
-    }
-    if (p != koniec || liczby[2] <= 0)
-        return false;
-    model.sredniazn = liczby[0];
-    model.poprawkazn = liczby[1];
-    model.rozrzut = liczby[2];
-    model.skalibrowany = true;
-    return true;
-}
-
 // A line "n-gram count" of a model of order rzad: false when it is
 // malformed; else its key and count.
 bool czytajwiersz(const char *poczatek, const char *lf, int rzad, literymodelu &litery, std::uint32_t &klucz,
@@ -404,6 +373,66 @@ tablicangramow uporzadkujtablice(const tablicangramow &t, std::uint64_t ziarno)
     }
 }
 
+namespace {
+
+// A line "cezar-zlozenie KOD N": a letter with diacritics (its lowercase
+// code point in hex, beyond ASCII, folding to one letter) and how often it
+// stood; false when the line is no such line. A malformed one is taken as
+// read and left out.
+bool czytajzlozenie(const char *wiersz, const char *koniec, std::map<std::uint32_t, std::uint64_t> &zlozenia)
+{
+    static const char NAGLOWEK[] = "cezar-zlozenie ";
+    const std::size_t dlugosc = sizeof NAGLOWEK - 1;
+    if (koniec > wiersz && koniec[-1] == '\r')
+        --koniec;
+    if (static_cast<std::size_t>(koniec - wiersz) < dlugosc || std::memcmp(wiersz, NAGLOWEK, dlugosc) != 0)
+        return false;
+    const char *p = wiersz + dlugosc;
+    std::uint32_t kod = 0;
+    int cyfr = 0;
+    for (; p < koniec && std::isxdigit(static_cast<unsigned char>(*p)) && cyfr < 7; ++p, ++cyfr)
+        kod = kod * 16 + static_cast<std::uint32_t>(std::isdigit(static_cast<unsigned char>(*p)) ? *p - '0'
+                                                                                               : (*p | 0x20) - 'a' + 10);
+    if (cyfr == 0 || p >= koniec || *p != ' ')
+        return true;
+    ++p;
+    std::uint64_t ile = 0;
+    const char *liczba = p;
+    for (; p < koniec && *p >= '0' && *p <= '9'; ++p)
+        ile = std::min<std::uint64_t>(ile * 10 + static_cast<std::uint64_t>(*p - '0'), std::uint64_t{1} << 40);
+    if (p != koniec || p == liczba || literabazowa(kod) == 0 || malaforma(kod) != kod)
+        return true;
+    zlozenia[kod] = std::min<std::uint64_t>(zlozenia[kod] + ile, std::uint64_t{1} << 40);
+    return true;
+}
+
+// The folds' log-shares, of the letters the model has.
+void zbudujzlozenia(modeljezyka &model, const std::map<std::uint32_t, std::uint64_t> &zlozenia)
+{
+    for (const auto &[kod, ile] : zlozenia) {
+        const auto baza = static_cast<std::uint32_t>(std::tolower(static_cast<int>(literabazowa(kod))));
+        const auto s = std::find(model.litery.begin(), model.litery.end(), baza);
+        if (s == model.litery.end())
+            continue;
+        const double bazy = static_cast<double>(model.wystapienia[static_cast<std::size_t>(s - model.litery.begin())]);
+        model.zlozenia.push_back(kod);
+        model.logzlozen.push_back(static_cast<float>(std::log(std::min(1.0, (static_cast<double>(ile) + 0.5) / (bazy + 1)))));
+    }
+}
+
+} // namespace
+
+double logzlozenia(const modeljezyka &model, std::uint32_t mala, symbol s)
+{
+    const auto p = std::lower_bound(model.zlozenia.begin(), model.zlozenia.end(), mala);
+    if (p != model.zlozenia.end() && *p == mala)
+        return model.logzlozen[static_cast<std::size_t>(p - model.zlozenia.begin())];
+    const double bazy = s >= 1 && static_cast<std::size_t>(s) <= model.wystapienia.size()
+                            ? static_cast<double>(model.wystapienia[static_cast<std::size_t>(s - 1)])
+                            : 0.0;
+    return std::log(0.5 / (bazy + 1));
+}
+
 wczytaniemodelu wczytajtekstmodelu(const std::string &sciezka, modeljezyka &model)
 {
     std::string tresc;
@@ -413,10 +442,13 @@ wczytaniemodelu wczytajtekstmodelu(const std::string &sciezka, modeljezyka &mode
     const auto *bajty = reinterpret_cast<const unsigned char *>(tresc.data());
     literymodelu litery(plikwutf8(bajty, tresc.size(), false));
 
-    // The n-grams of the lines that parse, then a table sized by them.
+    // The n-grams of the lines that parse, then a table sized by them; and
+    // the counts of the characters between the letters.
     std::vector<std::uint32_t> klucze;
     std::vector<std::uint64_t> liczby;
-    modeljezyka kalibracja;
+    std::vector<licznikpary> znaki;
+    std::uint64_t wielkosc[KONTEKSTOW][2] = {};
+    std::map<std::uint32_t, std::uint64_t> zlozenia;
     int rzad = 0;
     const char *p = tresc.c_str();
     const char *const koniec = p + tresc.size();
@@ -434,7 +466,8 @@ wczytaniemodelu wczytajtekstmodelu(const std::string &sciezka, modeljezyka &mode
                 return stan(stanmodelu::NIEMODEL);
             continue;
         }
-        if (czytajdopasowanie(poczatek, lf, kalibracja))
+        if (czytajwierszznakow(poczatek, lf, znaki, wielkosc, litery.utf8) ||
+            czytajzlozenie(poczatek, lf, zlozenia))
             continue;
         std::uint32_t klucz = 0;
         std::uint64_t ile = 0;
@@ -462,10 +495,10 @@ wczytaniemodelu wczytajtekstmodelu(const std::string &sciezka, modeljezyka &mode
     model = zmodelu(rzad, std::move(litery.litery), ngramy);
     model.utf8 = litery.utf8;
     model.wystapienia = std::move(wystapienia);
-    model.skalibrowany = kalibracja.skalibrowany;
-    model.sredniazn = kalibracja.sredniazn;
-    model.poprawkazn = kalibracja.poprawkazn;
-    model.rozrzut = kalibracja.rozrzut;
+    if (!znaki.empty())
+        model.znaki = zbudujznaki(znaki, wielkosc, model.utf8);
+    model.znaki.utf8 = model.utf8;
+    zbudujzlozenia(model, zlozenia);
     return stan(stanmodelu::WCZYTANY);
 }
 
@@ -518,13 +551,26 @@ modeljezyka modelzwag(const alfabet &a)
 
 zbiorliter zbiorocen(const modeljezyka &model, const alfabet &a)
 {
-    const bool utf8 = a.utf8 || model.utf8;
+    // A model and an alphabet of ASCII letters alone read UTF-8 texts, in
+    // which a letter with diacritics that the ring leaves unchanged is read
+    // as the letter it folds to, as the model's items were folded: those
+    // its items had (cezar-zlozenie), others being no letters of it.
+    const bool ascii = std::all_of(model.litery.begin(), model.litery.end(), [](std::uint32_t l) { return l < 0x80; }) &&
+                       std::all_of(a.male, a.male + std::max(a.ile, 0), [](std::uint32_t l) { return l < 0x80; }) &&
+                       std::all_of(a.duze, a.duze + std::max(a.ile, 0), [](std::uint32_t l) { return l < 0x80; });
+    const bool utf8 = a.utf8 || model.utf8 || (ascii && !model.litery.empty());
     std::vector<std::uint32_t> inne;
     for (std::uint32_t litera : model.litery) {
         inne.push_back(litera);
         if (utf8 || litera < 0x80)
             inne.push_back(utf8 ? wielkaforma(litera) : static_cast<std::uint32_t>(std::toupper(static_cast<int>(litera))));
     }
+    // The letters with diacritics its items had, in both forms.
+    if (ascii)
+        for (const std::uint32_t mala : model.zlozenia) {
+            inne.push_back(mala);
+            inne.push_back(wielkaforma(mala));
+        }
     return zbierzlitery(a, utf8, inne);
 }
 
@@ -544,17 +590,26 @@ std::vector<symbol> symboleform(const modeljezyka &model, const alfabet &a, cons
         mala[f] = a.male[j];
         zalfabetu[f] = true;
     }
+    auto symbolformy = [&](std::uint32_t litera) {
+        for (std::size_t s = 0; s < model.litery.size(); ++s)
+            if (model.litery[s] == litera)
+                return static_cast<symbol>(s + 1);
+        return symbol{0};
+    };
     std::vector<symbol> symbole(ileform, 0);
     for (std::size_t f = 0; f < ileform; ++f) {
         const std::uint32_t forma = zbior.formy[f];
-        if (!zalfabetu[f])
-            mala[f] = zbior.utf8 ? malaforma(forma)
-                                 : forma < 0x80 ? static_cast<std::uint32_t>(std::tolower(static_cast<int>(forma))) : forma;
-        for (std::size_t s = 0; s < model.litery.size(); ++s)
-            if (model.litery[s] == mala[f]) {
-                symbole[f] = static_cast<symbol>(s + 1);
-                break;
-            }
+        const std::uint32_t wlasna =
+            zbior.utf8 ? malaforma(forma)
+                       : forma < 0x80 ? static_cast<std::uint32_t>(std::tolower(static_cast<int>(forma))) : forma;
+        symbole[f] = symbolformy(zalfabetu[f] ? mala[f] : wlasna);
+        // A ring without case (ROT47's) has 'A' and 'a' as letters of their
+        // own: the model reads 'A' as its 'a', uppercase.
+        if (symbole[f] == 0 && zalfabetu[f])
+            symbole[f] = symbolformy(wlasna);
+        // A letter with diacritics as its base letter, to a model of none.
+        if (symbole[f] == 0 && zbior.utf8 && literabazowa(forma) != 0)
+            symbole[f] = symbolformy(static_cast<std::uint32_t>(std::tolower(static_cast<int>(literabazowa(forma)))));
     }
     return symbole;
 }

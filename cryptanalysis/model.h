@@ -5,6 +5,7 @@
 // leaves out of its ring are still read as the language's letters.
 #pragma once
 
+#include "cryptanalysis/znaki.h"
 #include "language/jezyk.h"
 #include "language/litery.h"
 
@@ -42,11 +43,17 @@ struct modeljezyka {
     bool utf8 = false;   // its letters are characters of a UTF-8 file, else bytes
     std::vector<std::uint32_t> litery;    // the lowercase form of symbol i + 1
     std::vector<std::uint64_t> wystapienia; // the count of each letter alone
+    // Everything between the letters and the letters' case, from the file's
+    // cezar-znaki and cezar-wielkosc lines (none in a model of the weights).
+    modelznakow znaki;
+    // A model of letters folded to ASCII (Polish typed without diacritics)
+    // reads a letter with diacritics that a ring of 26 left in a text as
+    // its base letter: how often its base letter carried that mark in the
+    // items before they were folded, from the cezar-zlozenie lines, as the
+    // log of the share, by the letter's lowercase form, ascending.
+    std::vector<std::uint32_t> zlozenia;
+    std::vector<float> logzlozen;
     std::size_t ngramow = 0; // the n-grams read
-    // How real texts of n letters score, from the line "cezar-dopasowanie A
-    // B S": per letter A + B / n on average, with a spread of S / sqrt(n).
-    bool skalibrowany = false;
-    double sredniazn = 0, poprawkazn = 0, rozrzut = 0;
     // The log-probability of each symbol w after each v alone, at [v *
     // symbole + w], as zbudujpary gives it: a compact file holds it beside
     // the letters, so that the key search can rank keys before the tables
@@ -137,8 +144,14 @@ zbiorliter zbiorocen(const modeljezyka &model, const alfabet &a);
 // The model's symbol of each form of zbior (one of zbiorocen): a letter of
 // the alphabet is read as its lowercase form, where it first stands, else a
 // form is read by its lowercase (Unicode's simple mapping in UTF-8, ASCII's
-// in single bytes); 0 for a form that is none of the model's letters.
+// in single bytes), as is a letter of a ring without case whose own form is
+// none of the model's; 0 for a form that is none of the model's letters.
 std::vector<symbol> symboleform(const modeljezyka &model, const alfabet &a, const zbiorliter &zbior);
+
+// The log-probability that the model's letter s carries the marks of the
+// letter with diacritics mala (lowercase) that it is read as: from the
+// model's cezar-zlozenie counts; one never counted as half a time.
+double logzlozenia(const modeljezyka &model, std::uint32_t mala, symbol s);
 
 // The natural log-probability of the symbols s[1..n) after s[0], each given
 // up to rzad-1 symbols before it.

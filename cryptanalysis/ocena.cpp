@@ -1,40 +1,82 @@
-// Scoring every key with one pass per key over the text's form numbers, each
-// mapped through that key's table of decrypted symbols.
+// Scoring every key with one pass per key over the text's units, each form
+// mapped through that key's table of images: the letters by the n-grams,
+// the rest and the letters' case by the model's characters.
 #include "cryptanalysis/ocena.h"
 
 #include "cipher/przeklad.h"
+#include "language/skladanie.h"
 #include "language/utf8.h"
+#include "language/wielkosc.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 
 namespace {
 
-// Each byte of a unit that is no letter of the alphabet, as if drawn from 256
-// equally likely ones: about what a letter costs in a weak context, far more
-// than in a good one. By bytes, so that a character beyond ASCII costs the
-// same whether an alphabet reads it as one unit or as several.
-const double KOSZTPOZALITERA = std::log(1.0 / 256);
+// Each byte of a unit that is no letter, in a model that counted no
+// characters: as if drawn from 256 equally likely ones.
+const double KOSZTBAJTU = std::log(1.0 / 256);
+
+std::size_t bajtykodu(std::uint32_t kod, bool utf8)
+{
+    if (!utf8 || kod < 0x80 || kod >= KODBAJTU)
+        return 1;
+    return zakodujznak(kod).size();
+}
+
+// The model's units of a code: a UTF-8 model's code point is one, a
+// single-byte model reads the UTF-8 bytes of a character beyond ASCII (a
+// UTF-8 alphabet's text) as units of its own.
+template <typename F>
+void jednostkikodu(const modelznakow &m, std::uint32_t kod, bool tekstutf8, F f)
+{
+    if (m.utf8 || !tekstutf8 || kod < 0x80) {
+        f(numerznaku(m, kod), kod);
+        return;
+    }
+    if (kod >= KODBAJTU) {
+        f(numerznaku(m, kod - KODBAJTU), kod - KODBAJTU);
+        return;
+    }
+    for (const char b : zakodujznak(kod)) {
+        const auto bajt = static_cast<std::uint32_t>(static_cast<unsigned char>(b));
+        f(numerznaku(m, bajt), bajt);
+    }
+}
 
 } // namespace
 
 tekstmodelu naformy(const std::string &tekst, const zbiorliter &zbior)
 {
     tekstmodelu wynik;
+    wynik.utf8 = zbior.utf8;
     wynik.formy.push_back(-1);
-    przejdzjednostki(zbior, reinterpret_cast<const unsigned char *>(tekst.data()), tekst.size(), true,
-                     [&](int numer, std::size_t, std::size_t dlugosc) {
-                         if (numer >= 0) {
-                             wynik.formy.push_back(static_cast<std::int16_t>(numer));
-                             return;
-                         }
-                         wynik.pozaliterami += static_cast<std::int64_t>(dlugosc);
-                         if (wynik.formy.back() != -1)
-                             wynik.formy.push_back(-1);
-                     });
+    const auto *p = reinterpret_cast<const unsigned char *>(tekst.data());
+    przejdzjednostki(zbior, p, tekst.size(), true, [&](int numer, std::size_t poczatek, std::size_t dlugosc) {
+        if (numer >= 0) {
+            wynik.formy.push_back(static_cast<std::int16_t>(numer));
+            wynik.jednostki.push_back(numer);
+            return;
+        }
+        std::uint32_t kod = p[poczatek];
+        if (zbior.utf8 && (dlugosc > 1 || kod >= 0x80)) {
+            if (dekodujznak(p + poczatek, dlugosc, kod) == 0)
+                kod = KODBAJTU + p[poczatek];
+        }
+        wynik.jednostki.push_back(-1 - static_cast<std::int32_t>(kod));
+        if (wynik.formy.back() != -1)
+            wynik.formy.push_back(-1);
+    });
     // A text that stops after a letter may stop inside a word: its end is
     // not taken for a word's end.
     return wynik;
+}
+
+int ileliter(const tekstmodelu &tekst)
+{
+    return static_cast<int>(std::count_if(tekst.formy.begin(), tekst.formy.end(),
+                                          [](std::int16_t f) { return f >= 0; }));
 }
 
 namespace {
@@ -45,37 +87,70 @@ ocenyalfabetu przygotuj(const modeljezyka &model, const alfabet &a, const zbiorl
 {
     ocenyalfabetu o;
     o.zbior = zbior;
-    const std::vector<symbol> symbole = symboleform(model, a, o.zbior);
+    o.formalfabetu = zbierzlitery(a).formy.size();
+    o.symbole = symboleform(model, a, o.zbior);
     const std::size_t ileform = o.zbior.formy.size();
+    // A form is uppercase when it is not the lowercase form it is read as;
+    // a letter with diacritics read as its base letter, when that is.
+    o.wielkie.assign(ileform, 0);
+    o.zlozone.assign(ileform, 0.0);
+    for (std::size_t f = 0; f < ileform; ++f) {
+        if (o.symbole[f] == 0)
+            continue;
+        const std::uint32_t forma = o.zbior.formy[f], litera = model.litery[o.symbole[f] - 1];
+        const std::uint32_t baza = o.zbior.utf8 ? literabazowa(forma) : 0;
+        const bool zlozona =
+            baza != 0 && litera != forma && std::tolower(static_cast<int>(baza)) == static_cast<int>(litera);
+        if (zlozona)
+            o.zlozone[f] = logzlozenia(model, malaforma(forma), o.symbole[f]);
+        o.wielkie[f] = zlozona ? baza >= 'A' && baza <= 'Z' : litera != forma;
+    }
     // A letter of the alphabet that a key takes to no letter of the model (a
-    // ring of punctuation and letters, as ROT47's) is then a non-letter like
-    // any other: part of a word boundary, at the cost of its bytes.
+    // ring of punctuation and letters, as ROT47's) is then a unit like any
+    // other between letters, whose cost alone ranks the key.
+    auto koszt = [&](std::size_t g) {
+        if (!model.znaki.jest)
+            return KOSZTBAJTU * static_cast<double>(bajtykodu(o.zbior.formy[g], o.zbior.utf8));
+        double suma = 0;
+        jednostkikodu(model.znaki, o.zbior.formy[g], o.zbior.utf8,
+                      [&](std::uint32_t u, std::uint32_t) { suma += model.znaki.pojedyncze[u]; });
+        return suma;
+    };
+    o.obrazyformy.resize(static_cast<std::size_t>(a.ile));
     o.obrazy.resize(static_cast<std::size_t>(a.ile));
     o.koszty.resize(static_cast<std::size_t>(a.ile));
     for (std::int32_t k = 0; k < a.ile; ++k) {
         if (tylko >= 0 && k != tylko)
             continue;
         const std::vector<std::uint32_t> cel = obrazyform(a, o.zbior, k, true);
+        std::vector<std::int16_t> formy(ileform);
         std::vector<symbol> obraz(ileform);
-        std::vector<double> koszt(ileform, 0.0);
+        std::vector<double> kosztformy(ileform, 0.0);
         for (std::size_t f = 0; f < ileform; ++f) {
-            obraz[f] = symbole[static_cast<std::size_t>(numerformy(o.zbior, cel[f]))];
+            formy[f] = static_cast<std::int16_t>(numerformy(o.zbior, cel[f]));
+            const auto g = static_cast<std::size_t>(formy[f]);
+            obraz[f] = o.symbole[g];
             if (obraz[f] == 0)
-                koszt[f] = KOSZTPOZALITERA * static_cast<double>(o.zbior.utf8 ? zakodujznak(cel[f]).size() : 1);
+                kosztformy[f] = koszt(g);
         }
+        o.obrazyformy[static_cast<std::size_t>(k)] = std::move(formy);
         o.obrazy[static_cast<std::size_t>(k)] = std::move(obraz);
-        o.koszty[static_cast<std::size_t>(k)] = std::move(koszt);
+        o.koszty[static_cast<std::size_t>(k)] = std::move(kosztformy);
     }
     if (tylko < 0) {
         const std::size_t klucze = o.obrazy.size();
         o.obrazyform.resize(ileform * klucze);
         o.kosztyform.resize(ileform * klucze);
         o.wszystkieliterami = true;
+        o.znakistale = true;
         for (std::size_t k = 0; k < klucze; ++k)
             for (std::size_t f = 0; f < ileform; ++f) {
+                const auto g = static_cast<std::size_t>(o.obrazyformy[k][f]);
                 o.obrazyform[f * klucze + k] = o.obrazy[k][f];
                 o.kosztyform[f * klucze + k] = o.koszty[k][f];
                 o.wszystkieliterami = o.wszystkieliterami && o.obrazy[k][f] != 0;
+                o.znakistale = o.znakistale && (o.symbole[f] != 0) == (o.obrazy[k][f] != 0) &&
+                               (o.symbole[f] == 0 ? g == f : o.wielkie[g] == o.wielkie[f]);
             }
     }
     return o;
@@ -88,27 +163,194 @@ ocenyalfabetu przygotujoceny(const modeljezyka &model, const alfabet &a)
     return przygotuj(model, a, zbiorocen(model, a), -1);
 }
 
+double ocenaznakow(const modeljezyka &model, const ocenyalfabetu &o, const tekstmodelu &tekst, std::int32_t klucz)
+{
+    const std::vector<std::int16_t> &obrazy = o.obrazyformy[static_cast<std::size_t>(klucz)];
+    const modelznakow &m = model.znaki;
+    double suma = 0;
+    if (!m.jest) {
+        for (const std::int32_t j : tekst.jednostki) {
+            if (j >= 0) {
+                const auto g = static_cast<std::size_t>(obrazy[static_cast<std::size_t>(j)]);
+                if (o.symbole[g] == 0)
+                    suma += KOSZTBAJTU * static_cast<double>(bajtykodu(o.zbior.formy[g], tekst.utf8));
+                else
+                    suma += o.zlozone[g];
+            } else {
+                suma += KOSZTBAJTU * static_cast<double>(bajtykodu(static_cast<std::uint32_t>(-1 - j), tekst.utf8));
+            }
+        }
+        return suma;
+    }
+    // The run being read (its last unit), and the context of the next
+    // letter's case: the uppercase letters in a row before it.
+    bool wbiegu = false, poczatek = true, zdanie = false;
+    std::uint32_t przed = ZNAKPOCZATEK;
+    int kontekst = WPOCZATKU, wielkich = 0;
+    auto jednostka = [&](std::uint32_t u, std::uint32_t kod) {
+        if (!wbiegu)
+            przed = poczatek ? ZNAKPOCZATEK : ZNAKSTART;
+        suma += logznaku(m, przed, u);
+        przed = u;
+        wbiegu = true;
+        zdanie = zdanie || konczyzdanie(kod);
+    };
+    for (const std::int32_t j : tekst.jednostki) {
+        if (j < 0) {
+            jednostkikodu(m, static_cast<std::uint32_t>(-1 - j), tekst.utf8, jednostka);
+            continue;
+        }
+        const auto g = static_cast<std::size_t>(obrazy[static_cast<std::size_t>(j)]);
+        if (o.symbole[g] == 0) {
+            jednostkikodu(m, o.zbior.formy[g], tekst.utf8, jednostka);
+            continue;
+        }
+        if (wbiegu || poczatek) {
+            suma += logznaku(m, wbiegu ? przed : ZNAKPOCZATEK, ZNAKKONIEC);
+            kontekst = !wbiegu ? WPOCZATKU : zdanie ? POZDANIU : wielkich >= 2 ? POBIEGUWIELKICH : POBIEGU;
+        }
+        const bool wielka = o.wielkie[g] != 0;
+        suma += m.wielkosc[kontekst][wielka ? 0 : 1] + o.zlozone[g];
+        wielkich = wielka ? wielkich + 1 : 0;
+        kontekst = !wielka ? POMALEJ : wielkich >= 2 ? WWIELKICH : POWIELKIEJ;
+        wbiegu = poczatek = zdanie = false;
+    }
+    if (wbiegu)
+        suma += logznaku(m, przed, ZNAKKONIEC);
+    return suma;
+}
+
+std::vector<double> ocenycyfr(const modeljezyka &model, const ocenyalfabetu &o, const tekstmodelu &tekst)
+{
+    const auto cyfra = [](std::int32_t j) { return j <= -1 - '0' && j >= -1 - '9'; };
+    if (!o.znakistale || o.obrazyformy.empty() || std::none_of(tekst.jednostki.begin(), tekst.jednostki.end(), cyfra))
+        return {};
+    for (std::uint32_t c = '0'; c <= '9'; ++c)
+        if (numerformy(o.zbior, c) >= 0)
+            return {};
+    std::vector<double> wynik(10, 0.0);
+    // Only the runs that hold a digit change: each scored as ocenaznakow
+    // scores it (from its start to its end, or the text's), its digits
+    // shifted back by d.
+    const std::vector<std::int16_t> &obrazy = o.obrazyformy[0];
+    const modelznakow &m = model.znaki;
+    const std::size_t n = tekst.jednostki.size();
+    auto litera = [&](std::size_t i) {
+        const std::int32_t j = tekst.jednostki[i];
+        return j >= 0 && o.symbole[static_cast<std::size_t>(obrazy[static_cast<std::size_t>(j)])] != 0;
+    };
+    for (std::size_t i = 0; i < n;) {
+        if (litera(i)) {
+            ++i;
+            continue;
+        }
+        std::size_t k = i;
+        bool zcyfra = false;
+        while (k < n && !litera(k))
+            zcyfra = cyfra(tekst.jednostki[k++]) || zcyfra;
+        if (zcyfra && m.jest) {
+            auto koszt = [&](int d) {
+                double suma = 0;
+                std::uint32_t przed = i == 0 ? ZNAKPOCZATEK : ZNAKSTART;
+                for (std::size_t x = i; x < k; ++x) {
+                    std::int32_t j = tekst.jednostki[x];
+                    std::uint32_t kod = j < 0 ? static_cast<std::uint32_t>(-1 - j)
+                                              : o.zbior.formy[static_cast<std::size_t>(obrazy[static_cast<std::size_t>(j)])];
+                    if (cyfra(j))
+                        kod = '0' + (kod - '0' + 10 - static_cast<std::uint32_t>(d)) % 10;
+                    jednostkikodu(m, kod, tekst.utf8, [&](std::uint32_t u, std::uint32_t) {
+                        suma += logznaku(m, przed, u);
+                        przed = u;
+                    });
+                }
+                return suma + logznaku(m, przed, ZNAKKONIEC);
+            };
+            const double bez = koszt(0);
+            for (int d = 1; d < 10; ++d)
+                wynik[static_cast<std::size_t>(d)] += koszt(d) - bez;
+        }
+        i = k;
+    }
+    return wynik;
+}
+
+double ocenastalychznakow(const modeljezyka &model, const tekstmodelu &tekst)
+{
+    double suma = 0;
+    for (const std::int32_t j : tekst.jednostki) {
+        if (j >= 0)
+            continue;
+        const auto kod = static_cast<std::uint32_t>(-1 - j);
+        if (!model.znaki.jest)
+            suma += KOSZTBAJTU * static_cast<double>(bajtykodu(kod, tekst.utf8));
+        else
+            jednostkikodu(model.znaki, kod, tekst.utf8,
+                          [&](std::uint32_t u, std::uint32_t) { suma += model.znaki.pojedyncze[u]; });
+    }
+    return suma;
+}
+
+double ocenaszumu(const modeljezyka &model, const ocenyalfabetu &o, const tekstmodelu &tekst)
+{
+    // The alphabet's own forms are numbered first.
+    const auto formalfabetu = static_cast<std::int32_t>(o.formalfabetu);
+    const modelznakow &m = model.znaki;
+    double suma = 0;
+    std::int64_t zaliterami = 0, politerze = 0;
+    bool wbiegu = false, poczatek = true, poprzedniabylalitera = false;
+    std::uint32_t przed = ZNAKPOCZATEK;
+    auto jednostka = [&](std::uint32_t u, std::uint32_t) {
+        if (!wbiegu)
+            przed = poczatek ? ZNAKPOCZATEK : ZNAKSTART;
+        suma += logznaku(m, przed, u);
+        przed = u;
+        wbiegu = true;
+    };
+    auto inna = [&](std::uint32_t kod) {
+        if (poprzedniabylalitera)
+            ++zaliterami;
+        poprzedniabylalitera = false;
+        if (m.jest)
+            jednostkikodu(m, kod, tekst.utf8, jednostka);
+        else
+            suma += KOSZTBAJTU * static_cast<double>(bajtykodu(kod, tekst.utf8));
+    };
+    for (const std::int32_t j : tekst.jednostki) {
+        if (j < 0 || j >= formalfabetu) {
+            inna(j < 0 ? static_cast<std::uint32_t>(-1 - j) : o.zbior.formy[static_cast<std::size_t>(j)]);
+            continue;
+        }
+        if (m.jest && (wbiegu || poczatek))
+            suma += logznaku(m, wbiegu ? przed : ZNAKPOCZATEK, ZNAKKONIEC);
+        if (poprzedniabylalitera)
+            ++politerze;
+        suma -= std::log(static_cast<double>(formalfabetu));
+        poprzedniabylalitera = true;
+        wbiegu = poczatek = false;
+    }
+    if (m.jest && wbiegu)
+        suma += logznaku(m, przed, ZNAKKONIEC);
+    // After a letter, another or a run, as often as here.
+    const auto razem = static_cast<double>(zaliterami + politerze);
+    for (const std::int64_t n : {zaliterami, politerze})
+        if (n > 0)
+            suma += static_cast<double>(n) * std::log(static_cast<double>(n) / razem);
+    return suma;
+}
+
 namespace {
 
-// The sequence of symbols that the model scores for the key, and the cost
-// of the units it takes to no letter.
-double ciagklucza(const ocenyalfabetu &o, const tekstmodelu &tekst, std::int32_t klucz, std::vector<symbol> &ciag)
+// The sequence of symbols that the model scores for the key.
+void ciagklucza(const ocenyalfabetu &o, const tekstmodelu &tekst, std::int32_t klucz, std::vector<symbol> &ciag)
 {
     const std::vector<symbol> &obraz = o.obrazy[static_cast<std::size_t>(klucz)];
-    const std::vector<double> &koszt = o.koszty[static_cast<std::size_t>(klucz)];
     ciag.clear();
     ciag.reserve(tekst.formy.size());
-    double pozaliterami = 0;
     for (std::int16_t forma : tekst.formy) {
-        symbol s = 0;
-        if (forma >= 0) {
-            s = obraz[static_cast<std::size_t>(forma)];
-            pozaliterami += koszt[static_cast<std::size_t>(forma)];
-        }
+        const symbol s = forma >= 0 ? obraz[static_cast<std::size_t>(forma)] : symbol{0};
         if (s != 0 || ciag.empty() || ciag.back() != 0)
             ciag.push_back(s);
     }
-    return pozaliterami;
 }
 
 } // namespace
@@ -116,15 +358,21 @@ double ciagklucza(const ocenyalfabetu &o, const tekstmodelu &tekst, std::int32_t
 double ocenaklucza(const modeljezyka &model, const ocenyalfabetu &o, const tekstmodelu &tekst, std::int32_t klucz)
 {
     std::vector<symbol> ciag;
-    const double pozaliterami = ciagklucza(o, tekst, klucz, ciag);
-    return logprawdopodobienstwo(model, ciag.data(), ciag.size()) + pozaliterami;
+    ciagklucza(o, tekst, klucz, ciag);
+    return logprawdopodobienstwo(model, ciag.data(), ciag.size()) + ocenaznakow(model, o, tekst, klucz);
 }
 
 std::vector<double> ocenklucze(const modeljezyka &model, const ocenyalfabetu &o, const tekstmodelu &tekst)
 {
     std::vector<double> oceny;
-    for (std::size_t k = 0; k < o.obrazy.size(); ++k)
-        oceny.push_back(ocenaklucza(model, o, tekst, static_cast<std::int32_t>(k)));
+    const double stale = o.znakistale && !o.obrazy.empty() ? ocenaznakow(model, o, tekst, 0) : 0.0;
+    std::vector<symbol> ciag;
+    for (std::size_t k = 0; k < o.obrazy.size(); ++k) {
+        const auto klucz = static_cast<std::int32_t>(k);
+        ciagklucza(o, tekst, klucz, ciag);
+        oceny.push_back(logprawdopodobienstwo(model, ciag.data(), ciag.size()) +
+                        (o.znakistale ? stale : ocenaznakow(model, o, tekst, klucz)));
+    }
     return oceny;
 }
 
@@ -205,17 +453,25 @@ std::vector<double> ocenwybraneklucze(const modeljezyka &model, const ocenyalfab
     std::vector<double> oceny(wybrane.size(), NAN);
     std::vector<symbol> ciag;
     std::string klucz;
+    double stale = NAN;
     for (std::size_t k = 0; k < wybrane.size(); ++k) {
         if (!wybrane[k])
             continue;
-        const double pozaliterami = ciagklucza(o, tekst, static_cast<std::int32_t>(k), ciag);
+        const auto numer = static_cast<std::int32_t>(k);
+        ciagklucza(o, tekst, numer, ciag);
         const modeljezyka *adres = &model;
         klucz.assign(reinterpret_cast<const char *>(&adres), sizeof adres);
         klucz.append(reinterpret_cast<const char *>(ciag.data()), ciag.size());
         auto znany = pamiec.oceny.find(klucz);
         if (znany == pamiec.oceny.end())
             znany = pamiec.oceny.emplace(klucz, logprawdopodobienstwo(model, ciag.data(), ciag.size())).first;
-        oceny[k] = znany->second + pozaliterami;
+        if (!o.znakistale)
+            oceny[k] = znany->second + ocenaznakow(model, o, tekst, numer);
+        else {
+            if (std::isnan(stale))
+                stale = ocenaznakow(model, o, tekst, numer);
+            oceny[k] = znany->second + stale;
+        }
     }
     return oceny;
 }
@@ -241,9 +497,4 @@ std::vector<double> pewnosci(const std::vector<double> &oceny)
     for (double &p : wynik)
         p = 100.0 * p / suma;
     return wynik;
-}
-
-double ocenajezyka(double ocenaklucza, const tekstmodelu &tekst)
-{
-    return ocenaklucza + static_cast<double>(tekst.pozaliterami) * KOSZTPOZALITERA;
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "cryptanalysis/model.h"
+#include "cryptanalysis/znaki.h"
 #include "language/litery.h"
 
 #include <cstdint>
@@ -12,18 +13,21 @@
 #include <vector>
 
 // A text as the model reads it: the form number of each letter unit, -1 for
-// each run of other units (and at both ends), and how many bytes the units
-// that are not letters of the alphabet hold.
+// each run of other units (and at the start); every unit in order, a form's
+// number or -1 - the code (znaki.h) of a unit that is no form; and whether
+// the units were read as UTF-8.
 struct tekstmodelu {
     std::vector<std::int16_t> formy;
-    std::int64_t pozaliterami = 0;
+    std::vector<std::int32_t> jednostki;
+    bool utf8 = false;
 };
 
 tekstmodelu naformy(const std::string &tekst, const zbiorliter &zbior);
 
-// The log-probability of the text decrypted with the key (its letters and
-// word boundaries); the alphabet must not be empty, and zbior and the text's
-// forms are zbiorocen's of the model and the alphabet.
+// The log-probability of the text decrypted with the key: its letters and
+// word boundaries by the n-grams, every other unit and every letter's case
+// by the model's characters (znaki.h). The alphabet must not be empty, and
+// zbior and the text's forms are zbiorocen's of the model and the alphabet.
 double ocenaklucza(const modeljezyka &model, const alfabet &a, const zbiorliter &zbior, const tekstmodelu &tekst,
                    std::int32_t klucz);
 
@@ -33,23 +37,51 @@ std::vector<double> ocenklucze(const modeljezyka &model, const alfabet &a, const
 
 // What scoring the keys of an alphabet by a model needs whatever the text,
 // made once for a run of many texts: the units the model reads (zbiorocen),
-// and each key's symbol of every form and the cost of a form it takes to
-// no letter.
+// each key's image of every form, the model's symbol of each form (0: no
+// letter of it) and its case, and each key's symbol of every form with the cost of a form it takes to no
+// letter, that unit alone (what ranking the keys by pairs adds).
 struct ocenyalfabetu {
     zbiorliter zbior;
-    std::vector<std::vector<symbol>> obrazy; // by key, then by form
+    std::size_t formalfabetu = 0;            // the alphabet's own forms, numbered first in zbior
+    std::vector<symbol> symbole;             // by form
+    std::vector<std::uint8_t> wielkie;       // by form: 1 when it is a letter's uppercase
+    // By form: for a letter with diacritics read as its base letter
+    // (zbiorocen), the log-probability of its marks (logzlozenia), which it
+    // costs beside its letter's score; 0 for every other form.
+    std::vector<double> zlozone;
+    std::vector<std::vector<std::int16_t>> obrazyformy; // by key, then by form: the image's form
+    std::vector<std::vector<symbol>> obrazy; // by key, then by form: the image's symbol
     std::vector<std::vector<double>> koszty; // by key, then by form
     // The same by form, then by key: all keys at once, one unit at a time.
     std::vector<symbol> obrazyform;
     std::vector<double> kosztyform;
     bool wszystkieliterami = false; // no key takes a unit to a non-letter
+    // No key changes which units are letters nor any letter's case: the
+    // characters' score is every key's.
+    bool znakistale = false;
 };
 
 ocenyalfabetu przygotujoceny(const modeljezyka &model, const alfabet &a);
 
+
 // ocenaklucza and ocenklucze on the prepared tables: the same scores.
 double ocenaklucza(const modeljezyka &model, const ocenyalfabetu &o, const tekstmodelu &tekst, std::int32_t klucz);
 std::vector<double> ocenklucze(const modeljezyka &model, const ocenyalfabetu &o, const tekstmodelu &tekst);
+
+// The characters' part of a key's score alone: every unit that is no letter
+// in its run, every letter's case (a model without them: each byte of a unit
+// that is no letter as one of 256).
+double ocenaznakow(const modeljezyka &model, const ocenyalfabetu &o, const tekstmodelu &tekst, std::int32_t klucz);
+
+// For each shift d of the digits 0-9 in their own ring of ten (ROT5 of
+// ROT18), what undoing it adds to the characters' score of every key:
+// empty when no digit could have moved (the text has none, a digit is a
+// form, or a key changes which units are letters).
+std::vector<double> ocenycyfr(const modeljezyka &model, const ocenyalfabetu &o, const tekstmodelu &tekst);
+
+// The characters' score of what is no form of the alphabet, each unit
+// alone: what ranking the keys by pairs adds to every key.
+double ocenastalychznakow(const modeljezyka &model, const tekstmodelu &tekst);
 
 // The model's log-probability of each symbol w after each symbol v alone,
 // at [v * model.symbole + w].
@@ -79,8 +111,11 @@ std::int32_t najlepszyklucz(const std::vector<double> &oceny);
 // Each key's share of the probability over all keys, in percent.
 std::vector<double> pewnosci(const std::vector<double> &oceny);
 
-// The score of a language for the text decrypted with its key: that key's
-// log-probability and a fixed cost for every byte of a unit that is not one
-// of its letters, so that an alphabet which leaves the text's letters out
-// loses.
-double ocenajezyka(double ocenaklucza, const tekstmodelu &tekst);
+// How many letter units the text has: forms of the alphabet and the model.
+int ileliter(const tekstmodelu &tekst);
+
+// The text (read by o, of the model and the alphabet) as noise: each unit
+// that is a letter of the alphabet's ring one of its forms, all equally
+// likely, every other unit in its run as the model's characters read it,
+// and a run after a letter as often as this text has them.
+double ocenaszumu(const modeljezyka &model, const ocenyalfabetu &o, const tekstmodelu &tekst);

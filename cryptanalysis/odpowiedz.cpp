@@ -1,104 +1,340 @@
-// The posterior of the best candidate with noise among the hypotheses, and
-// its decryption's place among real texts by the model's calibration.
+// The posterior of every reading and of noise, the readings that write one
+// text summed, each language's summed, and both probabilities calibrated.
 #include "cryptanalysis/odpowiedz.h"
 
+#include "cipher/przeklad.h"
+#include "cryptanalysis/aprioryczne.h"
+#include "cryptanalysis/kalibracja.h"
 #include "cryptanalysis/ocena.h"
+#include "language/utf8.h"
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <tuple>
 
 namespace {
 
-tekstmodelu tekstnajlepszego(const jezykdolamania &j, const wynikjezyka &o, const std::string &probka)
+// A reading and the log of its weight: its likelihood and its prior.
+struct odczyt {
+    std::size_t jezyk;
+    std::int32_t klucz, cyfry;
+    double waga;
+};
+
+// log(exp(a) + exp(b)), either of them -inf.
+double dodajlog(double a, double b)
 {
-    if (o.zmodelu)
-        return naformy(probka, zbiorocen(*j.model, j.litery));
-    return naformy(probka, zbiorocen(modelzwag(j.litery), j.litery));
+    if (a == -HUGE_VAL)
+        return b;
+    if (b == -HUGE_VAL)
+        return a;
+    const double m = std::max(a, b);
+    return m + std::log(std::exp(a - m) + std::exp(b - m));
 }
 
-int ileliter(const tekstmodelu &tekst)
+// How much of the digits' log-likelihood ratio a shift of them is given:
+// the characters' model knows each digit only after the unit before it,
+// and a few digits (a 95 for a 17) would otherwise outweigh their prior.
+constexpr double WAGACYFR = 0.5;
+
+// Every reading, in no order: each key of a model's alphabet, the one key of
+// an alphabet of the letter frequencies (its others count for none).
+std::vector<odczyt> odczyty(const std::vector<jezykdolamania> &jezyki, const wyniklamania &w)
 {
-    return static_cast<int>(std::count_if(tekst.formy.begin(), tekst.formy.end(),
-                                          [](std::int16_t f) { return f >= 0; }));
+    std::vector<odczyt> lista;
+    for (std::size_t i = 0; i < w.wyniki.size(); ++i) {
+        const wynikjezyka &o = w.wyniki[i];
+        // An alphabet none of whose letters the text has reads it as no
+        // text of its language: every key leaves it as it is.
+        if (jezyki[i].litery.ile == 0 || (o.zmodelu && o.litery == 0))
+            continue;
+        if (!o.zmodelu) {
+            lista.push_back({i, o.klucz, 0, o.wynik});
+            continue;
+        }
+        const double aprior = aprioryklucza(jezyki[i], w.aprior[i]);
+        for (std::size_t k = 0; k < o.oceny.size(); ++k) {
+            const auto klucz = static_cast<std::int32_t>(k);
+            const double waga = o.oceny[k] + aprior + premiaklucza(jezyki[i].alfabetnazwa, jezyki[i].litery.ile, klucz);
+            if (o.cyfry.empty()) {
+                lista.push_back({i, klucz, 0, waga});
+                continue;
+            }
+            // The digits as they were, shifted by the key, or by 5: each
+            // shift once, its weights summed (udzialcyfr).
+            for (int d = 0; d < 10; ++d)
+                if (udzialcyfr(d, klucz, jezyki[i].litery.ile) > 0)
+                    lista.push_back({i, klucz, d, waga + WAGACYFR * o.cyfry[static_cast<std::size_t>(d)] +
+                                                      std::log(udzialcyfr(d, klucz, jezyki[i].litery.ile))});
+        }
+    }
+    return lista;
+}
+
+// The readings heaviest first, in the order they were made on a tie.
+void uszereguj(std::vector<odczyt> &lista)
+{
+    std::stable_sort(lista.begin(), lista.end(), [](const odczyt &a, const odczyt &b) { return a.waga > b.waga; });
+}
+
+// Noise: random letters of some alphabet tried (its share of the weight as
+// its readings'), or random bytes.
+double wagaszumu(const std::vector<jezykdolamania> &jezyki, const wyniklamania &w, const std::string &probka)
+{
+    double litery = -HUGE_VAL;
+    for (std::size_t i = 0; i < w.wyniki.size(); ++i)
+        if (jezyki[i].litery.ile > 0 && w.wyniki[i].litery > 0)
+            litery = dodajlog(litery, w.aprior[i] + w.wyniki[i].szum);
+    const double bajty = std::log(WAGASZUMUBAJTOW) + static_cast<double>(probka.size()) * std::log(1.0 / 256);
+    return dodajlog(std::log(WAGASZUMULITER) + litery, bajty);
+}
+
+// The readings within this many nats of the heaviest are told apart by the
+// text they write; the rest weigh too little to change an answer (e^-25 of
+// it together, as a rule far less than the 0.05% a probability shows).
+constexpr double ZASIEG = 25.0;
+constexpr std::size_t NAJWIECEJODCZYTOW = 200;
+
+// The characters of each single-byte alphabet's letters, where the
+// readings' alphabets tell them: those of a UTF-8 alphabet of the same
+// language with as many letters and its ASCII letters in the same places,
+// as a language's code page and UTF-8 files are (polski-cp1250 and
+// polski-utf8). By alphabet, by byte; 0 for a byte of no known character.
+using znakibajtow = std::vector<std::uint32_t>;
+
+std::vector<znakibajtow> znakialfabetow(const std::vector<jezykdolamania> &jezyki)
+{
+    std::vector<znakibajtow> wynik(jezyki.size());
+    for (std::size_t i = 0; i < jezyki.size(); ++i) {
+        const alfabet &s = jezyki[i].litery;
+        if (s.utf8 || jezyki[i].jezyk.empty())
+            continue;
+        for (const jezykdolamania &u : jezyki) {
+            const alfabet &a = u.litery;
+            if (!a.utf8 || u.jezyk != jezyki[i].jezyk || a.ile != s.ile)
+                continue;
+            bool zgodne = true;
+            for (int l = 0; l < s.ile && zgodne; ++l)
+                zgodne = (s.male[l] >= 0x80 || a.male[l] == s.male[l]) && (s.duze[l] >= 0x80 || a.duze[l] == s.duze[l]);
+            if (!zgodne)
+                continue;
+            wynik[i].assign(256, 0);
+            for (int l = 0; l < s.ile; ++l) {
+                wynik[i][s.male[l] & 0xFF] = a.male[l];
+                wynik[i][s.duze[l] & 0xFF] = a.duze[l];
+            }
+            break;
+        }
+    }
+    return wynik;
+}
+
+// The text a reading writes, as characters where they are known: a UTF-8
+// alphabet's bytes as they are, a single-byte one's ASCII bytes and the
+// characters of its letters in UTF-8, any other byte after a 0xFF (which no
+// UTF-8 text has). Two readings of one text in two encodings (a language's
+// code page and UTF-8, which a ciphertext of ASCII letters cannot tell
+// apart) write the same text, and are summed as one.
+std::string tekstodczytu(const std::vector<jezykdolamania> &jezyki, const std::vector<znakibajtow> &znaki,
+                         const odczyt &r, const std::string &probka)
+{
+    std::string tekst;
+    const alfabet &a = jezyki[r.jezyk].litery;
+    przeloz(zbudujprzeklad(a, r.klucz, true, r.cyfry), probka.data(), probka.size(), true, tekst);
+    if (a.utf8)
+        return tekst;
+    static const znakibajtow zadne;
+    const znakibajtow &z = znaki.empty() ? zadne : znaki[r.jezyk];
+    std::string wynik;
+    for (const char c : tekst) {
+        const auto b = static_cast<unsigned char>(c);
+        if (b < 0x80)
+            wynik += c;
+        else if (!z.empty() && z[b] != 0)
+            wynik += zakodujznak(z[b]);
+        else
+            wynik += {'\xFF', c};
+    }
+    return wynik;
+}
+
+// The readings near the heaviest grouped by the text they write, in the
+// order of their heaviest: each group's readings and its log weight.
+struct grupa {
+    std::vector<std::size_t> odczyty; // indices into the readings, heaviest first
+    double waga = -HUGE_VAL;
+};
+
+// Whether two alphabets are one ring: the same letters in the same order,
+// read the same way, so that a key writes the same text by either.
+bool tensampierscien(const alfabet &a, const alfabet &b)
+{
+    return a.ile == b.ile && a.utf8 == b.utf8 && std::equal(a.male, a.male + std::max(a.ile, 0), b.male) &&
+           std::equal(a.duze, a.duze + std::max(a.ile, 0), b.duze);
+}
+
+// The readings given by their indices into the list, grouped. The text of
+// a ring's key is made once, however many models read the ring (ROT47's,
+// the 26 letters of many languages).
+std::vector<grupa> pogrupuj(const std::vector<jezykdolamania> &jezyki, const std::vector<odczyt> &lista,
+                            const std::vector<std::size_t> &ktore, const std::string &probka)
+{
+    std::vector<grupa> grupy;
+    std::map<std::string, std::size_t> ktora;
+    // Made when a single-byte alphabet's reading first asks for them.
+    std::vector<znakibajtow> znaki;
+    // By alphabet: the first alphabet of its ring; then by (ring, key,
+    // digits), the group of the text written.
+    std::vector<std::size_t> pierscien(jezyki.size());
+    for (std::size_t i = 0; i < jezyki.size(); ++i) {
+        pierscien[i] = i;
+        for (std::size_t j = 0; j < i; ++j)
+            if (pierscien[j] == j && tensampierscien(jezyki[i].litery, jezyki[j].litery)) {
+                pierscien[i] = j;
+                break;
+            }
+    }
+    std::map<std::tuple<std::size_t, std::int32_t, std::int32_t>, std::size_t> napisane;
+    for (const std::size_t r : ktore) {
+        const auto klucz = std::make_tuple(pierscien[lista[r].jezyk], lista[r].klucz, lista[r].cyfry);
+        if (const auto jest = napisane.find(klucz); jest != napisane.end()) {
+            grupa &gr = grupy[jest->second];
+            gr.odczyty.push_back(r);
+            gr.waga = dodajlog(gr.waga, lista[r].waga);
+            continue;
+        }
+        if (znaki.empty() && !jezyki[lista[r].jezyk].litery.utf8)
+            znaki = znakialfabetow(jezyki);
+        const auto [g, nowa] = ktora.emplace(tekstodczytu(jezyki, znaki, lista[r], probka), grupy.size());
+        napisane.emplace(klucz, g->second);
+        if (nowa)
+            grupy.emplace_back();
+        grupa &gr = grupy[g->second];
+        gr.odczyty.push_back(r);
+        gr.waga = dodajlog(gr.waga, lista[r].waga);
+    }
+    return grupy;
+}
+
+// log(p / (1 - p)) of a part of a whole, both given by their logs, within
+// +-40.
+double logszans(double czesc, double calosc)
+{
+    const double reszta = czesc >= calosc ? -HUGE_VAL : calosc + std::log1p(-std::exp(czesc - calosc));
+    if (reszta == -HUGE_VAL)
+        return 40.0;
+    return std::fmax(-40.0, std::fmin(40.0, czesc - reszta));
+}
+
+// log(a / b) within +-40.
+double stosunek(double a, double b)
+{
+    return std::fmax(-40.0, std::fmin(40.0, a - b));
+}
+
+// Every reading weighed against all and noise: the readings in no order,
+// those near the heaviest heaviest first, the log of the whole and of
+// noise, the texts of the near ones, and which of them is likeliest.
+struct rozklad {
+    std::vector<odczyt> wszystkie, bliskie;
+    double razem = -HUGE_VAL, szum = -HUGE_VAL, odczytow = -HUGE_VAL; // odczytow: the readings without noise
+    std::vector<grupa> grupy; // of bliskie
+    std::size_t wybrana = 0;
+};
+
+rozklad rozloz(const std::vector<jezykdolamania> &jezyki, const wyniklamania &wynik, const std::string &probka)
+{
+    rozklad r;
+    r.wszystkie = odczyty(jezyki, wynik);
+    r.szum = wagaszumu(jezyki, wynik, probka);
+    // log(sum of exp) about the heaviest, an exp a reading, one log.
+    double najwiecej = r.szum;
+    for (const odczyt &o : r.wszystkie)
+        najwiecej = std::max(najwiecej, o.waga);
+    double suma = std::exp(r.szum - najwiecej);
+    double najciezszy = -HUGE_VAL;
+    for (const odczyt &o : r.wszystkie) {
+        suma += std::exp(o.waga - najwiecej);
+        najciezszy = std::max(najciezszy, o.waga);
+    }
+    r.razem = najwiecej + std::log(suma);
+    const double bezszumu = suma - std::exp(r.szum - najwiecej);
+    r.odczytow = bezszumu > 0 ? najwiecej + std::log(bezszumu) : -HUGE_VAL;
+    for (const odczyt &o : r.wszystkie)
+        if (o.waga >= najciezszy - ZASIEG)
+            r.bliskie.push_back(o);
+    uszereguj(r.bliskie);
+    if (r.bliskie.size() > NAJWIECEJODCZYTOW)
+        r.bliskie.resize(NAJWIECEJODCZYTOW);
+    std::vector<std::size_t> ktore(r.bliskie.size());
+    for (std::size_t i = 0; i < ktore.size(); ++i)
+        ktore[i] = i;
+    r.grupy = pogrupuj(jezyki, r.bliskie, ktore, probka);
+    for (std::size_t g = 0; g < r.grupy.size(); ++g)
+        if (r.grupy[g].waga > r.grupy[r.wybrana].waga)
+            r.wybrana = g;
+    return r;
 }
 
 } // namespace
-
-double ocenaszumu(const tekstmodelu &tekst, int ileliter)
-{
-    // Word boundaries as often as this text has them (the rate that suits
-    // noise best: random bytes have far more than text), the letters equally
-    // likely in between.
-    const auto litery = std::count_if(tekst.formy.begin(), tekst.formy.end(), [](std::int16_t f) { return f >= 0; });
-    const auto granice = static_cast<double>(static_cast<std::ptrdiff_t>(tekst.formy.size()) - litery);
-    const double czestosc = granice / static_cast<double>(tekst.formy.size());
-    const double litera = std::log((1.0 - czestosc) / std::max(ileliter, 1));
-    return (litery > 0 ? static_cast<double>(litery) * litera : 0.0) + granice * std::log(czestosc) +
-           static_cast<double>(tekst.pozaliterami) * std::log(1.0 / 256);
-}
 
 odpowiedz ocenodpowiedz(const std::vector<jezykdolamania> &jezyki, const wyniklamania &wynik,
                         const std::string &probka)
 {
     odpowiedz w;
-    const jezykdolamania &j = jezyki[wynik.najlepszy];
     const wynikjezyka &najlepszy = wynik.wyniki[wynik.najlepszy];
-    const tekstmodelu tekst = tekstnajlepszego(j, najlepszy, probka);
-    w.litery = ileliter(tekst);
-    const double szum = ocenaszumu(tekst, j.litery.ile);
-
-    // Every score against the best one's, so that no exponent overflows:
-    // each key of a model as the language scores it (its log-probability and
-    // the same cost of the bytes that are no letters), an alphabet of the
-    // letter frequencies by its one key, its other keys as none.
-    double kandydaci = 0, suma = 0;
-    for (std::size_t i = 0; i < wynik.wyniki.size(); ++i) {
-        const wynikjezyka &o = wynik.wyniki[i];
-        kandydaci += std::max(jezyki[i].litery.ile, 1);
-        if (!o.zmodelu) {
-            suma += std::exp(o.wynik - najlepszy.wynik);
-            continue;
+    w.jezyk = wynik.najlepszy;
+    w.klucz = najlepszy.klucz;
+    w.litery = najlepszy.litery;
+    // By the letter frequencies something always fits, and no key has a
+    // probability.
+    if (!najlepszy.zmodelu) {
+        w.kodjezyka = jezyki[w.jezyk].jezyk;
+        return w;
+    }
+    const rozklad rk = rozloz(jezyki, wynik, probka);
+    // No alphabet read a letter of it: nothing fits.
+    if (rk.grupy.empty()) {
+        w.kodjezyka = jezyki[w.jezyk].jezyk;
+        w.pasuje = false;
+        w.pewnoscszumu = 100.0;
+        return w;
+    }
+    // The text likeliest to be right, and the best of its readings.
+    const grupa &wybrana = rk.grupy[rk.wybrana];
+    const odczyt &r = rk.bliskie[wybrana.odczyty.front()];
+    w.jezyk = r.jezyk;
+    w.klucz = r.klucz;
+    w.cyfry = r.cyfry;
+    // Calibrated by the letters of the text written.
+    w.litery = wynik.wyniki[r.jezyk].litery;
+    const kalibracja &kw = kalibracjadla(w.litery);
+    w.logszans = logszans(wybrana.waga, rk.odczytow);
+    w.logszansszumu = stosunek(wybrana.waga, rk.szum);
+    w.pewnosc = 100.0 * skalibruj(kw.tekst, w.logszans, w.logszansszumu);
+    w.pewnoscszumu = 100.0 * std::exp(rk.szum - rk.razem);
+    w.pasuje = rk.szum < wybrana.waga;
+    // The languages, each its readings summed; the one of the text's best
+    // reading named.
+    std::map<std::string, double> jezykow;
+    for (const odczyt &o : rk.bliskie) {
+        double &m = jezykow.emplace(jezyki[o.jezyk].jezyk, -HUGE_VAL).first->second;
+        m = dodajlog(m, o.waga);
+    }
+    w.kodjezyka = jezyki[r.jezyk].jezyk;
+    w.logszansjezyka = logszans(jezykow[w.kodjezyka], rk.odczytow);
+    w.logszansjezykaszumu = stosunek(jezykow[w.kodjezyka], rk.szum);
+    w.pewnoscjezyka = 100.0 * skalibruj(kw.jezyk, w.logszansjezyka, w.logszansjezykaszumu);
+    double drugi = -HUGE_VAL;
+    for (const auto &[kod, masa] : jezykow)
+        if (kod != w.kodjezyka && masa > drugi) {
+            drugi = masa;
+            w.drugijezyk = kod;
         }
-        const double przesuniecie = o.wynik - o.oceny[static_cast<std::size_t>(o.klucz)];
-        for (double ocena : o.oceny)
-            suma += std::exp(ocena + przesuniecie - najlepszy.wynik);
-    }
-    // Noise's weight is that of all candidates together.
-    const double zszumu = kandydaci * std::exp(std::min(szum - najlepszy.wynik, 700.0));
-    w.pewnosc = 100.0 / (suma + zszumu);
-    w.pewnoscszumu = 100.0 * zszumu / (suma + zszumu);
-    // The letter frequencies' model of single letters is too weak to judge a
-    // text by. By a model, nothing fits when noise is likelier than all
-    // candidates together (random bytes with two letters of some alphabet
-    // in them, whatever those two letters' fit), and, when the model is
-    // calibrated, also when the decryption fits too poorly.
-    w.pasuje = !najlepszy.zmodelu || w.pewnoscszumu < 50.0;
-
-    if (najlepszy.zmodelu && j.model->skalibrowany && w.litery > 0) {
-        const double n = w.litery;
-        const double naliterze = najlepszy.oceny[static_cast<std::size_t>(najlepszy.klucz)] / n;
-        const double srednia = j.model->sredniazn + j.model->poprawkazn / n;
-        const double z = (naliterze - srednia) * std::sqrt(n) / j.model->rozrzut;
-        w.mamiare = true;
-        w.dopasowanie = 50.0 * std::erfc(-z / std::sqrt(2.0));
-        // Held-out text shares its corpus's subjects and style, so that real
-        // text from elsewhere can lie far below it by the spread (a solemn
-        // Greek declaration, Czech with its marks read over 26 letters):
-        // it fails only when it is also far below per letter, where random
-        // letters lie.
-        w.pasuje = w.pasuje && (w.dopasowanie >= PROGDOPASOWANIA || naliterze >= srednia - ODSTEPDOPASOWANIA);
-    }
+    if (!w.drugijezyk.empty())
+        w.pewnoscdrugiego = 100.0 * skalibruj(kw.jezyk, logszans(drugi, rk.odczytow), stosunek(drugi, rk.szum));
     return w;
-}
-
-void nadajpewnosci(std::vector<kandydat> &lista, const odpowiedz &odp)
-{
-    if (lista.empty())
-        return;
-    const double najlepszy = lista.front().wynik;
-    for (kandydat &k : lista)
-        if (k.mapewnosc)
-            k.pewnosc = odp.pewnosc * std::exp(k.wynik - najlepszy);
 }
 
 wyniklamania zlamiocen(const std::vector<jezykdolamania> &jezyki, const przygotowanie &prz, const histogramtekstu &h,
@@ -115,4 +351,86 @@ wyniklamania zlamiocen(const std::vector<jezykdolamania> &jezyki, const przygoto
         kazdy = true;
     }
     return wynik;
+}
+
+std::vector<odszyfrowanie> odszyfrowania(const std::vector<jezykdolamania> &jezyki, const wyniklamania &wynik,
+                                         const std::string &probka, bool poklucze)
+{
+    std::vector<odszyfrowanie> lista;
+    const wynikjezyka &najlepszy = wynik.wyniki[wynik.najlepszy];
+    const alfabet &a = jezyki[wynik.najlepszy].litery;
+    // The letter frequencies give no probabilities: their keys in the
+    // menu's order, the one chosen first.
+    if (!najlepszy.zmodelu) {
+        std::vector<std::int32_t> klucze(static_cast<std::size_t>(std::max(a.ile, 0)));
+        for (std::size_t k = 0; k < klucze.size(); ++k)
+            klucze[k] = static_cast<std::int32_t>(k);
+        if (!poklucze) {
+            std::stable_sort(klucze.begin(), klucze.end(), [&](std::int32_t x, std::int32_t y) {
+                return najlepszy.odleglosci[static_cast<std::size_t>(x)] <
+                       najlepszy.odleglosci[static_cast<std::size_t>(y)];
+            });
+            const auto wybrany = std::find(klucze.begin(), klucze.end(), najlepszy.klucz);
+            if (wybrany != klucze.end())
+                std::rotate(klucze.begin(), wybrany, wybrany + 1);
+        }
+        for (const std::int32_t k : klucze)
+            lista.push_back({{{wynik.najlepszy, k, 0}}, 0.0, false});
+        return lista;
+    }
+    const rozklad rk = rozloz(jezyki, wynik, probka);
+    if (rk.grupy.empty())
+        return lista;
+    // Every key of the answer's alphabet has its line, whatever its weight,
+    // its digits as the answer's are; other readings, when they are near.
+    const odczyt &odp = rk.bliskie[rk.grupy[rk.wybrana].odczyty.front()];
+    const std::size_t alfabetodpowiedzi = odp.jezyk;
+    const kalibracja &k = kalibracjadla(wynik.wyniki[alfabetodpowiedzi].litery);
+    auto cyfryklucza = [&](std::int32_t klucz) {
+        return odp.cyfry == 0 ? 0 : odp.cyfry == odp.klucz % 10 ? klucz % 10 : odp.cyfry;
+    };
+    std::vector<odczyt> wybrane;
+    for (const odczyt &r : rk.wszystkie)
+        if (r.waga >= rk.bliskie.front().waga - ZASIEG ||
+            (r.jezyk == alfabetodpowiedzi && r.cyfry == cyfryklucza(r.klucz)))
+            wybrane.push_back(r);
+    uszereguj(wybrane);
+    std::vector<std::size_t> ktore(wybrane.size());
+    for (std::size_t i = 0; i < ktore.size(); ++i)
+        ktore[i] = i;
+    std::vector<grupa> grupy = pogrupuj(jezyki, wybrane, ktore, probka);
+    std::stable_sort(grupy.begin(), grupy.end(), [](const grupa &x, const grupa &y) { return x.waga > y.waga; });
+    // The likeliest text's probability calibrated as the answer's; the
+    // others share what it leaves as their weights do, so that together
+    // they never pass 100%.
+    const double pierwszej = skalibruj(k.tekst, logszans(grupy.front().waga, rk.odczytow), stosunek(grupy.front().waga, rk.szum));
+    const double reszta = grupy.front().waga >= rk.razem
+                              ? -HUGE_VAL
+                              : rk.razem + std::log1p(-std::exp(grupy.front().waga - rk.razem));
+    for (const grupa &g : grupy) {
+        odszyfrowanie o;
+        for (const std::size_t r : g.odczyty)
+            o.odczyty.push_back({wybrane[r].jezyk, wybrane[r].klucz, wybrane[r].cyfry});
+        o.pewnosc = 100.0 * (&g == &grupy.front() ? pierwszej
+                             : reszta == -HUGE_VAL ? 0.0
+                                                   : (1.0 - pierwszej) * std::exp(g.waga - reszta));
+        o.mapewnosc = true;
+        lista.push_back(o);
+    }
+    if (!poklucze)
+        return lista;
+    // The answer's alphabet's keys in order, each once, its digits shifted
+    // as the answer's are (not at all, by the key, or by 5), with the
+    // probability of the text it writes.
+    std::vector<odszyfrowanie> wkolejnosci;
+    for (std::int32_t klucz = 0; klucz < jezyki[alfabetodpowiedzi].litery.ile; ++klucz)
+        for (const odszyfrowanie &o : lista)
+            if (std::any_of(o.odczyty.begin(), o.odczyty.end(), [&](const odczytklucza &r) {
+                    return r.jezyk == alfabetodpowiedzi && r.klucz == klucz &&
+                           (wynik.wyniki[r.jezyk].cyfry.empty() || r.cyfry == cyfryklucza(klucz));
+                })) {
+                wkolejnosci.push_back(o);
+                break;
+            }
+    return wkolejnosci;
 }

@@ -4,8 +4,10 @@
 
 #include "cryptanalysis/ocena.h"
 #include "cryptanalysis/plikmodelu.h"
+#include "language/skladanie.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cmath>
 #include <cstring>
@@ -22,16 +24,14 @@ namespace {
 // "cezar-nb", the version, and a number that reads otherwise on a machine
 // of the other byte order: the fields are in this machine's order.
 constexpr char MAGIA[8] = {'c', 'e', 'z', 'a', 'r', '-', 'n', 'b'};
-constexpr std::uint32_t WERSJA = 2;
+constexpr std::uint32_t WERSJA = 3;
 constexpr std::uint32_t ZNACZNIK = 0x01020304u;
 // The seed of the tables written: any would do, as no lookup relies on it
 // being secret; fixed, so that a model's compact form is always the same.
 constexpr std::uint64_t ZIARNO = 0x9E3779B97F4A7C15u;
 constexpr std::uint32_t PUSTY = 0xFFFFFFFFu;
-// The calibration's numbers are thousandths below 10^9 in a text.
-constexpr double MAKSKALIBRACJI = 1e6;
 // The fixed fields before the arrays.
-constexpr std::size_t DLUGOSCNAGLOWKA = 104;
+constexpr std::size_t DLUGOSCNAGLOWKA = 148;
 // log(DBL_MIN), the least a pair's log-probability can be: logprawdopodobienstwo
 // clamps each probability to [DBL_MIN, 1].
 constexpr double NAJMNIEJPARY = -708.5;
@@ -250,17 +250,6 @@ bool dobrelitery(const std::vector<std::uint32_t> &litery, bool utf8)
     return true;
 }
 
-bool dobrakalibracja(bool skalibrowany, double srednia, double poprawka, double rozrzut)
-{
-    if (!skalibrowany)
-        return srednia == 0 && poprawka == 0 && rozrzut == 0 && !std::signbit(srednia) &&
-               !std::signbit(poprawka) && !std::signbit(rozrzut);
-    for (double x : {srednia, poprawka, rozrzut})
-        if (!std::isfinite(x) || std::fabs(x) > MAKSKALIBRACJI)
-            return false;
-    return rozrzut > 0;
-}
-
 bool starszyniz(const struct stat &a, const struct stat &b)
 {
 #ifdef _WIN32
@@ -289,16 +278,25 @@ std::string zwartapostac(const modeljezyka &model, std::uint64_t rozmiartekstu)
     dopisz(bajty, static_cast<std::uint32_t>(model.rzad));
     dopisz(bajty, static_cast<std::uint32_t>(model.litery.size()));
     dopisz(bajty, static_cast<std::uint32_t>(model.utf8));
-    dopisz(bajty, static_cast<std::uint32_t>(model.skalibrowany));
-    dopisz(bajty, model.sredniazn);
-    dopisz(bajty, model.poprawkazn);
-    dopisz(bajty, model.rozrzut);
+    const modelznakow &z = model.znaki;
+    dopisz(bajty, static_cast<std::uint32_t>(z.jest));
+    dopisz(bajty, static_cast<std::uint32_t>(z.kody.size()));
+    dopisz(bajty, static_cast<std::uint32_t>(z.pary.size()));
     dopisz(bajty, static_cast<std::uint64_t>(model.ngramow));
     dopisz(bajty, ngramy);
     dopisz(bajty, konteksty);
+    dopisz(bajty, z.wielkosc);
+    dopisz(bajty, static_cast<std::uint32_t>(model.zlozenia.size()));
     dopisz(bajty, model.wystapienia);
     dopisz(bajty, model.litery);
     dopisz(bajty, model.pary.empty() ? zbudujpary(model) : model.pary);
+    dopisz(bajty, z.kody);
+    dopisz(bajty, z.pojedyncze);
+    dopisz(bajty, z.powrot);
+    dopisz(bajty, z.pary);
+    dopisz(bajty, z.wartoscipar);
+    dopisz(bajty, model.zlozenia);
+    dopisz(bajty, model.logzlozen);
     dopisz(bajty, ngramy.klucze);
     dopisz(bajty, ngramy.wartosci);
     dopisz(bajty, konteksty.klucze);
@@ -315,6 +313,21 @@ struct opisczesci {
     std::uint64_t ngramow = 0;
 };
 
+// Letters with diacritics, ascending, lowercase, each folding to a letter
+// of the model, with log-shares from log(DBL_MIN) to 0.
+bool dobrezlozenia(const modeljezyka &m)
+{
+    for (std::size_t i = 0; i < m.zlozenia.size(); ++i) {
+        const std::uint32_t kod = m.zlozenia[i];
+        const auto baza = static_cast<std::uint32_t>(std::tolower(static_cast<int>(literabazowa(kod))));
+        const float x = m.logzlozen[i];
+        if ((i > 0 && kod <= m.zlozenia[i - 1]) || baza == 0 || malaforma(kod) != kod ||
+            std::find(m.litery.begin(), m.litery.end(), baza) == m.litery.end() || !(x <= 0 && x >= NAJMNIEJPARY))
+            return false;
+    }
+    return true;
+}
+
 bool dobrepary(const std::vector<double> &pary)
 {
     for (const double x : pary)
@@ -330,32 +343,40 @@ template <typename Czytnik>
 bool czytajpierwsza(Czytnik &c, modeljezyka &model, std::uint64_t &rozmiartekstu, opisczesci &o)
 {
     char magia[sizeof MAGIA];
-    std::uint32_t wersja = 0, znacznik = 0, litery = 0, utf8 = 0, skalibrowany = 0;
+    std::uint32_t wersja = 0, znacznik = 0, litery = 0, utf8 = 0, znaki = 0, kodow = 0, parznakow = 0, zlozen = 0;
     modeljezyka m;
     if (!c.wez(magia) || std::memcmp(magia, MAGIA, sizeof MAGIA) != 0 || !c.wez(wersja) || wersja != WERSJA ||
         !c.wez(znacznik) || znacznik != ZNACZNIK || !c.wez(rozmiartekstu) || !c.wez(o.rzad) || !c.wez(litery) ||
-        !c.wez(utf8) || !c.wez(skalibrowany) || !c.wez(m.sredniazn) || !c.wez(m.poprawkazn) ||
-        !c.wez(m.rozrzut) || !c.wez(o.ngramow) || !c.wez(o.on.rozmiar) || !c.wez(o.on.najdalej) ||
-        !c.wez(o.on.ziarno) || !c.wez(o.ok.rozmiar) || !c.wez(o.ok.najdalej) || !c.wez(o.ok.ziarno))
+        !c.wez(utf8) || !c.wez(znaki) || !c.wez(kodow) || !c.wez(parznakow) || !c.wez(o.ngramow) ||
+        !c.wez(o.on.rozmiar) || !c.wez(o.on.najdalej) || !c.wez(o.on.ziarno) || !c.wez(o.ok.rozmiar) ||
+        !c.wez(o.ok.najdalej) || !c.wez(o.ok.ziarno) || !c.wez(m.znaki.wielkosc) || !c.wez(zlozen))
         return false;
-    if (o.rzad < 1 || o.rzad > 4 || litery > MAKSSYMBOLI || utf8 > 1 || skalibrowany > 1 ||
-        !dobrakalibracja(skalibrowany != 0, m.sredniazn, m.poprawkazn, m.rozrzut) || !dobryopis(o.on) ||
-        !dobryopis(o.ok) || o.ngramow == 0)
+    if (o.rzad < 1 || o.rzad > 4 || litery > MAKSSYMBOLI || utf8 > 1 || znaki > 1 || kodow > MAKSZNAKOW ||
+        zlozen > litery * 64 || !dobryopis(o.on) || !dobryopis(o.ok) || o.ngramow == 0)
         return false;
     // The length must be the sum of the parts, not a byte more.
     const std::uint64_t symbole = std::uint64_t{litery} + 1;
+    const std::uint64_t jednostek = znaki != 0 ? std::uint64_t{kodow} + PIERWSZYZNAK : 0;
     const std::uint64_t reszta = std::uint64_t{12} * litery + std::uint64_t{8} * symbole * symbole +
+                                 std::uint64_t{4} * kodow + std::uint64_t{8} * jednostek +
+                                 std::uint64_t{8} * parznakow + std::uint64_t{8} * zlozen +
                                  std::uint64_t{8} * o.on.rozmiar + std::uint64_t{8} * o.ok.rozmiar;
     if (c.zostalo != reszta || !c.wez(m.wystapienia, litery) || !c.wez(m.litery, litery) ||
-        !c.wez(m.pary, symbole * symbole))
+        !c.wez(m.pary, symbole * symbole) || !c.wez(m.znaki.kody, kodow) ||
+        !c.wez(m.znaki.pojedyncze, jednostek) || !c.wez(m.znaki.powrot, jednostek) ||
+        !c.wez(m.znaki.pary, parznakow) || !c.wez(m.znaki.wartoscipar, parznakow) || !c.wez(m.zlozenia, zlozen) ||
+        !c.wez(m.logzlozen, zlozen))
         return false;
     m.rzad = static_cast<int>(o.rzad);
     m.symbole = static_cast<int>(symbole);
     m.utf8 = utf8 != 0;
-    m.skalibrowany = skalibrowany != 0;
+    m.znaki.jest = znaki != 0;
+    m.znaki.utf8 = m.utf8;
     m.ngramow = static_cast<std::size_t>(o.ngramow);
-    if (!dobrelitery(m.litery, m.utf8) || !dobrepary(m.pary))
+    if (!dobrelitery(m.litery, m.utf8) || !dobrepary(m.pary) || !dobreznaki(m.znaki) || !dobrezlozenia(m))
         return false;
+    if (m.znaki.jest)
+        zaindeksujznaki(m.znaki);
     model = std::move(m);
     return true;
 }

@@ -79,8 +79,15 @@ std::vector<nazwyjezyka> czytajtabelenazw(const std::string &tekst)
         if (wiersz.empty() || wiersz[0] == '#')
             continue;
         const std::vector<std::string> p = pola(wiersz);
-        if (p.size() == 4 && !p[0].empty())
-            tabela.push_back({p[0], p[1], p[2], p[3]});
+        if (p.size() != 5 || p[0].empty())
+            continue;
+        // A number in the C locale's form, whatever the environment's.
+        double piszacych = 0;
+        std::size_t i = 0;
+        for (; i < p[4].size() && p[4][i] >= '0' && p[4][i] <= '9'; ++i)
+            piszacych = piszacych * 10 + (p[4][i] - '0');
+        if (i > 0 && i == p[4].size() && piszacych > 0)
+            tabela.push_back({p[0], p[1], p[2], p[3], piszacych});
     }
     return tabela;
 }
@@ -181,4 +188,12 @@ std::vector<std::string> najblizszenazwy(const std::string &wpisana, const std::
         if (odleglosci[i] == najmniej && std::find(wynik.begin(), wynik.end(), nazwy[i]) == wynik.end())
             wynik.push_back(nazwy[i]);
     return wynik;
+}
+
+const nazwyjezyka *jezykkodu(const std::string &kod)
+{
+    for (const nazwyjezyka &j : tabelanazw())
+        if (j.kod == kod)
+            return &j;
+    return nullptr;
 }

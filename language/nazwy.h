@@ -13,14 +13,15 @@ struct nazwyjezyka {
     std::string kod;        // ISO 639-1: pl
     std::string angielska;  // Polish
     std::string polska;     // polski; hiszpański, with its diacritics
+    double piszacych = 0;   // people who write it, in millions
 };
 
 // The table the program is built with, in its order.
 const std::vector<nazwyjezyka> &tabelanazw();
 
-// A table in the form of nazwy.tsv: four fields a line separated by tabs;
-// blank lines, lines that begin with '#' and lines of another number of
-// fields are skipped.
+// A table in the form of nazwy.tsv: five fields a line separated by tabs,
+// the last a number above 0; blank lines, lines that begin with '#' and lines
+// of another number of fields, or without that number, are skipped.
 std::vector<nazwyjezyka> czytajtabelenazw(const std::string &tekst);
 
 // The form in which names are compared: without the blanks around it and
@@ -31,6 +32,9 @@ std::string uproscnazwe(const std::string &nazwa);
 // The language whose code, English or Polish name the name is, compared in
 // that form; nullptr when it is none of them.
 const nazwyjezyka *jezyknazwy(const std::string &nazwa);
+
+// The language of an ISO 639-1 code; nullptr when the table has none.
+const nazwyjezyka *jezykkodu(const std::string &kod);
 
 // The language a file's name belongs to: its part before the first "-" (the
 // last of the model names of console/sciezka.h) when the table has it, as it

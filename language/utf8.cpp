@@ -46,6 +46,27 @@ bool wygladanautf8(const unsigned char *p, std::size_t n, bool dalej)
     return wysoki;
 }
 
+bool jakutf8(const unsigned char *p, std::size_t n)
+{
+    std::size_t dobre = 0, zle = 0;
+    for (std::size_t i = 0; i < n;) {
+        if (p[i] < 0x80) {
+            ++i;
+            continue;
+        }
+        std::uint32_t kod;
+        const int dlugosc = dekodujznak(p + i, n - i, kod);
+        if (dlugosc == 0) {
+            ++zle;
+            ++i;
+        } else {
+            ++dobre;
+            i += static_cast<std::size_t>(dlugosc);
+        }
+    }
+    return zle == 0 || dobre >= zle;
+}
+
 std::string zakodujznak(std::uint32_t kod)
 {
     std::string bajty;

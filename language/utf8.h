@@ -67,5 +67,10 @@ inline bool plikwutf8(const unsigned char *p, std::size_t n, bool dalej)
     return wygladanautf8(p, n < PROBKAUTF8 ? n : PROBKAUTF8, dalej || n > PROBKAUTF8);
 }
 
+// Whether a text is UTF-8 as a reader takes it: ASCII is, and so is one
+// whose characters beyond ASCII are at least as many as the bytes that begin
+// none (a cut last character, a stray byte).
+bool jakutf8(const unsigned char *p, std::size_t n);
+
 // The UTF-8 bytes of a code point (which must be a scalar value).
 std::string zakodujznak(std::uint32_t kod);

@@ -8,6 +8,7 @@
 #include "cryptanalysis/znajdzklucz.h"
 #include "cryptanalysis/model.h"
 #include "cryptanalysis/ocena.h"
+#include "cryptanalysis/odpowiedz.h"
 #include "skany.h"
 #include "cipher/szyfr.h"
 
@@ -230,22 +231,25 @@ TEST(Model, ScoresAsWorkedOutByHand)
     EXPECT_EQ(model.rzad, 2);
     EXPECT_EQ(model.ngramow, 8u);
     const zbiorliter zbior = zbiorocen(model, jezyk);
+    // The model counted no characters between the letters: each byte that
+    // is no letter costs as one of 256.
+    const double bajt = std::log(1.0 / 256);
     const struct {
         const char *tekst;
         double oczekiwana;
     } przypadki[] = {
         // _ a b _: P(a|_) = (2 + 2*4/14)/5, P(b|a) = (2 + 3/14)/3, P(_|b) = (2 + 5/14)/3.
-        {"ab.", std::log(36.0 / 70) + std::log(31.0 / 42) + std::log(33.0 / 42)},
+        {"ab.", std::log(36.0 / 70) + std::log(31.0 / 42) + std::log(33.0 / 42) + bajt},
         // Both forms are the lowercase letter, and a run of non-letters is one boundary.
-        {"AB\n", std::log(36.0 / 70) + std::log(31.0 / 42) + std::log(33.0 / 42)},
-        {" ..aB!? ", std::log(36.0 / 70) + std::log(31.0 / 42) + std::log(33.0 / 42)},
+        {"AB\n", std::log(36.0 / 70) + std::log(31.0 / 42) + std::log(33.0 / 42) + bajt},
+        {" ..aB!? ", std::log(36.0 / 70) + std::log(31.0 / 42) + std::log(33.0 / 42) + 6 * bajt},
         // A text that stops after a letter may stop inside a word: no end boundary.
         {"ab", std::log(36.0 / 70) + std::log(31.0 / 42)},
         // _ c c _: P(c|_) = (1 + 2*2/14)/5, then no context c: P(c) = 2/14, P(_) = 5/14.
-        {"cc ", std::log(18.0 / 70) + std::log(2.0 / 14) + std::log(5.0 / 14)},
-        // No letters: the one boundary that starts and ends the text, nothing to score.
+        {"cc ", std::log(18.0 / 70) + std::log(2.0 / 14) + std::log(5.0 / 14) + bajt},
+        // No letters: the one boundary that starts and ends the text, and its bytes.
         {"", 0.0},
-        {" ,. ", 0.0},
+        {" ,. ", 4 * bajt},
     };
     for (const auto &c : przypadki) {
         const std::vector<double> oceny = ocenklucze(model, jezyk, zbior, naformy(c.tekst, zbior));
@@ -254,7 +258,7 @@ TEST(Model, ScoresAsWorkedOutByHand)
     }
     // A key scores the text decrypted with it: "bc" with key 1 is "ab".
     const std::vector<double> oceny = ocenklucze(model, jezyk, zbior, naformy("bc ", zbior));
-    EXPECT_NEAR(oceny[1], std::log(36.0 / 70) + std::log(31.0 / 42) + std::log(33.0 / 42), 1e-6);
+    EXPECT_NEAR(oceny[1], std::log(36.0 / 70) + std::log(31.0 / 42) + std::log(33.0 / 42) + bajt, 1e-6);
     EXPECT_EQ(najlepszyklucz(oceny), 1);
 }
 
@@ -296,45 +300,36 @@ TEST(Model, AFileThatIsNoModelIsRefused)
     EXPECT_EQ(wczytajmodel(plik("abc.txt"), model).stan, stanmodelu::NIEMODEL);
 }
 
-// The candidates of a search as -w lists them, from results made by hand:
-// a model's alphabet gives each key its score and share, one scored by the
-// menu's rule keeps its keys in that rule's order behind the key it chose.
-TEST(Kandydaci, BestFirstAcrossAlphabets)
+// -w's list where the letter frequencies decided, from results made by
+// hand: every key once, in the menu rule's order behind the key it chose
+// (which falls back to 0 above its cap), none with a probability; by key,
+// 0, 1, 2.
+TEST(Kandydaci, TheMenuRulesKeysInItsOrder)
 {
+    wczytajjezyk(plik("abc.txt"));
     wyniklamania w;
-    wynikjezyka zmodelu;
-    zmodelu.zmodelu = true;
-    zmodelu.oceny = {-10, -2, -10, -6}; // key 1 best; 0 and 2 tie
-    zmodelu.klucz = 1;
-    zmodelu.wynik = -3;                 // a key's score is this plus its own minus the best's
     wynikjezyka zodleglosci;
     zodleglosci.odleglosci = {30000, 25000, 40000};
-    zodleglosci.klucz = 0;              // the menu's rule falls back to 0 above its cap
+    zodleglosci.klucz = 0;
     zodleglosci.wynik = -5;
-    w.wyniki = {zmodelu, zodleglosci};
-
-    const std::vector<kandydat> lista = uszeregujkandydatow(w);
-    struct oczekiwany {
-        std::size_t jezyk;
-        std::int32_t klucz;
-        double wynik;
-        bool mapewnosc;
-    };
-    const std::vector<oczekiwany> oczekiwane = {
-        {0, 1, -3, true}, {1, 0, -5, false}, {1, 1, -5, false}, {1, 2, -5, false},
-        {0, 3, -7, true}, {0, 0, -11, true}, {0, 2, -11, true},
-    };
-    ASSERT_EQ(lista.size(), oczekiwane.size());
-    double suma = 0;
-    for (std::size_t i = 0; i < lista.size(); ++i) {
-        SCOPED_TRACE(i);
-        EXPECT_EQ(lista[i].jezyk, oczekiwane[i].jezyk);
-        EXPECT_EQ(lista[i].klucz, oczekiwane[i].klucz);
-        EXPECT_DOUBLE_EQ(lista[i].wynik, oczekiwane[i].wynik);
-        EXPECT_EQ(lista[i].mapewnosc, oczekiwane[i].mapewnosc);
-        if (lista[i].mapewnosc)
-            suma += lista[i].pewnosc;
+    w.wyniki = {zodleglosci};
+    w.jest = true;
+    const std::vector<jezykdolamania> jezyki = {{"abc", jezyk, nullptr, "abc", ""}};
+    for (const bool poklucze : {false, true}) {
+        const std::vector<odszyfrowanie> lista = odszyfrowania(jezyki, w, "abc", poklucze);
+        ASSERT_EQ(lista.size(), 3u);
+        // Distances 1, 0, 2 from the nearest; the choice, 0, first.
+        for (std::size_t i = 0; i < lista.size(); ++i) {
+            ASSERT_EQ(lista[i].odczyty.size(), 1u);
+            EXPECT_EQ(lista[i].odczyty[0].klucz, static_cast<std::int32_t>(i));
+            EXPECT_FALSE(lista[i].mapewnosc);
+        }
     }
-    EXPECT_NEAR(suma, 100.0, 1e-9);
-    EXPECT_GT(lista[0].pewnosc, 98.0);
+    // The rule's own order when its choice is not its nearest.
+    w.wyniki[0].klucz = 2;
+    const std::vector<odszyfrowanie> lista = odszyfrowania(jezyki, w, "abc", false);
+    ASSERT_EQ(lista.size(), 3u);
+    EXPECT_EQ(lista[0].odczyty[0].klucz, 2);
+    EXPECT_EQ(lista[1].odczyty[0].klucz, 1);
+    EXPECT_EQ(lista[2].odczyty[0].klucz, 0);
 }

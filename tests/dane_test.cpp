@@ -110,14 +110,14 @@ TEST_P(Dane, PlikJestPoprawny)
     ASSERT_EQ(wczytajmodel(sciezkamodelu, model).stan, stanmodelu::WCZYTANY);
     EXPECT_EQ(modelpasuje(model, jezyk), stanmodelu::WCZYTANY);
     EXPECT_EQ(model.rzad, 4);
-    // Calibrated by make jezyki: every shipped model can say how well a
-    // decryption fits.
-    EXPECT_TRUE(model.skalibrowany);
+    // Counted by make jezyki with what lies between the letters: every
+    // shipped model weighs every character of a reading.
+    EXPECT_TRUE(model.znaki.jest);
+    EXPECT_GT(model.znaki.kody.size(), 20u);
     std::istringstream wierszemodelu(przeczytaj(sciezkamodelu));
     std::size_t ngramow = 0;
     while (std::getline(wierszemodelu, wiersz))
-        ngramow += !wiersz.empty() && wiersz[0] != '#' && wiersz.rfind("cezar-ngramy ", 0) != 0 &&
-                   wiersz.rfind("cezar-dopasowanie ", 0) != 0;
+        ngramow += !wiersz.empty() && wiersz[0] != '#' && wiersz.rfind("cezar-", 0) != 0;
     EXPECT_EQ(model.ngramow, ngramow);
 }
 

@@ -109,7 +109,7 @@ def main():
             args = [program, "kryptoanaliza", *(["-"] if stdin is not None else names)]
             got = subprocess.run(args, input=stdin, capture_output=True, env=env, timeout=120)
         lines = got.stderr.decode(errors="replace").splitlines()
-        found = "jezyk: polski-utf8" in lines and any(
+        found = any(line.startswith("jezyk: polski-utf8 (") for line in lines) and any(
             line.split(" (")[0] == f"klucz: {expected_key}" for line in lines)
         if got.returncode not in (0, 3) or not found:
             failures.append(f"{what}: status {got.returncode}, stderr {got.stderr[:300]!r}")

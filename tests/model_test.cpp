@@ -247,7 +247,7 @@ TEST(ModelJezyka, TheTableHoldsTheNgramsOfTheFileAndNoOrderMatters)
     // The same lines backwards: another order of insertion, the same scores.
     std::string wspak;
     for (auto w = wiersze.rbegin(); w != wiersze.rend(); ++w)
-        if (w->rfind("cezar-", 0) != 0)
+        if (w->rfind("cezar-ngramy ", 0) != 0)
             wspak += *w + "\n";
     const std::filesystem::path sciezka =
         std::filesystem::temp_directory_path() / ("cezar-wspak-" + std::to_string(std::random_device{}()));

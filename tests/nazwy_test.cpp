@@ -140,10 +140,13 @@ TEST(NazwyJezykow, TheNamesOfferedAreTheClosestOnly)
 TEST(NazwyJezykow, ATableIsReadLineByLine)
 {
     const std::vector<nazwyjezyka> t =
-        czytajtabelenazw("# uwaga\n\nxx\tx1\tEx\tiks\r\nzle\tdwa pola\n\tbez\tpliku\tnic\nyy\ty1\tWhy\tigrek");
+        czytajtabelenazw("# uwaga\n\nxx\tx1\tEx\tiks\t12\r\nzle\tdwa pola\n\tbez\tpliku\tnic\t1\n"
+                         "zero\tz\tZ\tz\t0\nulamek\tu\tU\tu\t1.5\nyy\ty1\tWhy\tigrek\t7");
     ASSERT_EQ(t.size(), 2u);
     EXPECT_EQ(t[0].plik + "|" + t[0].kod + "|" + t[0].angielska + "|" + t[0].polska, "xx|x1|Ex|iks");
+    EXPECT_EQ(t[0].piszacych, 12);
     EXPECT_EQ(t[1].plik + "|" + t[1].kod + "|" + t[1].angielska + "|" + t[1].polska, "yy|y1|Why|igrek");
+    EXPECT_EQ(t[1].piszacych, 7);
 }
 
 TEST(NazwyJezykow, ALanguagesFileForEachEncoding)

@@ -38,11 +38,11 @@ class ForeignCatalogue(unittest.TestCase):
                 f.write('msgid ""\nmsgstr ""\n"Content-Type: text/plain; charset=UTF-8\\n"\n'
                         '"Plural-Forms: nplurals=2; plural=(n != 1);\\n"\n\n'
                         # another conversion, one more, and one that writes
-                        'msgid "jezyk: %s\\n"\nmsgstr "JEZYK: %d\\n"\n\n'
+                        'msgid "jezyk: %s (pewnosc %.1f%%)\\n"\nmsgstr "JEZYK: %d (%.1f%%)\\n"\n\n'
                         'msgid "klucz: %d (pewnosc %.1f%%)\\n"\nmsgstr "KLUCZ: %d %s (%.1f%%)\\n"\n\n'
-                        'msgid "dopasowanie: %.1f%% tekstow %d liter wypada gorzej\\n"\n'
-                        'msgid_plural "dopasowanie: %.1f%% tekstow %d liter wypada gorzej\\n"\n'
-                        'msgstr[0] "FIT %n\\n"\nmsgstr[1] "FIT %n\\n"\n\n'
+                        'msgid "wiecej niz %d liter"\n'
+                        'msgid_plural "wiecej niz %d liter"\n'
+                        'msgstr[0] "MANY %n"\nmsgstr[1] "MANY %n"\n\n'
                         # the same arguments in another order: used
                         'msgid "nieznany jezyk: %s"\nmsgstr "OBCY: %1$s"\n')
             subprocess.run([MSGFMT, "-o", os.path.join(folder, "cezar.mo"), po], check=True)
@@ -54,9 +54,11 @@ class ForeignCatalogue(unittest.TestCase):
             self.assertEqual(result.returncode, 0, result.stderr)
             self.assertEqual(result.stdout, b"The quick brown fox jumps over the lazy dog\n")
             lines = result.stderr.decode().splitlines()
-            self.assertEqual(lines[0], "jezyk: angielski")
+            self.assertTrue(lines[0].startswith("jezyk: angielski (pewnosc "), lines)
             self.assertTrue(lines[1].startswith("klucz: 3 (pewnosc "), lines)
-            self.assertTrue(lines[2].startswith("dopasowanie: "), lines)
+            many = "".join(chr(0x100 + i) for i in range(300))
+            result = run(["szyfruj", "-d", DANE, "-a", many, "-k", "1"], env, b"")
+            self.assertIn("wiecej niz", result.stderr.decode(), result.stderr)
             result = run(["szyfruj", "-d", DANE, "-j", "xx", "-k", "1"], env)
             self.assertEqual(result.stderr.decode().splitlines()[0], "cezar: OBCY: xx")
 

@@ -409,7 +409,7 @@ class CommandLineAtTerminal(unittest.TestCase):
 
 class ListAtTerminal(unittest.TestCase):
     def test_every_candidate_fits_the_width_of_the_terminal(self):
-        # kryptoanaliza -w cuts each candidate's text to the terminal's
+        # kryptoanaliza -w cuts each decryption's text to the terminal's
         # columns (to 60 characters when standard output is no terminal): at
         # 50 and at 120 columns no line wraps, and the wider shows more.
         text = "Spotkajmy się o północy pod starym dębem i nie spóźnij się, proszę bardzo. " * 3
@@ -438,7 +438,8 @@ class ListAtTerminal(unittest.TestCase):
             self.assertEqual(proc.wait(CZEKAJ), 0)
             proc.stderr.close()
             lines[columns] = screen.decode().splitlines()
-            self.assertEqual(len(lines[columns]), 35)
+            # A decryption for each of the 35 keys, and its readings under it.
+            self.assertEqual(len(lines[columns]), 70)
             self.assertTrue(all(len(line) < columns for line in lines[columns]), lines[columns])
         self.assertTrue(lines[120][0].startswith(lines[50][0].rstrip()), (lines[50][0], lines[120][0]))
         self.assertGreater(len(lines[120][0]), 100)

@@ -106,7 +106,7 @@ class ManyFiles(Folder):
         for args, files, out, err in [
                 (["szyfruj", "-j", "angielski", "-k", str(KEY)], plainfiles, shift(everything, KEY), b""),
                 (["kryptoanaliza", "-j", "angielski"], cipherfiles, everything, b"klucz: 5 ("),
-                (["kryptoanaliza"], cipherfiles, everything, b"jezyk: angielski\nklucz: 5 (")]:
+                (["kryptoanaliza"], cipherfiles, everything, b"jezyk: angielski (pewnosc ")]:
             with self.subTest(args=args):
                 result = run([*args, "-d", DANE, *files], preexec_fn=few_descriptors)
                 self.assertEqual(result.returncode, 0, result.stderr)
@@ -244,9 +244,10 @@ class Lines(Folder):
         line = head + b" " + prose(self.rng, 20000).replace(b"\n", b" ") + b"\n"
         cipher = shift(line, 7)
         whole = run(["kryptoanaliza", "-d", DANE], input=cipher)
-        self.assertTrue(whole.stderr.startswith(b"jezyk: angielski\nklucz: 7 ("), whole.stderr)
+        self.assertTrue(whole.stderr.startswith(b"jezyk: angielski (pewnosc "), whole.stderr)
         result = run(["kryptoanaliza", "-d", DANE, "-l"], input=cipher)
-        self.assertTrue(result.stderr.startswith(b"wiersz 1: jezyk angielski, klucz 7 ("), result.stderr)
+        self.assertTrue(result.stderr.startswith(b"wiersz 1: jezyk angielski (pewnosc "), result.stderr)
+        self.assertIn(b", klucz 7 (", result.stderr)
         self.assertEqual(result.stdout, line)
 
     def test_a_line_piped_in_as_it_comes_is_written_at_once(self):

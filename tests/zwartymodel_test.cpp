@@ -70,10 +70,16 @@ void takiesame(const modeljezyka &a, const modeljezyka &b)
     EXPECT_EQ(a.litery, b.litery);
     EXPECT_EQ(a.wystapienia, b.wystapienia);
     EXPECT_EQ(a.ngramow, b.ngramow);
-    EXPECT_EQ(a.skalibrowany, b.skalibrowany);
-    EXPECT_EQ(a.sredniazn, b.sredniazn);
-    EXPECT_EQ(a.poprawkazn, b.poprawkazn);
-    EXPECT_EQ(a.rozrzut, b.rozrzut);
+    EXPECT_EQ(a.znaki.jest, b.znaki.jest);
+    EXPECT_EQ(a.znaki.utf8, b.znaki.utf8);
+    EXPECT_EQ(a.znaki.kody, b.znaki.kody);
+    EXPECT_EQ(a.znaki.pojedyncze, b.znaki.pojedyncze);
+    EXPECT_EQ(a.znaki.powrot, b.znaki.powrot);
+    EXPECT_EQ(a.znaki.pary, b.znaki.pary);
+    EXPECT_EQ(a.znaki.wartoscipar, b.znaki.wartoscipar);
+    EXPECT_EQ(0, std::memcmp(a.znaki.wielkosc, b.znaki.wielkosc, sizeof a.znaki.wielkosc));
+    EXPECT_EQ(a.zlozenia, b.zlozenia);
+    EXPECT_EQ(a.logzlozen, b.logzlozen);
     EXPECT_EQ(pary(a.ngramy), pary(b.ngramy));
     EXPECT_EQ(pary(a.konteksty), pary(b.konteksty));
     EXPECT_EQ(oceny(a), oceny(b));
@@ -107,8 +113,14 @@ protected:
     }
 };
 
-const std::string MALY = "cezar-ngramy 1 3\ncezar-dopasowanie -2500 1500 900\n"
-                         "a 5\nb 3\nc 2\n_ 4\nab 2\nbc 1\n_a 3\nc_ 2\nabc 1\n_ab 2\n";
+// Three letters and what lies between them: a blank, a full stop, a digit;
+// and the á and ć that a and c were folded from.
+const std::string MALY = "cezar-ngramy 1 3\n"
+                         "a 5\nb 3\nc 2\n_ 4\nab 2\nbc 1\n_a 3\nc_ 2\nabc 1\n_ab 2\n"
+                         "cezar-znaki ^^ 20 3\ncezar-znaki ^ 20 5\ncezar-znaki 20 $ 6\ncezar-znaki ^ 2e 1\n"
+                         "cezar-znaki 2e 20 1\ncezar-znaki ^ 37 1\ncezar-znaki 37 $ 1\n"
+                         "cezar-wielkosc 0 2 1\ncezar-wielkosc 6 1 9\n"
+                         "cezar-zlozenie e1 2\ncezar-zlozenie 107 1\n";
 
 } // namespace
 
@@ -218,14 +230,25 @@ TEST_F(ZwartyModel, EveryUnsoundPartIsRefused)
     modeljezyka tekst;
     ASSERT_EQ(wczytajtekstmodelu(zapisz("maly.ngramy", MALY), tekst).stan, stanmodelu::WCZYTANY);
     const std::string bajty = zwartapostac(tekst, MALY.size());
-    std::uint32_t litery = 0, rn = 0, rk = 0;
+    std::uint32_t litery = 0, rn = 0, rk = 0, kodow = 0, parznakow = 0, zlozen = 0;
+    std::memcpy(&zlozen, bajty.data() + 144, 4);
+    ASSERT_EQ(zlozen, 2u);
     std::memcpy(&litery, bajty.data() + 28, 4);
-    std::memcpy(&rn, bajty.data() + 72, 4);
-    std::memcpy(&rk, bajty.data() + 88, 4);
-    const std::size_t symbole = litery + 1u;
-    ASSERT_EQ(bajty.size(), 104 + 12u * litery + 8u * symbole * symbole + 8u * rn + 8u * rk);
-    const std::size_t poczatekliter = 104 + 8u * litery, poczatekpar = poczatekliter + 4u * litery,
-                      kluczengramow = poczatekpar + 8u * symbole * symbole,
+    std::memcpy(&kodow, bajty.data() + 40, 4);
+    std::memcpy(&parznakow, bajty.data() + 44, 4);
+    std::memcpy(&rn, bajty.data() + 56, 4);
+    std::memcpy(&rk, bajty.data() + 72, 4);
+    const std::size_t symbole = litery + 1u, jednostek = kodow + PIERWSZYZNAK;
+    ASSERT_EQ(kodow, 3u);
+    ASSERT_GT(parznakow, 0u);
+    ASSERT_EQ(bajty.size(), 148 + 12u * litery + 8u * symbole * symbole + 4u * kodow + 8u * jednostek +
+                                8u * parznakow + 8u * zlozen + 8u * rn + 8u * rk);
+    const std::size_t poczatekliter = 148 + 8u * litery, poczatekpar = poczatekliter + 4u * litery,
+                      kody = poczatekpar + 8u * symbole * symbole, pojedyncze = kody + 4u * kodow,
+                      powrot = pojedyncze + 4u * jednostek, paryznakow = powrot + 4u * jednostek,
+                      wartosciznakow = paryznakow + 4u * parznakow,
+                      kodyzlozen = wartosciznakow + 4u * parznakow, logizlozen = kodyzlozen + 4u * zlozen,
+                      kluczengramow = logizlozen + 4u * zlozen,
                       wagingramow = kluczengramow + 4u * rn, kluczekontekstow = wagingramow + 4u * rn,
                       wagikontekstow = kluczekontekstow + 4u * rk;
     // The first taken slot of a table, and an empty one.
@@ -253,6 +276,11 @@ TEST_F(ZwartyModel, EveryUnsoundPartIsRefused)
         std::memcpy(&w, &wartosc, 4);
         return z32(gdzie, w);
     };
+    auto para = [](std::uint32_t przed, std::uint32_t po) { return przed << 16 | po; };
+    std::uint32_t pierwszapara = 0, drugapara = 0;
+    std::memcpy(&pierwszapara, bajty.data() + paryznakow, 4);
+    std::memcpy(&drugapara, bajty.data() + paryznakow + 4, 4);
+    ASSERT_LT(drugapara, pierwszapara + 0x10000) << "the second pair should be of the same unit before";
     auto zd = [&](std::size_t gdzie, double wartosc) {
         std::string b = bajty;
         std::memcpy(&b[gdzie], &wartosc, 8);
@@ -279,7 +307,7 @@ TEST_F(ZwartyModel, EveryUnsoundPartIsRefused)
         return b;
     };
     std::uint32_t najdalej = 0;
-    std::memcpy(&najdalej, bajty.data() + 76, 4);
+    std::memcpy(&najdalej, bajty.data() + 60, 4);
     ASSERT_GT(najdalej, 0u) << "the small model should have a key past its home";
     auto klucz = [](std::initializer_list<symbol> s) {
         return spakuj(s.begin(), static_cast<int>(s.size()));
@@ -288,27 +316,27 @@ TEST_F(ZwartyModel, EveryUnsoundPartIsRefused)
         {"empty", ""},
         {"a byte short", bajty.substr(0, bajty.size() - 1)},
         {"a byte more", bajty + '\0'},
-        {"the header only", bajty.substr(0, 104)},
+        {"the header only", bajty.substr(0, 148)},
         {"magic", z32(0, 0x657a6563u)},
-        {"version", z32(8, 1)},
+        {"version", z32(8, 2)},
         {"byte order", z32(12, 0x04030201u)},
         {"order 0", z32(24, 0)},
         {"order 5", z32(24, 5)},
         {"too many letters", z32(28, MAKSSYMBOLI + 1)},
         {"utf8 neither 0 nor 1", z32(32, 2)},
-        {"uncalibrated with numbers", z32(36, 0)},
-        {"calibration not a number", zd(40, std::numeric_limits<double>::quiet_NaN())},
-        {"calibration infinite", zd(48, std::numeric_limits<double>::infinity())},
-        {"calibration beyond any text's", zd(40, -2e6)},
-        {"no spread", zd(56, 0.0)},
-        {"n-grams miscounted", z32(64, static_cast<std::uint32_t>(tekst.ngramow + 1))},
-        {"a table not a power of two", z32(72, rn + 1)},
-        {"a table smaller than 16", z32(88, 8)},
-        {"a table of no slot", z32(72, 0)},
-        {"probes beyond the bound", z32(76, MAKSODLEGLOSC + 1)},
-        {"probes shorter than a key lies", z32(76, najdalej - 1)},
-        {"the n-grams' seed another", z64(80, 4)},
-        {"the contexts' seed another", z64(96, 1)},
+        {"the characters' model neither there nor not", z32(36, 2)},
+        {"no characters' model, yet its counts", z32(36, 0)},
+        {"too many units", z32(40, MAKSZNAKOW + 1)},
+        {"n-grams miscounted", z32(48, static_cast<std::uint32_t>(tekst.ngramow + 1))},
+        {"a table not a power of two", z32(56, rn + 1)},
+        {"a table smaller than 16", z32(72, 8)},
+        {"a table of no slot", z32(56, 0)},
+        {"probes beyond the bound", z32(60, MAKSODLEGLOSC + 1)},
+        {"probes shorter than a key lies", z32(60, najdalej - 1)},
+        {"the n-grams' seed another", z64(64, 4)},
+        {"the contexts' seed another", z64(80, 1)},
+        {"a case's log-probability above 0", zf(88, 0.5f)},
+        {"a case's log-probability not a number", zf(92, std::numeric_limits<float>::quiet_NaN())},
         {"a key where its probe cannot reach it", przeniesiony()},
         {"a letter _", z32(poczatekliter, '_')},
         {"a blank letter", z32(poczatekliter, ' ')},
@@ -317,6 +345,19 @@ TEST_F(ZwartyModel, EveryUnsoundPartIsRefused)
         {"a pair above certainty", zd(poczatekpar + 8, 0.5)},
         {"a pair below log(DBL_MIN)", zd(poczatekpar + 8, -800.0)},
         {"a pair not a number", zd(poczatekpar + 8, std::numeric_limits<double>::quiet_NaN())},
+        {"units out of order", z32(kody + 4, 0x20)},
+        {"a unit beyond a byte", z32(kody + 8, 0x100)},
+        {"a unit's log-probability above 0", zf(pojedyncze + 4u * PIERWSZYZNAK, 0.25f)},
+        {"a fallback below log(DBL_MIN)", zf(powrot, -800.0f)},
+        {"a pair's log-probability infinite", zf(wartosciznakow, -std::numeric_limits<float>::infinity())},
+        {"pairs out of order", z32(paryznakow, pierwszapara + 0x10000)},
+        {"a pair of a unit the model lacks",
+         z32(paryznakow + 4u * (parznakow - 1), para(PIERWSZYZNAK + 3, ZNAKKONIEC))},
+        {"folds out of order", z32(kodyzlozen, 0x108)},
+        {"a fold of no letter of the model", z32(kodyzlozen, 0xF1)},
+        {"an uppercase fold", z32(kodyzlozen, 0xC1)},
+        {"a fold's log-share above 0", zf(logizlozen, 0.5f)},
+        {"too many folds", z32(144, 64 * litery + 1)},
         {"a weight above 1", zf(wagingramow + 4u * ngram, 1.5f)},
         {"a weight below 0", zf(wagingramow + 4u * ngram, -0.25f)},
         {"a weight -0", zf(wagingramow + 4u * ngram, -0.0f)},

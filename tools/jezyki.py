@@ -2,26 +2,26 @@
 """Rebuilds the language files in dane/ from text corpora installed from Debian
 packages, and dane/README.md with what each file was counted on.
 
-    apt-get install -y $(python3 tools/jezyki.py --pakiety)
+    apt-get install -y --no-install-recommends $(python3 tools/jezyki.py --pakiety)
     python3 tools/jezyki.py                 # writes dane/*.txt and dane/README.md
     python3 tools/jezyki.py --wstrzymane DIR  # also writes the held-out halves
 
-Every corpus is cut into items (one fortune cookie, one paragraph), in file
-order; the even-numbered items are counted, the odd-numbered ones are held out
-for the accuracy benchmark. Weights are basis points rounded by largest
+Each language's sources (tools/korpusy.py) are cut into items (one fortune
+cookie, one paragraph), in path order; the even-numbered items are counted,
+the odd-numbered ones are held out for the calibration and the accuracy
+benchmark. Weights are basis points rounded by largest
 remainder so that every file sums to exactly 10000."""
 
 import argparse
 import collections
-import html.parser
 import os
 import re
-import subprocess
 import sys
 import unicodedata
 
 KORZEN = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-FORTUNES = "/usr/share/games/fortunes/"
+sys.path.insert(0, os.path.join(KORZEN, "tools"))
+import korpusy  # noqa: E402
 
 ASCII = "abcdefghijklmnopqrstuvwxyz"
 POLSKI = "aąbcćdeęfghijklłmnńoópqrsśtuvwxyzźż"
@@ -93,114 +93,18 @@ def zloz(tekst):
 
 # --- corpora ---------------------------------------------------------------
 
-def pliki_pakietu(pakiet):
-    wynik = subprocess.run(["dpkg-query", "-L", pakiet], capture_output=True, text=True)
-    if wynik.returncode != 0:
-        sys.exit("tools/jezyki.py: corpus package %s is not installed: apt-get install -y %s"
-                 % (pakiet, pakiet))
-    return wynik.stdout.splitlines()
+# The sources of each language (tools/korpusy.py): fortune cookies, Debian's
+# translated manual pages, help and manuals, each cut into items whose even
+# half is counted and odd half held out.
+def zrodla_jezyka(kod):
+    try:
+        return korpusy.zrodla(kod)
+    except korpusy.BrakPakietu as e:
+        sys.exit("tools/jezyki.py: corpus package %s is not installed: apt-get install -y "
+                 "--no-install-recommends $(python3 tools/jezyki.py --pakiety)" % e)
 
 
-def wersja_pakietu(pakiet):
-    return subprocess.run(["dpkg-query", "-W", "-f=${Version}", pakiet],
-                          capture_output=True, text=True, check=True).stdout
-
-
-def pliki_fortunek(pakiet, pomin=()):
-    """The fortune files of a package: each file once, however many links name
-    it, without the index files."""
-    widziane, wynik = set(), []
-    for sciezka in sorted(pliki_pakietu(pakiet)):
-        if not sciezka.startswith(FORTUNES) or sciezka.endswith(".dat"):
-            continue
-        # Offensive fortunes are stored rot13-encoded: they are ciphertext.
-        if "/off/" in sciezka or any(p in sciezka for p in pomin):
-            continue
-        prawdziwa = os.path.realpath(sciezka)
-        if prawdziwa in widziane or not os.path.isfile(prawdziwa) or os.path.getsize(prawdziwa) == 0:
-            continue
-        widziane.add(prawdziwa)
-        wynik.append(prawdziwa)
-    return wynik
-
-
-def fortunki(pliki):
-    for sciezka in pliki:
-        with open(sciezka, encoding="utf-8", errors="replace") as f:
-            for kawalek in re.split(r"^%\s*$", f.read(), flags=re.M):
-                if kawalek.strip():
-                    yield kawalek
-
-
-class Akapity(html.parser.HTMLParser):
-    """The running text of an HTML page, one item per paragraph, without code."""
-    BLOKI = {"p", "li", "dd", "dt", "td", "th", "h1", "h2", "h3", "h4", "h5", "h6", "div", "br", "tr"}
-    KOD = {"pre", "code", "tt", "kbd", "samp", "script", "style", "var"}
-
-    def __init__(self):
-        super().__init__(convert_charrefs=True)
-        self.akapity, self.biezacy, self.wkodzie = [], [], 0
-
-    def zamknij(self):
-        tekst = " ".join("".join(self.biezacy).split())
-        if tekst:
-            self.akapity.append(tekst)
-        self.biezacy = []
-
-    def handle_starttag(self, tag, attrs):
-        if tag in self.KOD:
-            self.wkodzie += 1
-        elif tag in self.BLOKI:
-            self.zamknij()
-
-    def handle_endtag(self, tag):
-        if tag in self.KOD:
-            self.wkodzie = max(0, self.wkodzie - 1)
-        elif tag in self.BLOKI:
-            self.zamknij()
-
-    def handle_data(self, data):
-        if not self.wkodzie:
-            self.biezacy.append(data)
-
-
-def strony(pakiety, wzor):
-    for pakiet in pakiety:
-        for sciezka in sorted(pliki_pakietu(pakiet)):
-            if re.search(wzor, sciezka) and os.path.isfile(sciezka):
-                parser = Akapity()
-                with open(sciezka, encoding="utf-8", errors="replace") as f:
-                    parser.feed(f.read())
-                parser.close()
-                parser.zamknij()
-                yield from parser.akapity
-
-
-# Each corpus: the packages it comes from, what its items are, how to read it.
-KORPUSY = {
-    "en": (["fortunes"], "fortune cookies",
-           lambda: fortunki(pliki_fortunek("fortunes", pomin=("ascii-art",)))),
-    "pl": (["fortunes-pl"], "fortune cookies", lambda: fortunki(pliki_fortunek("fortunes-pl"))),
-    "de": (["fortunes-de"], "fortune cookies", lambda: fortunki(pliki_fortunek("fortunes-de"))),
-    "es": (["fortunes-es"], "fortune cookies", lambda: fortunki(pliki_fortunek("fortunes-es"))),
-    "it": (["fortunes-it"], "fortune cookies", lambda: fortunki(pliki_fortunek("fortunes-it"))),
-    "pt": (["fortunes-br"], "fortune cookies", lambda: fortunki(pliki_fortunek("fortunes-br"))),
-    "cs": (["fortunes-cs"], "fortune cookies, without the Slovak file",
-           lambda: fortunki(pliki_fortunek("fortunes-cs", pomin=("klasik-sk", "/sk/")))),
-    "ru": (["fortunes-ru"], "fortune cookies", lambda: fortunki(pliki_fortunek("fortunes-ru"))),
-    "uk": (["doublecmd-help-uk"], "paragraphs of the HTML help, without code",
-           lambda: strony(["doublecmd-help-uk"], r"/doc/uk/.*\.html$")),
-    "el": (["libreoffice-help-el"], "paragraphs of the HTML help, without code",
-           lambda: strony(["libreoffice-help-el"], r"/help/el/.*\.html$")),
-    "it-lo": (["libreoffice-help-it"], "paragraphs of the HTML help, without code",
-              lambda: strony(["libreoffice-help-it"], r"/help/it/.*\.html$")),
-    "fr": (["debian-reference-fr", "debian-faq-fr", "developers-reference-fr", "maint-guide-fr"],
-           "paragraphs of the HTML manuals, without code",
-           lambda: strony(["debian-reference-fr", "debian-faq-fr", "developers-reference-fr",
-                           "maint-guide-fr"], r"fr/.*\.html$|\.fr\.html$")),
-}
-
-# The shipped files: name, alphabet, code page, corpus, folded or not, whether
+# The shipped files: name, alphabet, code page, language of the corpora, folded or not, whether
 # it has a model of its own (else it shares its language's, see
 # docs/language-files.md), what for.
 Jezyk = collections.namedtuple("Jezyk", "nazwa alfabet kodowanie korpus skladany model opis bezwielkich",
@@ -229,7 +133,7 @@ JEZYKI = [Jezyk(*w) for w in [
     ("ukrainski-utf8", UKRAINSKI, "utf-8", "uk", False, True, "Ukrainian, 33 letters, UTF-8"),
     ("grecki-utf8", GRECKI, "utf-8", "el", False, True, "Greek with marked vowels and final sigma, UTF-8"),
     ("francuski-utf8", FRANCUSKI, "utf-8", "fr", False, True, "French with its marked letters, UTF-8"),
-    ("wloski-utf8", WLOSKI, "utf-8", "it-lo", False, True, "Italian with its marked vowels, UTF-8"),
+    ("wloski-utf8", WLOSKI, "utf-8", "it", False, True, "Italian with its marked vowels, UTF-8"),
     ("portugalski-utf8", PORTUGALSKI, "utf-8", "pt", False, True,
      "Portuguese with its marked letters, UTF-8"),
     ("polski-utf8-32", POLSKI32, "utf-8", "pl", False, False,
@@ -247,12 +151,12 @@ JEZYKI = [Jezyk(*w) for w in [
 def nazwy_jezykow():
     """The table of the languages' names that cezar is built with
     (language/nazwy.tsv): the name their files begin with, for each its
-    ISO 639-1 code, English and Polish name."""
+    ISO 639-1 code, English and Polish name and its writers in millions."""
     nazwy = {}
     with open(os.path.join(KORZEN, "language", "nazwy.tsv"), encoding="utf-8") as f:
         for wiersz in f:
             pola = wiersz.rstrip("\r\n").split("\t")
-            if not wiersz.startswith("#") and len(pola) == 4:
+            if not wiersz.startswith("#") and len(pola) == 5:
                 nazwy[pola[0]] = tuple(pola[1:])
     return nazwy
 
@@ -274,12 +178,6 @@ def model_jezyka(nazwa, nazwy_z_modelem):
             return None
         nazwa = nazwa.rsplit("-", 1)[0]
     return nazwa
-
-
-def polowy(korpus):
-    """The counted half and the held-out half of a corpus's items."""
-    elementy = list(KORPUSY[korpus][2]())
-    return elementy[0::2], elementy[1::2]
 
 
 def uzyteczne(elementy, alfabet, skladany):
@@ -337,19 +235,122 @@ def policz_ngramy(elementy, alfabet):
     return {g: c for g, c in liczniki.items() if len(g) < RZAD or c >= 2}
 
 
-def plik_modelu(nazwa, alfabet, kodowanie, ngramy):
+# Everything that the letter n-grams do not say, so that a text's every
+# character is weighed: the units of each run of non-letters, a unit after
+# the one before it within its run (START a run's beginning after a letter,
+# POCZATEK the text's beginning, where the run may be empty, KONIEC its end),
+# and the case of each letter in five contexts. A unit is a character of a
+# UTF-8 model, else a byte: the text a single-byte model reads is bytes, of
+# its code page, or UTF-8 for the 26 ASCII letters.
+START, POCZATEK, KONIEC = "^", "^^", "$"
+# The case contexts: the text's start; after a run that ends a sentence;
+# after another run, the word before it not ending in two capitals or
+# ending so; after a capital that begins a word; after two capitals or more;
+# after a lowercase letter. Capitals in a row are how headings and shouting
+# are written, and cost little once begun.
+KONIECZDANIA = frozenset(".!?\n")
+KONTEKSTY = 7
+
+
+def jednostki(element, alfabet, kodowanie):
+    """The item as (unit, is a letter, is uppercase, ends a sentence) for
+    each of its units: code points of a UTF-8 model, bytes of another, in
+    that model's encoding (UTF-8 for the ASCII ones), characters it lacks
+    left out."""
+    litery = set(alfabet)
+    if kodowanie == "utf-8":
+        return [(ord(c), c.lower() in litery, c != c.lower(), c in KONIECZDANIA) for c in element]
+    bajty = element.encode("utf-8" if kodowanie == "ascii" else kodowanie, errors="ignore")
+    wynik = []
+    for b in bajty:
+        c = chr(b) if b < 0x80 or kodowanie == "ascii" else bytes([b]).decode(kodowanie)
+        litera = (b < 0x80 or kodowanie != "ascii") and c.lower() in litery
+        wynik.append((b, litera, litera and c != c.lower(), c in KONIECZDANIA))
+    return wynik
+
+
+def policz_znaki(elementy, alfabet, kodowanie):
+    """The counts of the runs' units, pairs within runs, and of each letter's
+    case by its context."""
+    pary = collections.Counter()
+    wielkosc = [[0, 0] for _ in range(KONTEKSTY)]
+    for e in elementy:
+        e = e.strip()
+        poprzednia, kontekst = POCZATEK, 0
+        zdanie = False
+        wielkich = 0  # capitals in a row just before
+        for jednostka, litera, wielka, koniec in jednostki(e, alfabet, kodowanie):
+            if litera:
+                if poprzednia != "":
+                    pary[poprzednia, KONIEC] += 1
+                    kontekst = 1 if zdanie else 3 if wielkich >= 2 else 2
+                    if poprzednia == POCZATEK:
+                        kontekst = 0
+                wielkosc[kontekst][0 if wielka else 1] += 1
+                if wielka:
+                    wielkich += 1
+                    kontekst = 5 if wielkich >= 2 else 4
+                else:
+                    wielkich = 0
+                    kontekst = 6
+                poprzednia, zdanie = "", False
+                continue
+            pary[START if poprzednia == "" else poprzednia, jednostka] += 1
+            poprzednia = jednostka
+            zdanie = zdanie or koniec
+        if poprzednia != "":
+            pary[poprzednia, KONIEC] += 1
+    return pary, wielkosc
+
+
+def policz_zlozenia(elementy, alfabet):
+    """For an ASCII model, counted on folded items: how often each letter with
+    diacritics that folds to one of its letters stood in the items before
+    they were folded (lowercase), so that cezar knows how often its base
+    letter carries that mark where a text keeps them, and that a mark the
+    language never writes is rare."""
+    litery = set(alfabet)
+    licznik = collections.Counter()
+    for e in elementy:
+        for c in e.lower():
+            if not c.isascii() and c.isalpha():
+                z = zloz(c)
+                if len(z) == 1 and z in litery:
+                    licznik[c] += 1
+    return licznik
+
+
+def zapis_jednostki(j):
+    return j if isinstance(j, str) else "%x" % j
+
+
+def plik_modelu(nazwa, alfabet, kodowanie, ngramy, znaki=None, zlozenia=None):
     """The model's text: a header, then one n-gram a line with its count,
-    shortest first, each length in the alphabet's order."""
+    shortest first, each length in the alphabet's order, then the counts of
+    the units between letters and of the letters' case."""
     kolejnosc = {c: i for i, c in enumerate(GRANICA + alfabet)}
     wiersze = [
         "# Letter n-grams of the alphabet of %s.txt, counted by tools/jezyki.py." % nazwa,
         "# A line is an n-gram and its count; %s is a word boundary (a run of" % GRANICA,
         "# anything but letters, and each text's start and end); letters are",
-        "# lowercase. %d-grams seen once are left out." % RZAD,
+        "# lowercase. %d-grams seen once are left out. cezar-znaki lines count a" % RZAD,
+        "# unit of a run after the one before it, in hex (^ a run's start, ^^ the",
+        "# text's, $ the end); cezar-wielkosc lines the uppercase and lowercase",
+        "# letters in each context; cezar-zlozenie lines, in an ASCII model, how",
+        "# often a letter with diacritics (in hex) stood where its base letter is.",
         "cezar-ngramy 1 %d" % RZAD,
     ]
     for g in sorted(ngramy, key=lambda g: (len(g), [kolejnosc[c] for c in g])):
         wiersze.append("%s %d" % (g, ngramy[g]))
+    if znaki is not None:
+        pary, wielkosc = znaki
+        porzadek = lambda j: (0, j) if isinstance(j, str) else (1, "%08x" % j)
+        for (a, b), ile in sorted(pary.items(), key=lambda p: (porzadek(p[0][0]), porzadek(p[0][1]))):
+            wiersze.append("cezar-znaki %s %s %d" % (zapis_jednostki(a), zapis_jednostki(b), ile))
+        for k, (wielkie, male) in enumerate(wielkosc):
+            wiersze.append("cezar-wielkosc %d %d %d" % (k, wielkie, male))
+    for litera, ile in sorted((zlozenia or {}).items()):
+        wiersze.append("cezar-zlozenie %x %d" % (ord(litera), ile))
     return ("\n".join(wiersze) + "\n").encode(kodowanie)
 
 
@@ -373,29 +374,40 @@ def plik_jezyka(alfabet, kodowanie, wagi, bezwielkich=False):
     return b"".join(wiersze)
 
 
-def readme(wiersze):
+def readme(wiersze, zrodla):
     tabela = "\n".join(
         "| `%s.txt` | %d | %s | %s | %s | %s | %s | %s |" % w for w in wiersze)
+    tabela_zrodel = "\n".join(
+        "| %s | %s | %s | %s | %s | {:,} | {:,} |".format(len(z.liczone), len(z.wstrzymane))
+        % (kod, z.nazwa, z.rodzaj, ", ".join("%s %s" % (p.nazwa, p.wersja) for p in z.pakiety), z.licencja)
+        for kod in sorted(zrodla) for z in zrodla[kod])
     return """# Language files
 
 Each file here is one language for cezar: its letters in alphabet order, each
 as `lowercase uppercase weight`, the weight in basis points of all letters of
 a text in that language. The weights are counts that this project made
-itself, with `tools/jezyki.py`, from the text corpora named in the table
-below, installed from Debian packages (bookworm); none was taken from a
-published frequency table. To make them again:
+itself, with `tools/jezyki.py`, from running text in Debian packages
+(bookworm), read by `tools/korpusy.py`; none was taken from a published
+frequency table. To make them again:
 
-    apt-get install -y $(python3 tools/jezyki.py --pakiety)
+    apt-get install -y --no-install-recommends $(python3 tools/jezyki.py --pakiety)
     python3 tools/jezyki.py
 
-A corpus is cut into items (one fortune cookie, one paragraph) in file order;
-the offensive fortune files are left out, as fortune stores them
-rot13-encoded, which is ciphertext. The even-numbered items are counted; the odd-numbered ones are held out for the
-accuracy benchmark (`bench/trafnosc.py`) and never counted. The ASCII files fold
-letters with diacritics to their base letters before counting (ą->a, ł->l,
-é->e, ß->ss, ...), because their users type without diacritics. The files in a
-code page or in UTF-8 count their alphabet as it stands, on the items that use
-at least one of its letters beyond ASCII. Weights are rounded by largest
+Each language's text comes from several sources of two kinds (the second
+table): everyday text, the fortune cookies, and technical text, the
+translated manual pages, help and manuals, commands, options, numbers and
+URLs as they stand. A source is cut into items (one fortune cookie, one
+paragraph) in path order; items not in the language (a translation's
+untranslated English paragraphs) and repeats are dropped, and the offensive
+fortune files are left out, as fortune stores them rot13-encoded, which is
+ciphertext. The even-numbered items are counted (at most 1.5 MB of a
+source, taken evenly across it); the odd-numbered ones are held out for
+the calibration (`tools/kalibruj.py`) and the accuracy tables
+(`bench/trafnosc.py`) and never counted. The ASCII files fold letters with
+diacritics to their base letters before counting (ą->a, ł->l, é->e, ß->ss,
+...), because their users type without diacritics. The files in a code page
+or in UTF-8 count their alphabet as it stands, on the items that use at
+least one of its letters beyond ASCII. Weights are rounded by largest
 remainder to sum to exactly 10000.
 
 The `-utf8` files are UTF-8, without a byte-order mark: cezar reads their
@@ -407,11 +419,13 @@ letter, so that no letter of a text passes unchanged). Greek final sigma ς
 has the capital lunate sigma Ϲ in the uppercase column, so that a capital
 that a shift takes to its place comes back a capital.
 
-Most `NAME.txt` have `NAME.ngramy` beside them, a letter n-gram model for
-`cezar kryptoanaliza`, counted on the same items: letters as their lowercase
-form, each run of anything else as one word boundary `_`, each item padded
-with it at both ends; every n-gram of 1 to 4 symbols, but the 4-grams seen
-only once. The format is in `docs/language-files.md`. A file without a model
+Most `NAME.txt` have `NAME.ngramy` beside them, a model for `cezar
+kryptoanaliza`, counted on the same items: the letter n-grams, letters as
+their lowercase form, each run of anything else as one word boundary `_`,
+each item padded with it at both ends, every n-gram of 1 to 4 symbols but
+the 4-grams seen only once; and what lies between the letters, each
+character of a run after the one before it, and the letters' case in its
+context. The format is in `docs/language-files.md`. A file without a model
 of its own is read by its language's (the model column): the alphabets that
 other tools shift by, which leave some of a language's letters out of the
 ring (Polish without q, v and x, Russian without ё, Greek without its marked
@@ -420,32 +434,36 @@ language's letters, which still reads the letters left out. ROT47 belongs
 to no language: every model reads what it decrypts. Its weights, for the
 menu, are those of the English items' printable characters.
 
-| file | letters | encoding | corpus (Debian package and version) | items | letters counted | folding | model |
+| file | letters | encoding | sources | items | letters counted | folding | model |
 |---|---|---|---|---|---|---|---|
 %s
-""" % tabela
+
+| language | source | kind | Debian packages | licence | items counted | items held out |
+|---|---|---|---|---|---|---|
+%s
+""" % (tabela, tabela_zrodel)
 
 
 def main():
     argumenty = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
     argumenty.add_argument("--pakiety", action="store_true", help="print the packages needed and stop")
-    argumenty.add_argument("--wstrzymane", metavar="DIR", help="also write the held-out halves to DIR")
+    argumenty.add_argument("--wstrzymane", metavar="DIR",
+                           help="also write the held-out halves to DIR, as DIR/NAME/SOURCE.txt")
     argumenty.add_argument("--dane", default=os.path.join(KORZEN, "dane"), help="where to write")
     opcje = argumenty.parse_args()
 
+    kody = sorted({j.korpus for j in JEZYKI})
     if opcje.pakiety:
-        print(" ".join(sorted({p for pakiety, _, _ in KORPUSY.values() for p in pakiety})))
+        print(" ".join(korpusy.pakiety(kody)))
         return
 
     sprawdz_nazwy(JEZYKI, nazwy_jezykow())
     os.makedirs(opcje.dane, exist_ok=True)
-    polowki = {}
+    zrodla = {kod: zrodla_jezyka(kod) for kod in kody}
     wiersze = []
     z_modelem = {j.nazwa for j in JEZYKI if j.model}
     for nazwa, alfabet, kodowanie, korpus, skladany, swoj_model, _, bezwielkich in JEZYKI:
-        if korpus not in polowki:
-            polowki[korpus] = polowy(korpus)
-        liczone, wstrzymane = polowki[korpus]
+        liczone = [e for z in zrodla[korpus] for e in z.liczone]
         # An alphabet that shares its language's model is counted on the
         # same items as that model: those written with the language's
         # letters, not only with its own.
@@ -457,21 +475,24 @@ def main():
             f.write(plik_jezyka(alfabet, kodowanie, zaokraglij(liczby), bezwielkich))
         if swoj_model:
             with open(os.path.join(opcje.dane, nazwa + ".ngramy"), "wb") as f:
-                f.write(plik_modelu(nazwa, alfabet, kodowanie, policz_ngramy(elementy, alfabet)))
-        pakiety, opis, _ = KORPUSY[korpus]
-        zrodlo = ", ".join("%s %s" % (p, wersja_pakietu(p)) for p in pakiety) + " (" + opis + ")"
-        wiersze.append((nazwa, len(alfabet), kodowanie.replace("_", "-").upper(), zrodlo,
+                f.write(plik_modelu(nazwa, alfabet, kodowanie, policz_ngramy(elementy, alfabet),
+                                    policz_znaki(elementy, alfabet, kodowanie),
+                                    policz_zlozenia(liczone, alfabet) if skladany else None))
+        wiersze.append((nazwa, len(alfabet), kodowanie.replace("_", "-").upper(),
+                        ", ".join(z.nazwa for z in zrodla[korpus] if z.liczone) + " (" + korpus + ")",
                         "{:,}".format(len(elementy)), "{:,}".format(sum(liczby)),
                         "to base letters" if skladany else "none",
                         "`%s.ngramy`" % wlasny if wlasny else "none: every model reads it"))
         if opcje.wstrzymane:
-            os.makedirs(opcje.wstrzymane, exist_ok=True)
-            with open(os.path.join(opcje.wstrzymane, nazwa + ".txt"), "w", encoding="utf-8") as f:
-                for e in uzyteczne(wstrzymane, pelny, skladany):
-                    f.write(" ".join(e.split()) + "\n")
-        print("%-18s %9s letters" % (nazwa, "{:,}".format(sum(liczby))), file=sys.stderr)
+            katalog = os.path.join(opcje.wstrzymane, nazwa)
+            os.makedirs(katalog, exist_ok=True)
+            for z in zrodla[korpus]:
+                with open(os.path.join(katalog, z.nazwa + ".txt"), "w", encoding="utf-8") as f:
+                    for e in uzyteczne(z.wstrzymane, pelny, skladany):
+                        f.write(" ".join(e.split()) + "\n")
+        print("%-18s %11s letters" % (nazwa, "{:,}".format(sum(liczby))), file=sys.stderr)
     with open(os.path.join(opcje.dane, "README.md"), "w", encoding="utf-8") as f:
-        f.write(readme(wiersze))
+        f.write(readme(wiersze, zrodla))
 
 
 if __name__ == "__main__":

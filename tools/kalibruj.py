@@ -1,87 +1,158 @@
 #!/usr/bin/env python3
-"""Calibrates the fit of every shipped model: cuts snippets of 10 to 100
-letters out of the held-out half of its language's corpus (the half the model
-was not counted on), scores each by the model (bench/dopasowanie.cpp) and
-writes the line "cezar-dopasowanie A B S" after the model file's header: a
-real text of n letters scores A + B / n per letter on average, with a spread
-of S / sqrt(n), all in thousandths of a nat.
+"""Calibrates the probabilities of cezar kryptoanaliza's answer: cuts snippets
+of 10 to 200 letters out of the part of the held-out text kept for it (the
+items 1 modulo 4; bench/trafnosc.py measures on the items 3 modulo 4),
+encrypts them (their digits shifted too as often as the answer expects),
+adds random text as often as the answer expects noise, asks
+bench/werdykty.cpp for the answers, and fits, for each class of the text's
+letters, a logistic curve of each probability's two log-odds (against the
+other readings and against noise; the text's and the language's) to whether
+it was right, by maximum likelihood. Writes the table
+into cryptanalysis/kalibracja.cpp, between its markers.
 
     python3 tools/jezyki.py --wstrzymane /tmp/wstrzymane
-    python3 tools/kalibruj.py build/bench/cezar_dopasowanie /tmp/wstrzymane [dane]"""
+    python3 tools/kalibruj.py build/bench/cezar_werdykty /tmp/wstrzymane"""
 
 import argparse
 import math
 import os
 import random
-import subprocess
+import re
 import sys
 
 KORZEN = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-sys.path.insert(0, os.path.join(KORZEN, "tools"))
 sys.path.insert(0, os.path.join(KORZEN, "bench"))
-import jezyki  # noqa: E402
 import trafnosc  # noqa: E402
 
-DLUGOSCI = [10, 15, 20, 30, 50, 100]
-WIERSZ = "cezar-dopasowanie"
+DLUGOSCI = [10, 15, 20, 30, 50, 100, 200]
+# The classes by the letters of the text written: from each of these on.
+KLASY = [0, 15, 25, 40, 70]
+PLIK = os.path.join(KORZEN, "cryptanalysis", "kalibracja.cpp")
 
 
-def oceny(program, dane, nazwa, wycinki, kodowanie):
-    """Per snippet: its letters and its log-probability as it is."""
-    wejscie = b"".join(w.encode(kodowanie) + b"\n" for w in wycinki)
-    wynik = subprocess.run([program, os.path.join(dane, nazwa + ".txt"), os.path.join(dane, nazwa + ".ngramy")],
-                           input=wejscie, capture_output=True, check=True).stdout.split(b"\n")
-    return [(int(w.split()[0]), float(w.split()[1])) for w in wynik if w]
+# The pull towards (1, 0), the identity: a Gaussian prior of this precision
+# on a - 1 and b, so that a class whose answers are nearly all right (the
+# log-odds at their cap of 40) does not run to infinity.
+PRZYCIAGANIE = 1.0
+NADSZUM = 6
 
 
-def kalibracja(pary_dlugosci):
-    """A, B, S from each length's mean and spread per letter: the mean fitted
-    as A + B / n by least squares, S the largest spread times sqrt(n), so that
-    no length is judged more strictly than its texts."""
-    xs, ys, rozrzuty = [], [], []
-    for dlugosc, pary in pary_dlugosci:
-        na = [o / n for n, o in pary if n > 0]
-        m = sum(na) / len(na)
-        s = math.sqrt(sum((x - m) ** 2 for x in na) / (len(na) - 1))
-        xs.append(1.0 / dlugosc)
-        ys.append(m)
-        rozrzuty.append(s * math.sqrt(dlugosc))
-    mx, my = sum(xs) / len(xs), sum(ys) / len(ys)
-    b = sum((x - mx) * (y - my) for x, y in zip(xs, ys)) / sum((x - mx) ** 2 for x in xs)
-    return my - b * mx, b, max(rozrzuty)
+def wiarygodnosc(trojki, w):
+    """The penalised log-likelihood of p = 1 / (1 + exp(-(a x + c z + b)))
+    at w = (a, c, b)."""
+    a, c, b = w
+    suma = -0.5 * PRZYCIAGANIE * ((a - 1.0) ** 2 + (c - 1.0) ** 2 + b ** 2)
+    for x, z, y in trojki:
+        t = a * x + c * z + b
+        # log p and log(1 - p), stable for any t.
+        logp = -math.log1p(math.exp(-t)) if t > -30 else t
+        log1p = -math.log1p(math.exp(t)) if t < 30 else -t
+        suma += y * logp + (1 - y) * log1p
+    return suma
 
 
-def zapisz(sciezka, a, b, s):
-    with open(sciezka, "rb") as f:
-        wiersze = f.read().split(b"\n")
-    wiersze = [w for w in wiersze if not w.startswith(WIERSZ.encode())]
-    naglowek = next(i for i, w in enumerate(wiersze) if w.startswith(b"cezar-ngramy"))
-    wiersze.insert(naglowek + 1, ("%s %d %d %d" % (WIERSZ, round(a * 1000), round(b * 1000),
-                                                    round(s * 1000))).encode())
-    with open(sciezka, "wb") as f:
-        f.write(b"\n".join(wiersze))
+def rozwiaz(h, g):
+    """x of h x = g, h symmetric 3 x 3, by Gaussian elimination."""
+    m = [row[:] + [g[i]] for i, row in enumerate(h)]
+    for i in range(3):
+        p = max(range(i, 3), key=lambda r: abs(m[r][i]))
+        m[i], m[p] = m[p], m[i]
+        for r in range(3):
+            if r != i:
+                f = m[r][i] / m[i][i]
+                m[r] = [m[r][k] - f * m[i][k] for k in range(4)]
+    return [m[i][3] / m[i][i] for i in range(3)]
+
+
+def dopasuj(trojki):
+    """(a, c, b) of p = 1 / (1 + exp(-(a x + c z + b))), x and z the two
+    log-odds, that make the outcomes most likely, with the pull towards
+    (1, 1, 0), by Newton's method, each step halved until it gains."""
+    w = [1.0, 1.0, 0.0]
+    teraz = wiarygodnosc(trojki, w)
+    srodek = [1.0, 1.0, 0.0]
+    for _ in range(100):
+        g = [-PRZYCIAGANIE * (w[i] - srodek[i]) for i in range(3)]
+        h = [[PRZYCIAGANIE if i == j else 0.0 for j in range(3)] for i in range(3)]
+        for x, z, y in trojki:
+            t = w[0] * x + w[1] * z + w[2]
+            p = 1.0 / (1.0 + math.exp(-t)) if t > -700 else 0.0
+            v = (x, z, 1.0)
+            q = p * (1 - p)
+            for i in range(3):
+                g[i] += (y - p) * v[i]
+                for j in range(3):
+                    h[i][j] += q * v[i] * v[j]
+        d = rozwiaz(h, g)
+        krok = 1.0
+        while krok > 1e-6:
+            nowe = [w[i] + krok * d[i] for i in range(3)]
+            nowa = wiarygodnosc(trojki, nowe)
+            if nowa >= teraz:
+                break
+            krok /= 2
+        if krok <= 1e-6:
+            break
+        w, teraz = nowe, nowa
+        if max(abs(krok * x) for x in d) < 1e-9:
+            break
+    return w
 
 
 def main():
     argumenty = argparse.ArgumentParser()
-    argumenty.add_argument("program", help="bench/dopasowanie.cpp built")
-    argumenty.add_argument("wstrzymane", help="folder written by tools/jezyki.py --wstrzymane")
-    argumenty.add_argument("dane", nargs="?", default=os.path.join(KORZEN, "dane"))
-    argumenty.add_argument("--proby", type=int, default=1000, help="snippets per model and length")
+    argumenty.add_argument("werdykty")
+    argumenty.add_argument("wstrzymane")
+    argumenty.add_argument("--dane", default=os.path.join(KORZEN, "dane"))
+    argumenty.add_argument("--proby", type=int, default=300)
+    argumenty.add_argument("--ziarno", type=int, default=7)
     opcje = argumenty.parse_args()
-    program = os.path.abspath(opcje.program)
-    for nazwa, alfabet, kodowanie, *_ in jezyki.JEZYKI:
-        model = os.path.join(opcje.dane, nazwa + ".ngramy")
-        if not os.path.exists(model):
+    wyniki = trafnosc.zbierz(os.path.abspath(opcje.werdykty), opcje.dane, opcje.wstrzymane, DLUGOSCI, opcje.proby,
+                             opcje.ziarno, 0, zcyframi=True)
+    tekst = [[] for _ in KLASY]
+    jezyk = [[] for _ in KLASY]
+    for _, _, odp in wyniki:
+        for p in odp:
+            a = p.odp
+            if a[0] == "-":
+                continue
+            k = max(i for i, od in enumerate(KLASY) if a[8] >= od)
+            tekst[k].append((a[2], a[10], 1.0 if p.dobrze else 0.0))
+            # A snippet that shows no language (names, commands) cannot
+            # tell whether the answer's is right.
+            if p.pokazuje:
+                jezyk[k].append((a[5], a[11], 1.0 if p.jezyk else 0.0))
+    # Random text among them, each of its answers wrong: else the curve,
+    # fitted on real ciphertexts alone, would take the little that the noise
+    # leaves to a text for a sure one. NADSZUM times as often as the answer
+    # expects noise, so that random text that happens to read as a language
+    # is not given 90%.
+    szum = NADSZUM * (trafnosc.stala("WAGASZUMULITER") + trafnosc.stala("WAGASZUMUBAJTOW"))
+    los = random.Random("kalibracja-szum-%d" % opcje.ziarno)
+    razem = sum(len(t) for t in tekst)
+    losowe = trafnosc.losowe_teksty(los, 1, dlugosci=(10, 20, 50, 100))
+    losowe = trafnosc.losowe_teksty(los, max(1, int(razem * szum / len(losowe))), dlugosci=(10, 20, 50, 100))
+    for a in trafnosc.odpowiedzi(os.path.abspath(opcje.werdykty), opcje.dane,
+                                  [w for grupa in losowe.values() for w in grupa]):
+        if a[0] == "-":
             continue
-        los = random.Random("kalibracja-" + nazwa)
-        litery = set(alfabet) | {jezyki.wielka(c) for c in alfabet}
-        tekst = trafnosc.tekst_pliku(os.path.join(opcje.wstrzymane, nazwa + ".txt"), kodowanie)
-        pary = [(d, oceny(program, opcje.dane, nazwa, trafnosc.wycinki(tekst, litery, d, opcje.proby, los),
-                          kodowanie)) for d in DLUGOSCI]
-        a, b, s = kalibracja(pary)
-        zapisz(model, a, b, s)
-        print("%s: %s %.3f %.3f %.3f" % (nazwa, WIERSZ, a, b, s))
+        k = max(i for i, od in enumerate(KLASY) if a[8] >= od)
+        tekst[k].append((a[2], a[10], 0.0))
+        jezyk[k].append((a[5], a[11], 0.0))
+    wiersze = []
+    for i, od in enumerate(KLASY):
+        t = dopasuj(tekst[i])
+        j = dopasuj(jezyk[i])
+        wiersze.append("    {%d, {%.6f, %.6f, %.6f}, {%.6f, %.6f, %.6f}}," % (od, *t, *j))
+        print("from %d letters: %d answers, text a=%.4f c=%.4f b=%.4f, language a=%.4f c=%.4f b=%.4f"
+              % (od, len(tekst[i]), *t, *j), file=sys.stderr)
+    with open(PLIK, encoding="utf-8") as f:
+        zrodlo = f.read()
+    nowe = re.sub(r"(// KALIBRACJA-OD[^\n]*\n).*?(// KALIBRACJA-DO)",
+                  lambda m: m.group(1) + "constexpr kalibracja TABELA[] = {\n" + "\n".join(wiersze) + "\n};\n" +
+                  m.group(2), zrodlo, flags=re.S)
+    with open(PLIK, "w", encoding="utf-8") as f:
+        f.write(nowe)
 
 
 if __name__ == "__main__":

@@ -25,9 +25,9 @@ def language_names():
     with open(path, "rb") as f:
         for line in f.read().split(b"\n"):
             fields = line.split(b"\t")
-            if line.startswith(b"#") or len(fields) != 4:
+            if line.startswith(b"#") or len(fields) != 5:
                 continue
-            names[fields[0]] = tuple(fields[1:])
+            names[fields[0]] = tuple(fields[1:4])
     return names
 
 
@@ -340,6 +340,13 @@ def decrypt(jezyk, text, key):
                 break
         out.append(image)
     return b"".join(out)
+
+
+def has_letter(jezyk, text):
+    """Whether the text has a letter of the alphabet: else kryptoanaliza has
+    nothing to break."""
+    forms = set(jezyk.male[:jezyk.ile]) | set(jezyk.duze[:jezyk.ile])
+    return any(value in forms for value, _ in units(jezyk, text))
 
 
 def find_key(jezyk, text, out):

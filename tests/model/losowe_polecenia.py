@@ -143,6 +143,11 @@ def main():
                 status = 1
                 if job != "kryptoanaliza":
                     args += ["-k", "1"]
+            elif job == "kryptoanaliza" and not cezar_model.has_letter(jezyk, text):
+                want = text
+                err = b"cezar: nie ma czego lamac: tekst nie ma liter zadnego alfabetu\n"
+                if rng.random() < 0.5:
+                    args.append("-t")
             elif job == "kryptoanaliza":
                 table = bytearray()
                 k = cezar_model.find_key(jezyk, text, table)
