@@ -61,6 +61,9 @@ std::string wjednejlinii(const std::string &tekst, std::size_t miejsce)
         zajete += w;
         i += ile;
     }
+    // A line break at the end is no part of what is read on the line.
+    while (!wynik.empty() && wynik.back() == ' ')
+        wynik.pop_back();
     return wynik;
 }
 
