@@ -167,10 +167,9 @@ async function zlam(z) {
   const odp = silnik.zlam(wybor, bajty, z.punkty, Boolean(z.lista));
   const ms = performance.now() - poczatek;
   usun();
-  // Each key's text is the best alphabet's bytes, read in its encoding.
-  const odczyt = odp.jest ? koder(kodowanie(odp.alfabet)) : k;
-  for (const w of odp.klucze || [])
-    w.tekst = odczyt.odkoduj(w.tekst);
+  // Each decryption's text is its alphabet's bytes, read in its encoding.
+  for (const w of odp.odszyfrowania || [])
+    w.tekst = koder(kodowanie(w.alfabet)).odkoduj(w.tekst);
   odp.ms = ms;
   odp.mswczytania = poczatek - wczytanie;
   odp.modele = potrzebne.length;

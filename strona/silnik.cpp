@@ -1,10 +1,12 @@
 // The page's engine in WebAssembly: the libraries' cipher, letter counts and
 // key search for the page's Web Worker (embind), over the language and model
 // files that the page writes into the in-memory file system under /dane/.
-// The key search mirrors console/lamanie.cpp: the same alphabets, the same
-// models by the same name rule, zlamszyfr and the answer of odpowiedz.h.
+// An adapter: the alphabets and models are paired by cryptanalysis/dobor.h,
+// the sample is probka.h's, the answer and the list odpowiedz.h's, as the
+// command line's are; this file only reads the files and hands them over.
 #include "cipher/przeklad.h"
 #include "cipher/szyfr.h"
+#include "cryptanalysis/dobor.h"
 #include "cryptanalysis/formy.h"
 #include "cryptanalysis/histogram.h"
 #include "cryptanalysis/lamanie.h"
@@ -17,6 +19,7 @@
 #include "language/alfabetzargumentu.h"
 #include "language/jezyk.h"
 #include "language/litery.h"
+#include "language/nazwy.h"
 
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
@@ -91,19 +94,6 @@ const std::pair<wczytaniemodelu, modeljezyka> &wczytaj(const std::string &nazwa)
     return znany->second;
 }
 
-const modeljezyka *modeldla(const std::string &nazwa, const alfabet &a)
-{
-    for (const std::string &rdzen : nazwymodelu(nazwa)) {
-        const auto &znany = wczytaj(rdzen);
-        if (znany.first.stan == stanmodelu::BRAK)
-            continue;
-        if (znany.first.stan != stanmodelu::WCZYTANY || modelpasuje(znany.second, a) != stanmodelu::WCZYTANY)
-            return nullptr;
-        return &znany.second;
-    }
-    return nullptr;
-}
-
 bool mawlasnymodel(const std::string &nazwa)
 {
     for (const std::string &rdzen : nazwymodelu(nazwa))
@@ -130,55 +120,36 @@ bool potrzebawszystkich(const std::vector<std::string> &nazwy)
     return false;
 }
 
-// Each alphabet with the model that serves it, as dobierzmodele does: one of
-// no language is tried with every model that can read it, each pairing a
-// candidate named after both, after the languages' own. alfabetow: the
-// alphabet of each, by name.
-std::vector<jezykdolamania> dobierzmodele(const std::vector<std::string> &nazwy, std::vector<std::string> &alfabetow)
+// Each alphabet with the model that serves it: the files the page has, as
+// the command line's folder, handed to the library's rule.
+std::vector<jezykdolamania> dobierz(const std::vector<std::string> &nazwy)
 {
-    std::vector<jezykdolamania> pary, obce;
-    std::vector<std::string> alfabetypar, alfabetyobcych;
-    std::vector<std::pair<std::string, const modeljezyka *>> wszystkie;
-    bool zebrane = false;
-    for (const std::string &nazwa : nazwy) {
-        jezykdolamania j{nazwa, alfabety[nazwa], nullptr};
-        if (nazwa != WLASNY)
-            j.model = modeldla(nazwa, j.litery);
-        if (j.model != nullptr || (nazwa != WLASNY && mawlasnymodel(nazwa))) {
-            pary.push_back(j);
-            alfabetypar.push_back(nazwa);
-            continue;
-        }
-        if (!zebrane) {
-            for (const std::string &inny : jezyki)
-                for (const std::string &rdzen : nazwymodelu(inny)) {
-                    const auto &m = wczytaj(rdzen);
-                    const bool jest = std::any_of(wszystkie.begin(), wszystkie.end(),
-                                                  [&](const auto &w) { return w.first == rdzen; });
-                    if (m.first.stan == stanmodelu::WCZYTANY && !jest)
-                        wszystkie.emplace_back(rdzen, &m.second);
-                }
-            zebrane = true;
-        }
-        const std::size_t pierwsza = obce.size();
-        for (const auto &m : wszystkie)
-            if (modelsluzy(*m.second, j.litery)) {
-                obce.push_back({nazwa + " (" + m.first + ")", j.litery, m.second});
-                alfabetyobcych.push_back(nazwa);
+    std::vector<alfabetdolamania> wybrane;
+    for (const std::string &nazwa : nazwy)
+        wybrane.push_back({nazwa, alfabety[nazwa], nazwa == WLASNY});
+    zrodlomodeli zrodlo;
+    zrodlo.model = [](std::size_t, const std::string &nazwa, wczytaniemodelu &stan) -> const modeljezyka * {
+        const auto &m = wczytaj(nazwa);
+        stan = m.first;
+        return m.first.stan == stanmodelu::WCZYTANY ? &m.second : nullptr;
+    };
+    zrodlo.wszystkie = []() {
+        std::vector<std::pair<std::string, const modeljezyka *>> wszystkie;
+        for (const std::string &inny : jezyki)
+            for (const std::string &rdzen : nazwymodelu(inny)) {
+                const auto &m = wczytaj(rdzen);
+                const bool jest = std::any_of(wszystkie.begin(), wszystkie.end(),
+                                              [&](const auto &w) { return w.first == rdzen; });
+                if (m.first.stan == stanmodelu::WCZYTANY && !jest)
+                    wszystkie.emplace_back(rdzen, &m.second);
             }
-        for (std::size_t k = pierwsza; k < obce.size(); ++k)
-            obce[k].czytan = static_cast<int>(obce.size() - pierwsza);
-        if (obce.size() == pierwsza) {
-            pary.push_back(j);
-            alfabetypar.push_back(nazwa);
-        }
-    }
-    pary.insert(pary.end(), obce.begin(), obce.end());
-    alfabetow = alfabetypar;
-    alfabetow.insert(alfabetow.end(), alfabetyobcych.begin(), alfabetyobcych.end());
-    return pary;
+        return wszystkie;
+    };
+    // A model refused is the page's to say no more than the command line's
+    // list of languages does: the letter frequencies then decide.
+    std::vector<uwagaomodelu> uwagi;
+    return dobierzmodele(wybrane, zrodlo, uwagi);
 }
-
 
 bool znany(const std::string &nazwa)
 {
@@ -288,8 +259,8 @@ val przesun(const std::string &nazwa, const std::string &tekst, std::int32_t klu
 }
 
 // For the chart of the menu's rule: how often each letter of the alphabet
-// occurs in the text (both its forms), every key's distance and the key the
-// menu would choose.
+// occurs in the text (both its forms), every key's distance and agreement,
+// and the key the menu would choose.
 val policz(const std::string &nazwa, const std::string &tekst)
 {
     if (!znany(nazwa))
@@ -298,26 +269,40 @@ val policz(const std::string &nazwa, const std::string &tekst)
     const zbiorliter zbior = zbierzlitery(a);
     std::vector<std::int64_t> profil(static_cast<std::size_t>(std::max(a.ile, 1)), 0);
     dodajdoprofilu(a, policzformy(tekst, zbior), zbior, profil.data());
-    val ile = val::array(), odleglosci = val::array();
+    val ile = val::array(), odleglosci = val::array(), zgodnosci = val::array();
     for (int i = 0; i < a.ile; ++i)
         ile.call<void>("push", static_cast<double>(profil[static_cast<std::size_t>(i)]));
     const std::vector<std::int64_t> d = policzodleglosci(a, tekst);
-    for (const std::int64_t x : d)
+    for (const std::int64_t x : d) {
         odleglosci.call<void>("push", static_cast<double>(x));
+        zgodnosci.call<void>("push", static_cast<double>(zgodnosc(x)));
+    }
     val wynik = val::object();
     wynik.set("ile", ile);
     wynik.set("odleglosci", odleglosci);
+    wynik.set("zgodnosci", zgodnosci);
     wynik.set("najblizszy", najblizszyklucz(d));
     return wynik;
+}
+
+// One reading of the list as val: the alphabet's and the reading's names,
+// the key and the digits' shift.
+val odczytjakoval(const std::vector<jezykdolamania> &lista, const odczytklucza &r)
+{
+    val o = val::object();
+    o.set("jezyk", lista[r.jezyk].nazwa);
+    o.set("alfabet", lista[r.jezyk].alfabetnazwa);
+    o.set("klucz", r.klucz);
+    o.set("cyfry", r.cyfry);
+    return o;
 }
 
 // The key search of `cezar kryptoanaliza` on the text: over every language
 // (wybor empty, no -j), the one named (-j) or the one typed (-a), by the
 // letter frequencies alone when punkty (-m punkty). The answer as the
-// command line prints it, every key of the best alphabet best first with
-// its confidence and the start of its text, and each other alphabet's best,
-// as -w lists them: on a long text only when zlista, for they cost a search
-// with every key.
+// command line prints it; with the list (on a long text only when zlista,
+// for it costs a search with every key): each decryption once, as -w lists
+// it, and the answer's alphabet's keys in order, as --po-kolei does.
 val zlam(const std::string &wybor, const std::string &tekst, bool punkty, bool zlista)
 {
     val odp = val::object();
@@ -326,12 +311,12 @@ val zlam(const std::string &wybor, const std::string &tekst, bool punkty, bool z
         if (!znany(n))
             return odp;
     std::vector<jezykdolamania> lista;
-    std::vector<std::string> alfabetow = wybrane(wybor);
-    for (const std::string &n : alfabetow)
-        lista.push_back({n, alfabety[n], nullptr});
-    if (!punkty)
-        lista = dobierzmodele(wybrane(wybor), alfabetow);
-
+    if (punkty) {
+        for (const std::string &n : wybrane(wybor))
+            lista.push_back({n, alfabety[n], nullptr, n, ""});
+    } else {
+        lista = dobierz(wybrane(wybor));
+    }
     // The whole text's counts only where the letter frequencies decide.
     const metodaoceny metoda = punkty ? metodaoceny::PUNKTY : metodaoceny::NGRAMY;
     histogramtekstu h;
@@ -343,6 +328,11 @@ val zlam(const std::string &wybor, const std::string &tekst, bool punkty, bool z
     if (przygotowane.find(klucz) == przygotowane.end())
         przygotowane.emplace(klucz, przygotujlamanie(lista, metoda, true));
     const przygotowanie &prz = przygotowane.at(klucz);
+    // No letter of any alphabet: nothing to break.
+    if (!maliteryktoregos(prz, probka)) {
+        odp.set("nicdolamania", true);
+        return odp;
+    }
     // The answer as `cezar kryptoanaliza` gives it.
     const auto start = std::chrono::steady_clock::now();
     odpowiedz o;
@@ -351,60 +341,63 @@ val zlam(const std::string &wybor, const std::string &tekst, bool punkty, bool z
     if (!wynik.jest)
         return odp;
     const std::chrono::duration<double, std::milli> odpowiedzi = std::chrono::steady_clock::now() - start;
-    const jezykdolamania &najlepszy = lista[wynik.najlepszy];
-    const wynikjezyka &ocena = wynik.wyniki[wynik.najlepszy];
-    // The list as -w gives it, every key scored: asked for apart when that
-    // costs a search more.
-    std::vector<kandydat> kandydaci;
-    if (kazdy || zlista) {
-        const wyniklamania wszystkie = kazdy ? wynik : zlamszyfr(lista, prz, h, probka, metoda, false);
-        kandydaci = uszeregujkandydatow(wszystkie);
-        nadajpewnosci(kandydaci, kazdy ? o : ocenodpowiedz(lista, wszystkie, probka));
-    }
-
+    const jezykdolamania &najlepszy = lista[o.jezyk];
+    const wynikjezyka &ocena = wynik.wyniki[o.jezyk];
     odp.set("jest", true);
     odp.set("msodpowiedzi", odpowiedzi.count());
     odp.set("jezyk", najlepszy.nazwa);
-    odp.set("alfabet", alfabetow[wynik.najlepszy]);
+    odp.set("alfabet", najlepszy.alfabetnazwa);
     odp.set("jezykwybrany", !wybor.empty() && najlepszy.nazwa == wybor);
-    odp.set("klucz", ocena.klucz);
+    odp.set("klucz", o.klucz);
+    odp.set("cyfry", o.cyfry);
     odp.set("zmodelu", ocena.zmodelu);
     odp.set("pewnosc", o.pewnosc);
+    odp.set("pewnoscjezyka", o.pewnoscjezyka);
     odp.set("pewnoscszumu", o.pewnoscszumu);
-    odp.set("mamiare", o.mamiare);
-    odp.set("dopasowanie", o.dopasowanie);
+    // The runner-up as the command line names it, when it names one.
+    const nazwyjezyka *drugi = jezykkodu(o.drugijezyk);
+    odp.set("drugijezyk", o.drugijezyk.empty() || o.pewnoscdrugiego < PROGDRUGIEGO
+                              ? std::string()
+                              : (drugi != nullptr ? drugi->plik : o.drugijezyk));
+    odp.set("pewnoscdrugiego", o.pewnoscdrugiego);
     odp.set("litery", o.litery);
     odp.set("pasuje", o.pasuje);
     odp.set("zlista", kazdy || zlista);
+    if (!kazdy && !zlista)
+        return odp;
+    const wyniklamania wszystkie = kazdy ? wynik : zlamszyfr(lista, prz, h, probka, metoda, false);
     const std::string poczatek = tekst.substr(0, POCZATEK);
-    val klucze = val::array(), inne = val::array();
-    std::vector<bool> pokazany(lista.size(), false);
-    for (const kandydat &k : kandydaci) {
+    val odszyfrowane = val::array();
+    for (const odszyfrowanie &d : odszyfrowania(lista, wszystkie, probka, false)) {
+        const odczytklucza &r = d.odczyty.front();
+        std::string odszyfrowany;
+        przeloz(zbudujprzeklad(lista[r.jezyk].litery, r.klucz, true, r.cyfry), poczatek.data(), poczatek.size(),
+                poczatek.size() == tekst.size(), odszyfrowany);
+        val wiersz = val::object(), odczyty = val::array();
+        for (const odczytklucza &c : d.odczyty)
+            odczyty.call<void>("push", odczytjakoval(lista, c));
+        wiersz.set("odczyty", odczyty);
+        wiersz.set("mapewnosc", d.mapewnosc);
+        wiersz.set("pewnosc", d.pewnosc);
+        wiersz.set("alfabet", lista[r.jezyk].alfabetnazwa);
+        wiersz.set("tekst", bajty(odszyfrowany));
+        odszyfrowane.call<void>("push", wiersz);
+    }
+    odp.set("odszyfrowania", odszyfrowane);
+    // The answer's alphabet's keys in order: each one's probability, or by
+    // the menu's rule its agreement, for the chart.
+    val klucze = val::array();
+    for (const odszyfrowanie &d : odszyfrowania(lista, wszystkie, probka, true)) {
         val wiersz = val::object();
-        wiersz.set("klucz", k.klucz);
-        wiersz.set("mapewnosc", k.mapewnosc);
-        wiersz.set("pewnosc", k.pewnosc);
-        if (k.jezyk == wynik.najlepszy) {
-            std::string odszyfrowany;
-            przeloz(zbudujprzeklad(najlepszy.litery, k.klucz, true), poczatek.data(), poczatek.size(),
-                    poczatek.size() == tekst.size(), odszyfrowany);
-            wiersz.set("tekst", bajty(odszyfrowany));
-            klucze.call<void>("push", wiersz);
-        } else if (!pokazany[k.jezyk]) {
-            wiersz.set("jezyk", lista[k.jezyk].nazwa);
-            wiersz.set("alfabet", alfabetow[k.jezyk]);
-            inne.call<void>("push", wiersz);
-        }
-        pokazany[k.jezyk] = true;
+        const std::int32_t k = d.odczyty.front().klucz;
+        wiersz.set("klucz", k);
+        wiersz.set("mapewnosc", d.mapewnosc);
+        wiersz.set("pewnosc", d.pewnosc);
+        if (!ocena.zmodelu)
+            wiersz.set("zgodnosc", static_cast<double>(zgodnosc(ocena.odleglosci[static_cast<std::size_t>(k)])));
+        klucze.call<void>("push", wiersz);
     }
     odp.set("klucze", klucze);
-    odp.set("inne", inne);
-    if (!ocena.zmodelu) {
-        val odleglosci = val::array();
-        for (const std::int64_t d : ocena.odleglosci)
-            odleglosci.call<void>("push", static_cast<double>(d));
-        odp.set("odleglosci", odleglosci);
-    }
     return odp;
 }
 

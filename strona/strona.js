@@ -209,7 +209,7 @@ function rysujczestosci() {
     wyniku.push(razem > 0 ? (100 * ile[(i + d) % n]) / razem : 0);
   const litery = znaki(o, o.male);
   const odleglosci = stan.liczby.odleglosci;
-  const zgodnosci = odleglosci.map(x => 100 - Math.trunc(x / 200));
+  const zgodnosci = stan.liczby.zgodnosci;
   let podpis = razem > 0 ? t("podpisliter", liczba(odleglosci[d]), zgodnosci[d]) : t("podpisliterpusty");
   if (!wstecz())
     podpis += " " + t("rownowaznik", klucz(), d);
@@ -361,15 +361,21 @@ async function zlam() {
 
 // The answer's lines as `cezar kryptoanaliza` writes them to standard error.
 function wierszeodpowiedzi(odp) {
+  if (odp.nicdolamania)
+    return "cezar: " + t("nie ma czego lamac: tekst nie ma liter zadnego alfabetu");
   let tekst = "";
-  if (!odp.jezykwybrany)
+  if (!odp.jezykwybrany && !odp.zmodelu)
     tekst += t("jezyk: %s\n", nazwaodpowiedzi(odp.jezyk));
+  else if (!odp.jezykwybrany && odp.drugijezyk)
+    tekst += t("jezyk: %s (pewnosc %.1f%%; albo %s, %.1f%%)\n", nazwaodpowiedzi(odp.jezyk), odp.pewnoscjezyka,
+               odp.drugijezyk, odp.pewnoscdrugiego);
+  else if (!odp.jezykwybrany)
+    tekst += t("jezyk: %s (pewnosc %.1f%%)\n", nazwaodpowiedzi(odp.jezyk), odp.pewnoscjezyka);
   tekst += odp.zmodelu ? t("klucz: %d (pewnosc %.1f%%)\n", odp.klucz, odp.pewnosc) : t("klucz: %d\n", odp.klucz);
-  if (odp.mamiare)
-    tekst += tn("dopasowanie: %.1f%% tekstow %d liter wypada gorzej\n", odp.litery, odp.dopasowanie, odp.litery);
+  if (odp.zmodelu && odp.cyfry)
+    tekst += t("cyfry: %d\n", odp.cyfry);
   if (!odp.pasuje)
-    tekst += "cezar: " + (odp.pewnoscszumu >= 50 ? t("nic nie pasuje: przypadkowe znaki wyjasniaja tekst lepiej (%.1f%%)", odp.pewnoscszumu) :
-                          t("nic nie pasuje: odszyfrowanie nie przypomina tekstow jezyka")) + "\n";
+    tekst += "cezar: " + t("nic nie pasuje: przypadkowe znaki wyjasniaja tekst lepiej (%.1f%%)", odp.pewnoscszumu) + "\n";
   return tekst.trimEnd();
 }
 
@@ -382,7 +388,7 @@ function pokazodpowiedz(odp) {
   $("listy").hidden = !odp.zlista;
   $("pewnosci").hidden = !odp.zlista;
   if (!odp.jest) {
-    $("odpowiedz").textContent = t("bezwyniku");
+    $("odpowiedz").textContent = odp.nicdolamania ? wierszeodpowiedzi(odp) : t("bezwyniku");
     $("pewnosci").hidden = true;
     $("listy").hidden = true;
     return;
@@ -395,8 +401,10 @@ function pokazodpowiedz(odp) {
   }
 }
 
-function zgodnoscklucza(odp, k) {
-  return 100 - Math.trunc(odp.odleglosci[k] / 200);
+// A key's probability, or by the menu's rule its agreement, as the engine
+// gives them.
+function pewnoscklucza(w) {
+  return w.mapewnosc ? formatuj("%.1f%%", w.pewnosc) : w.zgodnosc !== undefined ? t("zgodnosc", w.zgodnosc) : t("brakpewnosci");
 }
 
 function rysujpewnosci() {
@@ -406,10 +414,11 @@ function rysujpewnosci() {
   const n = odp.klucze.length;
   const wartosci = new Array(n).fill(0);
   for (const w of odp.klucze)
-    wartosci[w.klucz] = odp.zmodelu ? w.pewnosc : Math.max(zgodnoscklucza(odp, w.klucz), 0);
+    wartosci[w.klucz] = w.mapewnosc ? w.pewnosc : Math.max(w.zgodnosc, 0);
   const biezacy = alfabet() === odp.alfabet && wstecz() ? reszta(klucz(), n) : -1;
   const tytul = t(odp.zmodelu ? "wykrespewnosci" : "wykreszgodnosci", nazwaodpowiedzi(odp.jezyk));
-  const podpis = t("podpispewnosci", odp.klucz, odp.zmodelu ? formatuj("%.1f%%", odp.pewnosc) : t("zgodnosc", zgodnoscklucza(odp, odp.klucz)));
+  const najlepszy = odp.klucze.find(w => w.klucz === odp.klucz);
+  const podpis = t("podpispewnosci", odp.klucz, najlepszy ? pewnoscklucza(najlepszy) : t("brakpewnosci"));
   $("pewnosci").hidden = false;
   rysujslupki($("wykrespewnosci"), {
     tytul, opis: podpis, etykiety: wartosci.map((_, k) => String(k)), jednostka: "%", gorna: 100,
@@ -420,35 +429,38 @@ function rysujpewnosci() {
   $("podpispewnosci").textContent = podpis;
 }
 
-function wierszklucza(alfabetklucza, nazwa, w, tekst, inny) {
+// The readings that write a decryption, as -w lists them: KEY NAME, or
+// KEY+D NAME where the digits moved by D.
+function opisodczytow(odczyty) {
+  return odczyty.map(r => `${r.klucz}${r.cyfry ? "+" + r.cyfry : ""} ${nazwaodpowiedzi(r.jezyk)}`).join(", ");
+}
+
+// A decryption of the list: its probability, its readings and the start of
+// its text; taking it takes its first reading.
+function wierszodszyfrowania(w) {
+  const r = w.odczyty[0];
   const li = document.createElement("li");
   const przycisk = document.createElement("button");
   przycisk.type = "button";
-  przycisk.dataset.alfabet = alfabetklucza;
-  przycisk.dataset.klucz = w.klucz;
-  const pewnosc = w.mapewnosc ? formatuj("%.1f%%", w.pewnosc) :
-    stan.odpowiedz.odleglosci && !inny ? t("zgodnosc", zgodnoscklucza(stan.odpowiedz, w.klucz)) : t("brakpewnosci");
-  const czesci = [["numer", String(w.klucz)], ["pewnosc", pewnosc]];
-  if (inny)
-    czesci.push(["nazwa", nazwaodpowiedzi(nazwa)]);
-  czesci.push(["podglad", tekst]);
+  przycisk.dataset.alfabet = r.alfabet;
+  przycisk.dataset.klucz = r.klucz;
+  const pewnosc = pewnoscklucza(w);
+  const czesci = [["pewnosc", pewnosc], ["nazwa", opisodczytow(w.odczyty)],
+                  ["podglad", w.tekst.replace(/\s+/g, " ").slice(0, PODGLAD)]];
   for (const [klasa, napis] of czesci) {
     const s = document.createElement("span");
     s.className = klasa;
     s.textContent = napis;
     przycisk.appendChild(s);
   }
-  przycisk.setAttribute("aria-label", t("wez", w.klucz, nazwaodpowiedzi(nazwa), pewnosc));
-  przycisk.addEventListener("click", () => wez(alfabetklucza, w.klucz));
+  przycisk.setAttribute("aria-label", t("wez", r.klucz, nazwaodpowiedzi(r.jezyk), pewnosc));
+  przycisk.addEventListener("click", () => wez(r.alfabet, r.klucz));
   li.appendChild(przycisk);
   return li;
 }
 
 function pokazlisty(odp) {
-  const klucze = $("klucze"), inne = $("inne");
-  klucze.replaceChildren(...odp.klucze.map(w =>
-    wierszklucza(odp.alfabet, odp.jezyk, w, w.tekst.replace(/\s+/g, " ").slice(0, PODGLAD), false)));
-  inne.replaceChildren(...odp.inne.map(w => wierszklucza(w.alfabet, w.jezyk, w, "", true)));
+  $("klucze").replaceChildren(...odp.odszyfrowania.map(wierszodszyfrowania));
   $("listy").hidden = false;
   zaznaczwziety();
 }

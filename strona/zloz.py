@@ -25,11 +25,13 @@ NAJWIECEJINNYCH = 16
 # lines that the page shows too.
 WSPOLNE = [
     "jezyk: %s\n",
+    "jezyk: %s (pewnosc %.1f%%)\n",
+    "jezyk: %s (pewnosc %.1f%%; albo %s, %.1f%%)\n",
     "klucz: %d (pewnosc %.1f%%)\n",
     "klucz: %d\n",
-    "dopasowanie: %.1f%% tekstow %d liter wypada gorzej\n",
+    "cyfry: %d\n",
     "nic nie pasuje: przypadkowe znaki wyjasniaja tekst lepiej (%.1f%%)",
-    "nic nie pasuje: odszyfrowanie nie przypomina tekstow jezyka",
+    "nie ma czego lamac: tekst nie ma liter zadnego alfabetu",
     "alfabet -a",
     "nie ma w nim zadnej litery",
     "wiecej niz %d liter",
@@ -109,14 +111,14 @@ def slowa(katalogi):
 
 def nazwyjezykow(sciezka):
     """The languages' names of language/nazwy.tsv, as the program reads them:
-    four fields a line, blank lines and those of '#' skipped; by the name
+    five fields a line, blank lines and those of '#' skipped; by the name
     their files begin with, the English and the Polish name."""
     if not os.path.exists(sciezka):
         return {"pl": {}, "en": {}}
     nazwy = {"pl": {}, "en": {}}
     for wiersz in przeczytaj(sciezka).splitlines():
         pola = wiersz.split("\t")
-        if wiersz.startswith("#") or len(pola) != 4:
+        if wiersz.startswith("#") or len(pola) != 5:
             continue
         nazwy["en"][pola[0]] = pola[2]
         nazwy["pl"][pola[0]] = pola[3]

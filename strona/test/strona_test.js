@@ -58,32 +58,66 @@ function wkodzie(tekst, kodek) {
 function odpowiedzcli(bledy, status) {
   const o = {pasuje: status !== 3};
   let m;
-  if ((m = /^jezyk: (.*)$/m.exec(bledy)))
+  if ((m = /^jezyk: (.*?)(?: \(pewnosc ([\d.]+)%(?:; albo (.*), ([\d.]+)%)?\))?$/m.exec(bledy))) {
     o.jezyk = m[1];
+    if (m[2] !== undefined)
+      o.pewnoscjezyka = m[2];
+    if (m[3] !== undefined)
+      o.drugi = `${m[3]} ${m[4]}`;
+  }
   if ((m = /^klucz: (-?\d+)(?: \(pewnosc ([\d.]+)%\))?$/m.exec(bledy))) {
     o.klucz = Number(m[1]);
     if (m[2] !== undefined)
       o.pewnosc = m[2];
   }
-  if ((m = /^dopasowanie: ([\d.]+)% tekstow (\d+) liter/m.exec(bledy))) {
-    o.dopasowanie = m[1];
-    o.litery = Number(m[2]);
-  }
+  if ((m = /^cyfry: (-?\d+)$/m.exec(bledy)))
+    o.cyfry = Number(m[1]);
+  if (/^cezar: nie ma czego lamac/m.test(bledy))
+    return {nicdolamania: true};
   return o;
 }
 
 // The page's answer, rounded as the command line prints it.
 function odpowiedzstrony(odp) {
+  if (odp.nicdolamania)
+    return {nicdolamania: true};
   const o = {pasuje: odp.pasuje, klucz: odp.klucz};
-  if (!odp.jezykwybrany)
+  if (!odp.jezykwybrany) {
     o.jezyk = odp.jezyk;
+    if (odp.zmodelu)
+      o.pewnoscjezyka = odp.pewnoscjezyka.toFixed(1);
+    if (odp.zmodelu && odp.drugijezyk)
+      o.drugi = `${odp.drugijezyk} ${odp.pewnoscdrugiego.toFixed(1)}`;
+  }
   if (odp.zmodelu)
     o.pewnosc = odp.pewnosc.toFixed(1);
-  if (odp.mamiare) {
-    o.dopasowanie = odp.dopasowanie.toFixed(1);
-    o.litery = odp.litery;
-  }
+  if (odp.zmodelu && odp.cyfry)
+    o.cyfry = odp.cyfry;
   return o;
+}
+
+// -w's list as the command line writes it: for each decryption its
+// probability, the readings its line shows and how many it has.
+function listacli(wyjscie) {
+  const linie = wyjscie.split("\n");
+  const lista = [];
+  for (let i = 0; i + 1 < linie.length; i += 2) {
+    const m = /^(.*?)(?: \(\+(\d+)\))?$/.exec(linie[i + 1].trim());
+    const odczyty = m[1].split(", ");
+    lista.push({pewnosc: linie[i].slice(0, 6).trim(), odczyty, razem: odczyty.length + (m[2] ? Number(m[2]) : 0)});
+  }
+  return lista;
+}
+
+// The page's list in the same terms, its readings cut where the command
+// line's line cut them.
+function listastrony(odszyfrowania, cli) {
+  return odszyfrowania.map((w, i) => ({
+    pewnosc: w.mapewnosc ? `${w.pewnosc.toFixed(1)}%` : "-",
+    odczyty: w.odczyty.map(r => `${r.klucz}${r.cyfry ? "+" + r.cyfry : ""} ${r.jezyk}`)
+      .slice(0, cli[i] ? cli[i].odczyty.length : undefined),
+    razem: w.odczyty.length,
+  }));
 }
 
 // Texts whose answer the page must give as the command line does: the
@@ -106,6 +140,10 @@ function tabela() {
     {nazwa: "niemiecki", tekst: szyfr("Zwölf Boxkämpfer jagen Viktor quer über den großen Sylter Deich", "niemiecki-utf8", 4)},
     {nazwa: "rot47", tekst: szyfr("Meet me at 10pm, bring the map!", "rot47", 47)},
     {nazwa: "losowe litery", tekst: losowe},
+    {nazwa: "bez liter", tekst: "2026-12-25 10:42 -> 17:05 !!"},
+    {nazwa: "ROT18", tekst: cezar(["szyfruj", "-j", "angielski", "-k", "13", "-c", "5"],
+                                  utf8("On 1999-12-31 at 23:59 the server logged 1024 requests from 192.168.1.10 and 10.0.0.2."))
+      .wyjscie.toString("utf8"), lista: true},
     {nazwa: "dlugi tekst, probka z kawalkow", tekst: szyfr(dlugi, "angielski", 11), lista: true},
     {nazwa: "-j polski-utf8", tekst: szyfr("Zażółć gęślą jaźń i tak dalej", "polski-utf8", 3), wybor: "polski-utf8"},
     {nazwa: "-j polski-utf8-32 (model polski-utf8)", tekst: szyfr("Chrząszcz brzmi w trzcinie", "polski-utf8-32", 30), wybor: "polski-utf8-32"},
@@ -296,15 +334,18 @@ async function main() {
                            odpowiedzcli(cli10.bledy, cli10.status));
     await porownajslowa(strona, "pl_PL.UTF-8", szyfr10, cli10, raport);
     await poczekajnawynik(cli10.wyjscie.toString("utf8"));
-    // Every shift listed, best first, and the confidence chart drawn.
-    assert.strictEqual(await strona.$$eval("#klucze button", b => b.length), 35);
+    // Each decryption listed once, as -w lists them, the answer first, and
+    // the chart of the answer's alphabet's 35 keys drawn.
+    const lista10 = listacli(cezar(["kryptoanaliza", "-w"], utf8(szyfr10)).wyjscie.toString("utf8"));
+    assert.strictEqual(await strona.$$eval("#klucze button", b => b.length), lista10.length);
     assert.strictEqual(await strona.$eval("#klucze button", b => b.dataset.klucz), "7");
     assert.strictEqual(await strona.$$eval("#wykrespewnosci svg rect", r => r.length), 35);
-    // Another shift taken from the list.
-    const drugi = await strona.$eval("#klucze li:nth-child(2) button", b => Number(b.dataset.klucz));
+    // Another decryption taken from the list: its first reading's alphabet and key.
+    const [drugialfabet, drugi] = await strona.$eval("#klucze li:nth-child(2) button",
+                                                     b => [b.dataset.alfabet, Number(b.dataset.klucz)]);
     await strona.click("#klucze li:nth-child(2) button");
     assert.strictEqual(await wartosc("#klucz"), String(drugi));
-    await poczekajnawynik(cezar(["odszyfruj", "-j", "polski-utf8", "-k", String(drugi)], utf8(szyfr10)).wyjscie.toString("utf8"));
+    await poczekajnawynik(cezar(["odszyfruj", "-j", drugialfabet, "-k", String(drugi)], utf8(szyfr10)).wyjscie.toString("utf8"));
     assert.strictEqual(await strona.$eval("#klucze li:nth-child(2) button", b => b.getAttribute("aria-current")), "true");
 
     // A file opened, its result saved.
@@ -447,17 +488,14 @@ async function main() {
       const cli = cezar(args, p.kodek ? wkodzie(p.tekst, p.kodek) : utf8(p.tekst));
       const oczekiwana = odpowiedzcli(cli.bledy, cli.status);
       assert.deepStrictEqual(odpowiedzstrony(odp), oczekiwana, `${p.nazwa}: ${cli.bledy}`);
-      // The list of shifts is that of -w: the best alphabet's keys in its
-      // order with their confidence, then each other alphabet's best.
+      // The list is that of -w: each decryption once, the likeliest
+      // first, with its probability and the readings that write it.
       if (p.lista) {
-        const wiersze = cezar([...args, "-w"], utf8(p.tekst)).wyjscie.toString("utf8").split("\n")
-          .map(w => /^\s*(-?\d+)  (.*?) +(\d+\.\d%|-)  /.exec(w)).filter(Boolean)
-          .map(m => ({klucz: Number(m[1]), jezyk: m[2], pewnosc: m[3]}));
-        const swoje = wiersze.filter(w => w.jezyk === odp.jezyk).map(w => `${w.klucz} ${w.pewnosc}`);
-        const inne = wiersze.filter((w, i) => w.jezyk !== odp.jezyk && wiersze.findIndex(v => v.jezyk === w.jezyk) === i)
-          .map(w => `${w.jezyk} ${w.klucz} ${w.pewnosc}`);
-        assert.deepStrictEqual(odp.klucze.map(w => `${w.klucz} ${w.pewnosc.toFixed(1)}%`), swoje, p.nazwa);
-        assert.deepStrictEqual(odp.inne.map(w => `${w.jezyk} ${w.klucz} ${w.pewnosc.toFixed(1)}%`), inne, p.nazwa);
+        const cli = listacli(cezar([...args, "-w"], utf8(p.tekst)).wyjscie.toString("utf8"));
+        assert.deepStrictEqual(listastrony(odp.odszyfrowania, cli), cli, p.nazwa);
+        // The chart's keys: the answer's alphabet's, each once, in order.
+        const n = await strona.evaluate(a => stan.opisy[a].ile, odp.alfabet);
+        assert.deepStrictEqual(odp.klucze.map(w => w.klucz), [...Array(n).keys()], p.nazwa);
       }
       raport.push(`tabela: ${p.nazwa}: ${JSON.stringify(oczekiwana)}`);
     }
