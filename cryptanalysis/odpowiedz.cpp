@@ -326,14 +326,21 @@ odpowiedz ocenodpowiedz(const std::vector<jezykdolamania> &jezyki, const wynikla
     w.logszansjezyka = logszans(jezykow[w.kodjezyka], rk.odczytow);
     w.logszansjezykaszumu = stosunek(jezykow[w.kodjezyka], rk.szum);
     w.pewnoscjezyka = 100.0 * skalibruj(kw.jezyk, w.logszansjezyka, w.logszansjezykaszumu);
-    double drugi = -HUGE_VAL;
-    for (const auto &[kod, masa] : jezykow)
-        if (kod != w.kodjezyka && masa > drugi) {
+    // The runner-up gets its share of what the named language leaves, among
+    // the other languages and noise, so that the two never add up to more
+    // than all.
+    double drugi = -HUGE_VAL, pozostale = rk.szum;
+    for (const auto &[kod, masa] : jezykow) {
+        if (kod == w.kodjezyka)
+            continue;
+        pozostale = dodajlog(pozostale, masa);
+        if (masa > drugi) {
             drugi = masa;
             w.drugijezyk = kod;
         }
+    }
     if (!w.drugijezyk.empty())
-        w.pewnoscdrugiego = 100.0 * skalibruj(kw.jezyk, logszans(drugi, rk.odczytow), stosunek(drugi, rk.szum));
+        w.pewnoscdrugiego = (100.0 - w.pewnoscjezyka) * std::exp(drugi - pozostale);
     return w;
 }
 

@@ -141,6 +141,7 @@ TEST(Odpowiedz, RandomTextFitsNothingAndIsNeverSure)
             EXPECT_FALSE(o.pasuje);
             EXPECT_LT(o.pewnosc, 90.0);
             EXPECT_LT(o.pewnoscjezyka, 90.0);
+            EXPECT_LE(o.pewnoscjezyka + o.pewnoscdrugiego, 100.0 + 1e-9);
             EXPECT_GT(o.pewnoscszumu, 50.0);
         }
     }
@@ -182,6 +183,8 @@ TEST(Odpowiedz, RealTextOfEveryKindFitsAndNamesItsLanguage)
             EXPECT_GT(w.o.pewnosc, 90.0);
             EXPECT_EQ(w.o.kodjezyka, p.kod);
             EXPECT_GT(w.o.pewnoscjezyka, p.jezyka);
+            // The runner-up shares what the language named leaves.
+            EXPECT_LE(w.o.pewnoscjezyka + w.o.pewnoscdrugiego, 100.0 + 1e-9);
         }
     }
 }
