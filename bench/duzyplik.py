@@ -36,7 +36,8 @@ with pomiar.stanowisko() as (cezar, tmp):
 
     def jezyk(nazwa):
         def sprawdzenie(_, bledy):
-            if f"jezyk: {nazwa}".encode() not in bledy.split(b"\n"):
+            if not any(w == f"jezyk: {nazwa}".encode() or w.startswith(f"jezyk: {nazwa} (".encode())
+                       for w in bledy.split(b"\n")):
                 return f"did not find {nazwa}: {bledy.decode(errors='replace')}"
         return sprawdzenie
 
