@@ -70,7 +70,8 @@ bool wczytajnazwany(const std::string &nazwa, alfabet &a, znalezionyjezyk *znale
         // in a script as at the terminal: the one for UTF-8, today's text.
         const nazwyjezyka *j = jezykpliku(z.nazwa);
         z = plikdlakodowania(pliki, *j, "utf8");
-        if (bledyterminalem())
+        // Said only where the name chose among files: English has one.
+        if (bledyterminalem() && z.nazwa != j->plik)
             podpowiedz(sformatuj(_("%s: alfabet %s"), j->plik.c_str(), widocznanazwa(z.nazwa).c_str()));
     }
     const stanjezyka stan = wczytajalfabet(z.sciezka, a);

@@ -401,7 +401,9 @@ class CommandLineAtTerminal(unittest.TestCase):
                  "ż, ó, ł, ć, ę, ś, ą, ź, ń (zostaja jak byly); przesuwa je polski-utf8\n"),
                 # The C locale's file is that one: nothing to say.
                 (["-j", "polski"], "C", "Cdżółć jęśoą mdźń\n"),
-                (["-j", "polski-utf8"], "C.UTF-8", "Acbrńę jhvnć łcąp\n")]:
+                (["-j", "polski-utf8"], "C.UTF-8", "Acbrńę jhvnć łcąp\n"),
+                # A language of one file: the name chose nothing.
+                (["-j", "en"], "C.UTF-8", "Cdżółć jęśoą mdźń\n")]:
             with self.subTest(args=args, locale=lc_all):
                 self.assertEqual(self.run_at_terminal(["szyfruj", "-d", "../dane", *args, "-k", "3"], text, lc_all),
                                  screen.encode())
