@@ -67,13 +67,23 @@ double wagarodzaju(rodzajalfabetu rodzaj, bool tekstwutf8)
     return rodzaj == rodzajalfabetu::STRONAKODOWA && tekstwutf8 ? waga * STRONAWUTF8 : waga;
 }
 
-double premiaklucza(const std::string &alfabetnazwa, int ile, int klucz)
+bool jestrot47(const std::string &alfabetnazwa, int ile)
 {
-    if (ile != 94 || alfabetnazwa != "rot47")
+    return ile == 94 && alfabetnazwa == "rot47";
+}
+
+double premiaklucza(bool rot47, int klucz)
+{
+    if (!rot47)
         return 0.0;
     // The two values, the same at every call of every key.
     static const double wlasny = std::log(UDZIALROT47 * 94), inny = std::log((1.0 - UDZIALROT47) * 94 / 93);
     return klucz == 47 ? wlasny : inny;
+}
+
+double premiaklucza(const std::string &alfabetnazwa, int ile, int klucz)
+{
+    return premiaklucza(jestrot47(alfabetnazwa, ile), klucz);
 }
 
 double wagajezyka(const std::string &kod)

@@ -35,6 +35,10 @@ constexpr double WYKLADNIKPISZACYCH = 0.5;
 // of its prior over 1/N: ROT47's own shift, by 47, is half of ROT47's
 // texts; every key of every other alphabet is as likely as the others.
 double premiaklucza(const std::string &alfabetnazwa, int ile, int klucz);
+// The same where the alphabet's name was looked at once (jestrot47): a
+// search asks for every key of every alphabet.
+bool jestrot47(const std::string &alfabetnazwa, int ile);
+double premiaklucza(bool rot47, int klucz);
 constexpr double UDZIALROT47 = 0.5;
 
 // How often a ciphertext's digits were shifted too, in their own ring of

@@ -152,8 +152,9 @@ namespace {
 std::int32_t kluczzpremia(const jezykdolamania &j, const std::vector<double> &oceny)
 {
     std::vector<double> zpremia = oceny;
+    const bool rot47 = jestrot47(j.alfabetnazwa, j.litery.ile);
     for (std::size_t k = 0; k < zpremia.size(); ++k)
-        zpremia[k] += premiaklucza(j.alfabetnazwa, j.litery.ile, static_cast<int>(k));
+        zpremia[k] += premiaklucza(rot47, static_cast<int>(k));
     return najlepszyklucz(zpremia);
 }
 
@@ -234,8 +235,9 @@ wyniklamania zlamszyfr(const std::vector<jezykdolamania> &jezyki, const przygoto
         const ocenyalfabetu &o = prz.oceny[i];
         wstepne[i] = ocenywstepne(o, pary->second, model.symbole, teksty[i]);
         const double stale = o.znakistale ? ocenaznakow(model, o, teksty[i], 0) : ocenastalychznakow(model, teksty[i]);
+        const bool rot47 = jestrot47(jezyki[i].alfabetnazwa, jezyki[i].litery.ile);
         for (std::size_t k = 0; k < wstepne[i].size(); ++k)
-            wstepne[i][k] += stale + premiaklucza(jezyki[i].alfabetnazwa, jezyki[i].litery.ile, static_cast<int>(k));
+            wstepne[i][k] += stale + premiaklucza(rot47, static_cast<int>(k));
         najlepsza = std::max(najlepsza, *std::max_element(wstepne[i].begin(), wstepne[i].end()) + poprawka[i]);
     }
     pamiecocen pamiec;
@@ -257,10 +259,11 @@ wyniklamania zlamszyfr(const std::vector<jezykdolamania> &jezyki, const przygoto
         wynikjezyka o;
         o.zmodelu = true;
         o.oceny = ocenwybraneklucze(*j.model, prz.oceny[i], teksty[i], wybrac, pamiec);
+        const bool rot47 = jestrot47(j.alfabetnazwa, j.litery.ile);
         for (std::size_t k = 0; k < o.oceny.size(); ++k)
             if (!std::isnan(o.oceny[k]))
-                najlepszazmodelu = std::max(najlepszazmodelu, o.oceny[k] + poprawka[i] +
-                                            premiaklucza(j.alfabetnazwa, j.litery.ile, static_cast<int>(k)));
+                najlepszazmodelu =
+                    std::max(najlepszazmodelu, o.oceny[k] + poprawka[i] + premiaklucza(rot47, static_cast<int>(k)));
         w.wyniki.push_back(o);
     }
     for (std::size_t i = 0; i < ile; ++i) {
@@ -268,10 +271,11 @@ wyniklamania zlamszyfr(const std::vector<jezykdolamania> &jezyki, const przygoto
             continue;
         wynikjezyka &o = w.wyniki[i];
         // The pre-scores hold the keys' priors, which the likelihoods do not.
+        const bool rot47 = jestrot47(jezyki[i].alfabetnazwa, jezyki[i].litery.ile);
         for (std::size_t k = 0; k < o.oceny.size(); ++k)
             if (std::isnan(o.oceny[k]))
                 o.oceny[k] = std::min(wstepne[i][k], najlepszazmodelu - WYBORKLUCZY - poprawka[i]) -
-                             premiaklucza(jezyki[i].alfabetnazwa, jezyki[i].litery.ile, static_cast<int>(k));
+                             premiaklucza(rot47, static_cast<int>(k));
         o.klucz = kluczzpremia(jezyki[i], o.oceny);
         o.wynik = wynikklucza(jezyki[i], o) + poprawka[i];
     }

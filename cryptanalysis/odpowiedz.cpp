@@ -54,9 +54,10 @@ std::vector<odczyt> odczyty(const std::vector<jezykdolamania> &jezyki, const wyn
             continue;
         }
         const double aprior = aprioryklucza(jezyki[i], w.aprior[i]);
+        const bool rot47 = jestrot47(jezyki[i].alfabetnazwa, jezyki[i].litery.ile);
         for (std::size_t k = 0; k < o.oceny.size(); ++k) {
             const auto klucz = static_cast<std::int32_t>(k);
-            const double waga = o.oceny[k] + aprior + premiaklucza(jezyki[i].alfabetnazwa, jezyki[i].litery.ile, klucz);
+            const double waga = o.oceny[k] + aprior + premiaklucza(rot47, klucz);
             if (o.cyfry.empty()) {
                 lista.push_back({i, klucz, 0, waga});
                 continue;
