@@ -41,6 +41,8 @@ int main(int argc, char **argv)
     const przygotowanie prz = przygotujlamanie(jezyki, p.metoda, true);
     std::string wiersz, tekst;
     while (std::getline(std::cin, wiersz)) {
+        // Each snippet as a user gives it, echoed with its line break.
+        wiersz += '\n';
         histogramtekstu h;
         dodajdohistogramu(h, wiersz.data(), wiersz.size());
         zakonczhistogram(h);
@@ -48,17 +50,23 @@ int main(int argc, char **argv)
         odpowiedz o;
         bool kazdy = false;
         if (!maliteryktoregos(prz, probka)) {
-            std::printf("-\t0\t0\t0\t-\t0\t0\t1\t0\t0\t0\t%s\n", wiersz.c_str());
+            std::printf("-\t0\t0\t0\t-\t0\t0\t1\t0\t0\t0\t");
+            std::fwrite(wiersz.data(), 1, wiersz.size(), stdout);
             continue;
         }
         const wyniklamania w = zlamiocen(jezyki, prz, h, probka, p.metoda, true, o, kazdy);
         tekst.clear();
         przeloz(zbudujprzeklad(jezyki[o.jezyk].litery, o.klucz, true, o.cyfry), wiersz.data(), wiersz.size(), true,
                 tekst);
-        std::printf("%s\t%d\t%.4f\t%.3f\t%s\t%.4f\t%.3f\t%d\t%d\t%.4f\t%.4f\t%s\n", jezyki[o.jezyk].nazwa.c_str(),
+        // One answer a line, whatever the decryption made of the break.
+        if (tekst.empty() || tekst.back() != '\n')
+            tekst += '\n';
+        std::printf("%s\t%d\t%.4f\t%.3f\t%s\t%.4f\t%.3f\t%d\t%d\t%.4f\t%.4f\t", jezyki[o.jezyk].nazwa.c_str(),
                     static_cast<int>(o.klucz), o.logszans, o.pewnosc, o.kodjezyka.empty() ? "-" : o.kodjezyka.c_str(),
                     o.logszansjezyka, o.pewnoscjezyka, o.pasuje ? 1 : 0, o.litery, o.logszansszumu,
-                    o.logszansjezykaszumu, tekst.c_str());
+                    o.logszansjezykaszumu);
+        // The decryption's bytes as they are, a NUL among them too.
+        std::fwrite(tekst.data(), 1, tekst.size(), stdout);
         (void)w;
     }
     return 0;

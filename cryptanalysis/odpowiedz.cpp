@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <numeric>
 #include <tuple>
 
 namespace {
@@ -323,25 +324,28 @@ odpowiedz ocenodpowiedz(const std::vector<jezykdolamania> &jezyki, const wynikla
         double &m = jezykow.emplace(jezyki[o.jezyk].jezyk, -HUGE_VAL).first->second;
         m = dodajlog(m, o.waga);
     }
+    // The likeliest language named, which a short text may give another
+    // than its likeliest reading's; the runner-up by the same curve, never
+    // more than the named one leaves.
     w.kodjezyka = jezyki[r.jezyk].jezyk;
-    w.logszansjezyka = logszans(jezykow[w.kodjezyka], rk.odczytow);
-    w.logszansjezykaszumu = stosunek(jezykow[w.kodjezyka], rk.szum);
-    w.pewnoscjezyka = 100.0 * skalibruj(kw.jezyk, w.logszansjezyka, w.logszansjezykaszumu);
-    // The runner-up gets its share of what the named language leaves, among
-    // the other languages and noise, so that the two never add up to more
-    // than all.
-    double drugi = -HUGE_VAL, pozostale = rk.szum;
-    for (const auto &[kod, masa] : jezykow) {
-        if (kod == w.kodjezyka)
-            continue;
-        pozostale = dodajlog(pozostale, masa);
-        if (masa > drugi) {
-            drugi = masa;
+    for (const auto &[kod, masa] : jezykow)
+        if (masa > jezykow[w.kodjezyka])
+            w.kodjezyka = kod;
+    auto pewnoscjezyka = [&](double masa) {
+        return 100.0 * skalibruj(kw.jezyk, logszans(masa, rk.odczytow), stosunek(masa, rk.szum));
+    };
+    const double masa = jezykow[w.kodjezyka];
+    w.logszansjezyka = logszans(masa, rk.odczytow);
+    w.logszansjezykaszumu = stosunek(masa, rk.szum);
+    w.pewnoscjezyka = pewnoscjezyka(masa);
+    double drugi = -HUGE_VAL;
+    for (const auto &[kod, m] : jezykow)
+        if (kod != w.kodjezyka && m > drugi) {
+            drugi = m;
             w.drugijezyk = kod;
         }
-    }
     if (!w.drugijezyk.empty())
-        w.pewnoscdrugiego = (100.0 - w.pewnoscjezyka) * std::exp(drugi - pozostale);
+        w.pewnoscdrugiego = std::min(pewnoscjezyka(drugi), 100.0 - w.pewnoscjezyka);
     return w;
 }
 
@@ -408,20 +412,22 @@ std::vector<odszyfrowanie> odszyfrowania(const std::vector<jezykdolamania> &jezy
         ktore[i] = i;
     std::vector<grupa> grupy = pogrupuj(jezyki, wybrane, ktore, probka);
     std::stable_sort(grupy.begin(), grupy.end(), [](const grupa &x, const grupa &y) { return x.waga > y.waga; });
-    // The likeliest text's probability calibrated as the answer's; the
-    // others share what it leaves as their weights do, so that together
-    // they never pass 100%.
-    const double pierwszej = skalibruj(k.tekst, logszans(grupy.front().waga, rk.odczytow), stosunek(grupy.front().waga, rk.szum));
-    const double reszta = grupy.front().waga >= rk.razem
-                              ? -HUGE_VAL
-                              : rk.razem + std::log1p(-std::exp(grupy.front().waga - rk.razem));
-    for (const grupa &g : grupy) {
+    // Every text's probability calibrated as the answer's is, by its own
+    // log-odds; the others never above the likeliest, and together never
+    // more than it leaves.
+    std::vector<double> pewnosci;
+    for (const grupa &g : grupy)
+        pewnosci.push_back(std::min(skalibruj(k.tekst, logszans(g.waga, rk.odczytow), stosunek(g.waga, rk.szum)),
+                                    pewnosci.empty() ? 1.0 : pewnosci.front()));
+    const double inne = std::accumulate(pewnosci.begin() + 1, pewnosci.end(), 0.0);
+    const double zostaje = 1.0 - pewnosci.front();
+    for (std::size_t i = 1; i < pewnosci.size() && inne > zostaje; ++i)
+        pewnosci[i] *= zostaje / inne;
+    for (std::size_t i = 0; i < grupy.size(); ++i) {
         odszyfrowanie o;
-        for (const std::size_t r : g.odczyty)
+        for (const std::size_t r : grupy[i].odczyty)
             o.odczyty.push_back({wybrane[r].jezyk, wybrane[r].klucz, wybrane[r].cyfry});
-        o.pewnosc = 100.0 * (&g == &grupy.front() ? pierwszej
-                             : reszta == -HUGE_VAL ? 0.0
-                                                   : (1.0 - pierwszej) * std::exp(g.waga - reszta));
+        o.pewnosc = 100.0 * pewnosci[i];
         o.mapewnosc = true;
         lista.push_back(o);
     }

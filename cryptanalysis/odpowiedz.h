@@ -25,7 +25,7 @@ struct odpowiedz {
     std::string kodjezyka;       // the language named ("" when no model read the text)
     double pewnoscjezyka = 0;    // that the language named is the text's, in percent, calibrated
     std::string drugijezyk;      // the language next most likely, when it is not unlikely
-    double pewnoscdrugiego = 0;  // its share of 100 - pewnoscjezyka, in percent
+    double pewnoscdrugiego = 0;  // its probability, calibrated, at most 100 - pewnoscjezyka
     int litery = 0;              // the letter units of the text written
     bool pasuje = true;          // something fits: noise is not likelier than the text written
     // The log-odds of the text and of the language before the calibration,

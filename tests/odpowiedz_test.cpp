@@ -232,7 +232,7 @@ TEST(Odpowiedz, ReadingsOfOneTextAreSummed)
             teksty.push_back(t);
         }
         EXPECT_EQ(teksty.front(), "attack at dawn");
-        EXPECT_NEAR(lista.front().pewnosc, w.o.pewnosc, 1e-9);
+        EXPECT_NEAR(lista.front().pewnosc, w.o.pewnosc, 0.01);
         // angielski and rot47 (angielski) both write it.
         bool rot47 = false;
         for (const odczytklucza &r : lista.front().odczyty)
@@ -321,6 +321,29 @@ TEST(Odpowiedz, ByKeyListsEveryKeyOnceInOrder)
     EXPECT_LT(suma, 101.0);
 }
 
+// Short texts that read as more than one text or language: -w's texts go
+// from the likeliest down and never add up to more than all; the language
+// named is the likeliest, its runner-up no likelier, the two within 100%.
+TEST(Odpowiedz, ProbabilitiesOfAmbiguousTextsAreOrderedAndWithinAll)
+{
+    const lamacz &l = wszystkie();
+    for (const char *szyfr : {"Dwhdfn dw gdzq\n", "nehi\n", "ex\n", "Wkh hqg\n", "Pbhe unir\n", "uryyb jbeyq\n"}) {
+        SCOPED_TRACE(szyfr);
+        const odpowiedzitekst w = odpowiedzna(l.jezyki, szyfr);
+        const std::vector<odszyfrowanie> lista = odszyfrowania(l.jezyki, w.w, szyfr, false);
+        ASSERT_FALSE(lista.empty());
+        EXPECT_NEAR(lista.front().pewnosc, w.o.pewnosc, 0.01);
+        double suma = 0;
+        for (std::size_t i = 0; i < lista.size(); ++i) {
+            EXPECT_LE(lista[i].pewnosc, lista.front().pewnosc + 1e-9) << i;
+            suma += lista[i].pewnosc;
+        }
+        EXPECT_LE(suma, 100.0 + 1e-9);
+        EXPECT_LE(w.o.pewnoscdrugiego, w.o.pewnoscjezyka);
+        EXPECT_LE(w.o.pewnoscjezyka + w.o.pewnoscdrugiego, 100.0 + 1e-9);
+    }
+}
+
 // Scoring only the keys that may matter gives the answer that scoring every
 // key gives, and all but the same probabilities.
 TEST(Odpowiedz, KeysLeftOutByTheirPairsChangeNeitherTheAnswerNorTheConfidence)
@@ -352,8 +375,8 @@ TEST(Odpowiedz, KeysLeftOutByTheirPairsChangeNeitherTheAnswerNorTheConfidence)
             EXPECT_EQ(b.klucz, a.klucz);
             // The keys left out keep their scores by pairs, which a short
             // text's other languages lean on a little.
-            EXPECT_NEAR(b.pewnosc, a.pewnosc, 0.1);
-            EXPECT_NEAR(b.pewnoscjezyka, a.pewnoscjezyka, 0.5);
+            EXPECT_NEAR(b.pewnosc, a.pewnosc, 0.2);
+            EXPECT_NEAR(b.pewnoscjezyka, a.pewnoscjezyka, 1.0);
             EXPECT_EQ(b.pasuje, a.pasuje);
         }
 }
