@@ -3,6 +3,7 @@
 #include "console/filtr.h"
 
 #include "console/katalogi.h"
+#include "console/nazwyjezykow.h"
 #include "console/opisjezyka.h"
 #include "console/terminal.h"
 #include "console/tlumaczenie.h"
@@ -27,7 +28,7 @@ void zglosbrak(const std::string &nazwa, const wyborjezyka &w)
     if (w.rodzaj == rodzajwyboru::JEZYK) {
         std::fprintf(stderr, "cezar: %s\n",
                      sformatuj(_("%s: nie znaleziono zadnego pliku jezyka %s; szukano w: %s"),
-                               widocznanazwa(nazwa).c_str(), w.jezyk->plik.c_str(), miejscaszukania().c_str())
+                               widocznanazwa(nazwa).c_str(), nazwajezyka(*w.jezyk).c_str(), miejscaszukania().c_str())
                          .c_str());
         return;
     }
@@ -71,7 +72,7 @@ bool wczytajnazwany(const std::string &nazwa, alfabet &a, znalezionyjezyk *znale
         const nazwyjezyka *j = jezykpliku(z.nazwa);
         z = plikdlakodowania(pliki, *j, "utf8");
         if (bledyterminalem())
-            podpowiedz(sformatuj(_("%s: alfabet %s"), j->plik.c_str(), widocznanazwa(z.nazwa).c_str()));
+            podpowiedz(sformatuj(_("%s: alfabet %s"), nazwajezyka(*j).c_str(), widocznanazwa(z.nazwa).c_str()));
     }
     const stanjezyka stan = wczytajalfabet(z.sciezka, a);
     if (stan.odmowa != odmowajezyka::ZADNA) {
