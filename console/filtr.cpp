@@ -5,6 +5,7 @@
 #include "console/katalogi.h"
 #include "console/nazwyjezykow.h"
 #include "console/opisjezyka.h"
+#include "console/propozycje.h"
 #include "console/terminal.h"
 #include "console/tlumaczenie.h"
 #include "console/widoczne.h"
