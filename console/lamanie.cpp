@@ -42,7 +42,11 @@ void wypiszocene(const jezykdolamania &j, const wynikjezyka &o, const odpowiedz 
         for (std::size_t k = 0; k < udzial.size(); ++k)
             std::fprintf(stderr, "%zu\t%.1f%%\n", k, udzial[k]);
     } else if (tabela) {
-        wypisztabele(stderr, o.odleglosci);
+        // TRANSLATORS: the heading of the table of each key's agreement
+        // with the letter frequencies (-t -m punkty), its two columns
+        // separated by a tab; the menu's own table keeps its heading.
+        std::fputs(_("KLUCZ\tZGODNOSC\n"), stderr);
+        wypiszwierszetabeli(stderr, o.odleglosci);
     }
     const std::string nazwa = widocznanazwa(nazwaodczytu(j));
     // TRANSLATORS: these lines are kryptoanaliza's answer; the percentages
