@@ -41,6 +41,7 @@ void zglosbrak(const std::string &nazwa, const wyborjezyka &w)
     else if (!blad.empty())
         dalej = blad;
     else
+        // TRANSLATORS: the command as this catalogue's users type it.
         dalej = _("jezyki wypisuje: cezar jezyki");
     std::fprintf(stderr, "cezar: %s\ncezar: %s\n",
                  sformatuj(_("nieznany jezyk: %s"), widocznanazwa(nazwa).c_str()).c_str(), dalej.c_str());

@@ -35,9 +35,10 @@ std::string pomoc()
                "nie ma, albo w miejscu -, standardowe wejscie) i pisza wynik na standardowe\n"
                "wyjscie, zachowujac kazdy bajt, ktory nie jest litera jezyka.\n");
     tekst += "\n";
-    // TRANSLATORS: the command names stay as they are (the English ones
-    // may come first); "klucz: K (pewnosc P%)" and "jezyk: NAZWA (pewnosc
-    // P%)" as this catalogue translates those lines of kryptoanaliza.
+    // TRANSLATORS: the commands as this catalogue's users type them first
+    // (the English names in English), the others after the |; "klucz: K
+    // (pewnosc P%)" and "jezyk: NAZWA (pewnosc P%)" as this catalogue
+    // translates those lines of kryptoanaliza.
     /* xgettext:no-c-format */
     tekst += _("Polecenia (po | ich nazwy angielskie):\n"
                "  szyfruj|encrypt            przesuwa litery o KLUCZ pozycji w alfabecie\n"
@@ -52,8 +53,10 @@ std::string pomoc()
                "  jezyki|languages           wypisuje znalezione jezyki: nazwa, liczba liter,\n"
                "                             kodowanie, katalog, kod i nazwy jezyka\n");
     tekst += "\n";
-    // TRANSLATORS: the options and the values ngramy and punkty stay as
-    // they are (the English long names may come first).
+    // TRANSLATORS: the options as this catalogue's users type them first
+    // (the English long names in English), the others after the |; the
+    // values of -m, ngramy and punkty, are ngrams and frequencies in
+    // English. Commands are named as in the list of commands.
     tekst += _("Opcje (po | ich nazwy angielskie):\n"
                "  -j, --jezyk|--language JEZYK    nazwa pliku jezyka bez .txt\n"
                "                                  (np. polski-utf8) albo kod, nazwa angielska\n"
@@ -91,6 +94,7 @@ std::string pomoc()
     tekst += _("Jezykow szuka sie w dane/ w biezacym katalogu, potem w katalogu ze zmiennej\n"
                "CEZAR_DANE, potem w katalogu danych instalacji; -d zastepuje te kolejnosc.\n");
     tekst += "\n";
+    // TRANSLATORS: kryptoanaliza named as in the list of commands.
     tekst += _("Kod wyjscia: 0 gotowe, 1 blad w trakcie pracy, 2 bledne uzycie,\n"
                "3 kryptoanaliza: nic nie pasuje (odszyfrowanie i tak wypisane).\n"
                "Wiecej: man cezar\n");
