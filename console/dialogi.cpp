@@ -7,6 +7,7 @@
 #include "cryptanalysis/znajdzklucz.h"
 #include "console/katalogi.h"
 #include "console/opisjezyka.h"
+#include "console/propozycje.h"
 #include "cipher/szyfr.h"
 #include "console/terminal.h"
 #include "console/tlumaczenie.h"

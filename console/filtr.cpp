@@ -3,7 +3,9 @@
 #include "console/filtr.h"
 
 #include "console/katalogi.h"
+#include "console/nazwyjezykow.h"
 #include "console/opisjezyka.h"
+#include "console/propozycje.h"
 #include "console/terminal.h"
 #include "console/tlumaczenie.h"
 #include "console/widoczne.h"
@@ -27,7 +29,7 @@ void zglosbrak(const std::string &nazwa, const wyborjezyka &w)
     if (w.rodzaj == rodzajwyboru::JEZYK) {
         std::fprintf(stderr, "cezar: %s\n",
                      sformatuj(_("%s: nie znaleziono zadnego pliku jezyka %s; szukano w: %s"),
-                               widocznanazwa(nazwa).c_str(), w.jezyk->plik.c_str(), miejscaszukania().c_str())
+                               widocznanazwa(nazwa).c_str(), nazwajezyka(*w.jezyk).c_str(), miejscaszukania().c_str())
                          .c_str());
         return;
     }
@@ -39,6 +41,7 @@ void zglosbrak(const std::string &nazwa, const wyborjezyka &w)
     else if (!blad.empty())
         dalej = blad;
     else
+        // TRANSLATORS: the command as this catalogue's users type it.
         dalej = _("jezyki wypisuje: cezar jezyki");
     std::fprintf(stderr, "cezar: %s\ncezar: %s\n",
                  sformatuj(_("nieznany jezyk: %s"), widocznanazwa(nazwa).c_str()).c_str(), dalej.c_str());
@@ -72,7 +75,7 @@ bool wczytajnazwany(const std::string &nazwa, alfabet &a, znalezionyjezyk *znale
         z = plikdlakodowania(pliki, *j, "utf8");
         // Said only where the name chose among files: English has one.
         if (bledyterminalem() && z.nazwa != j->plik)
-            podpowiedz(sformatuj(_("%s: alfabet %s"), j->plik.c_str(), widocznanazwa(z.nazwa).c_str()));
+            podpowiedz(sformatuj(_("%s: alfabet %s"), nazwajezyka(*j).c_str(), widocznanazwa(z.nazwa).c_str()));
     }
     const stanjezyka stan = wczytajalfabet(z.sciezka, a);
     if (stan.odmowa != odmowajezyka::ZADNA) {

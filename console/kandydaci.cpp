@@ -2,6 +2,7 @@
 #include "console/kandydaci.h"
 
 #include "cipher/przeklad.h"
+#include "console/nazwyjezykow.h"
 #include "console/strumienie.h"
 #include "console/widoczne.h"
 #include "language/utf8.h"
@@ -97,7 +98,7 @@ void wypiszodszyfrowania(const std::vector<jezykdolamania> &jezyki, const std::v
             const odczytklucza &c = o.odczyty[r];
             const std::string jeden = (r == 0 ? "" : ", ") + std::to_string(c.klucz) +
                                       (c.cyfry != 0 ? "+" + std::to_string(c.cyfry) : "") + " " +
-                                      widocznanazwa(jezyki[c.jezyk].nazwa);
+                                      widocznanazwa(nazwaodczytu(jezyki[c.jezyk]));
             const std::string dalej = " (+" + std::to_string(o.odczyty.size() - r) + ")";
             if (r > 0 && szerokosc(odczyty) + szerokosc(jeden) + (r + 1 < o.odczyty.size() ? 8 : 0) > wiersz2) {
                 odczyty += dalej;

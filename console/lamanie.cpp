@@ -9,6 +9,7 @@
 #include "console/kandydaci.h"
 #include "console/katalogi.h"
 #include "console/modeljezyka.h"
+#include "console/nazwyjezykow.h"
 #include "console/opisjezyka.h"
 #include "console/probka.h"
 #include "console/schowek.h"
@@ -29,13 +30,6 @@
 
 namespace {
 
-// A language's name by its code, as its files begin.
-std::string nazwakodu(const std::string &kod)
-{
-    const nazwyjezyka *j = jezykkodu(kod);
-    return j != nullptr ? j->plik : kod;
-}
-
 void wypiszocene(const jezykdolamania &j, const wynikjezyka &o, const odpowiedz &odp, bool tabela,
                  bool jezykwybrany)
 {
@@ -48,18 +42,23 @@ void wypiszocene(const jezykdolamania &j, const wynikjezyka &o, const odpowiedz 
         for (std::size_t k = 0; k < udzial.size(); ++k)
             std::fprintf(stderr, "%zu\t%.1f%%\n", k, udzial[k]);
     } else if (tabela) {
-        wypisztabele(stderr, o.odleglosci);
+        // TRANSLATORS: the heading of the table of each key's agreement
+        // with the letter frequencies (-t -m punkty), its two columns
+        // separated by a tab; the menu's own table keeps its heading.
+        std::fputs(_("KLUCZ\tZGODNOSC\n"), stderr);
+        wypiszwierszetabeli(stderr, o.odleglosci);
     }
+    const std::string nazwa = widocznanazwa(nazwaodczytu(j));
     // TRANSLATORS: these lines are kryptoanaliza's answer; the percentages
     // are printed with a point whatever the language.
     if (!jezykwybrany && !o.zmodelu)
-        std::fprintf(stderr, _("jezyk: %s\n"), widocznanazwa(j.nazwa).c_str());
+        std::fprintf(stderr, _("jezyk: %s\n"), nazwa.c_str());
     else if (!jezykwybrany && (odp.drugijezyk.empty() || odp.pewnoscdrugiego < PROGDRUGIEGO))
-        std::fprintf(stderr, _("jezyk: %s (pewnosc %.1f%%)\n"), widocznanazwa(j.nazwa).c_str(), odp.pewnoscjezyka);
+        std::fprintf(stderr, _("jezyk: %s (pewnosc %.1f%%)\n"), nazwa.c_str(), odp.pewnoscjezyka);
     else if (!jezykwybrany)
         // TRANSLATORS: the language named, then the one the decryption
         // does not tell it apart from, each with its probability.
-        std::fprintf(stderr, _("jezyk: %s (pewnosc %.1f%%; albo %s, %.1f%%)\n"), widocznanazwa(j.nazwa).c_str(),
+        std::fprintf(stderr, _("jezyk: %s (pewnosc %.1f%%; albo %s, %.1f%%)\n"), nazwa.c_str(),
                      odp.pewnoscjezyka, nazwakodu(odp.drugijezyk).c_str(), odp.pewnoscdrugiego);
     if (o.zmodelu)
         std::fprintf(stderr, _("klucz: %d (pewnosc %.1f%%)\n"), static_cast<int>(odp.klucz), odp.pewnosc);

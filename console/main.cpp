@@ -49,9 +49,15 @@ int main(int argc, char **argv)
 #endif
     const std::vector<std::string> argumenty(argv + (argc > 0 ? 1 : 0), argv + argc);
     polecenie p;
-    const std::string blad = rozpoznajpolecenie(argumenty, p);
+    std::string pytanie;
+    const std::string blad = rozpoznajpolecenie(argumenty, p, &pytanie);
     if (!blad.empty()) {
-        std::fprintf(stderr, "cezar: %s\ncezar: %s\n", blad.c_str(), _("zob. cezar --help"));
+        std::fprintf(stderr, "cezar: %s\n", blad.c_str());
+        // A person is offered what was likely meant; a script in the C
+        // locale gets the two lines it always got.
+        if (!pytanie.empty() && jezykkomunikatow() != jezykinterfejsu::C)
+            std::fprintf(stderr, "cezar: %s\n", pytanie.c_str());
+        std::fprintf(stderr, "cezar: %s\n", _("zob. cezar --help"));
         return 2;
     }
     const int status = wykonajpolecenie(p);

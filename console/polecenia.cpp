@@ -4,6 +4,7 @@
 #include "console/polecenia.h"
 
 #include "console/opisjezyka.h"
+#include "console/propozycje.h"
 #include "console/tlumaczenie.h"
 #include "console/widoczne.h"
 #include "language/alfabetzargumentu.h"
@@ -11,6 +12,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
 #include <cctype>
 #include <cstddef>
 #include <iterator>
@@ -33,9 +35,10 @@ std::string pomoc()
                "nie ma, albo w miejscu -, standardowe wejscie) i pisza wynik na standardowe\n"
                "wyjscie, zachowujac kazdy bajt, ktory nie jest litera jezyka.\n");
     tekst += "\n";
-    // TRANSLATORS: the command names stay as they are (the English ones
-    // may come first); "klucz: K (pewnosc P%)" and "jezyk: NAZWA (pewnosc
-    // P%)" as this catalogue translates those lines of kryptoanaliza.
+    // TRANSLATORS: the commands as this catalogue's users type them first
+    // (the English names in English), the others after the |; "klucz: K
+    // (pewnosc P%)" and "jezyk: NAZWA (pewnosc P%)" as this catalogue
+    // translates those lines of kryptoanaliza.
     /* xgettext:no-c-format */
     tekst += _("Polecenia (po | ich nazwy angielskie):\n"
                "  szyfruj|encrypt            przesuwa litery o KLUCZ pozycji w alfabecie\n"
@@ -50,8 +53,10 @@ std::string pomoc()
                "  jezyki|languages           wypisuje znalezione jezyki: nazwa, liczba liter,\n"
                "                             kodowanie, katalog, kod i nazwy jezyka\n");
     tekst += "\n";
-    // TRANSLATORS: the options and the values ngramy and punkty stay as
-    // they are (the English long names may come first).
+    // TRANSLATORS: the options as this catalogue's users type them first
+    // (the English long names in English), the others after the |; the
+    // values of -m, ngramy and punkty, are ngrams and frequencies in
+    // English. Commands are named as in the list of commands.
     tekst += _("Opcje (po | ich nazwy angielskie):\n"
                "  -j, --jezyk|--language JEZYK    nazwa pliku jezyka bez .txt\n"
                "                                  (np. polski-utf8) albo kod, nazwa angielska\n"
@@ -89,6 +94,7 @@ std::string pomoc()
     tekst += _("Jezykow szuka sie w dane/ w biezacym katalogu, potem w katalogu ze zmiennej\n"
                "CEZAR_DANE, potem w katalogu danych instalacji; -d zastepuje te kolejnosc.\n");
     tekst += "\n";
+    // TRANSLATORS: kryptoanaliza named as in the list of commands.
     tekst += _("Kod wyjscia: 0 gotowe, 1 blad w trakcie pracy, 2 bledne uzycie,\n"
                "3 kryptoanaliza: nic nie pasuje (odszyfrowanie i tak wypisane).\n"
                "Wiecej: man cezar\n");
@@ -136,28 +142,90 @@ std::vector<std::string> nieprzeczytane(const CLI::App &app)
     return reszta;
 }
 
-std::string nieoczekiwane(const std::vector<std::string> &reszta, bool polecenia)
+bool angielskie()
 {
-    const std::string pierwszy = widocznanazwa(reszta.front());
-    if (pierwszy.size() > 1 && pierwszy[0] == '-')
-        return sformatuj(_("nieznana opcja: %s"), pierwszy.c_str());
-    if (polecenia)
-        return sformatuj(_("nieznane polecenie: %s (polecenia: szyfruj, odszyfruj, kryptoanaliza, jezyki)"),
-                         pierwszy.c_str());
-    return sformatuj(_("nieoczekiwany argument: %s"), pierwszy.c_str());
+    return jezykkomunikatow() == jezykinterfejsu::ANGIELSKI;
 }
+
+// The names offered for a mistyped one, of each thing its names in turn:
+// the English first in an English interface, else the Polish (given first).
+std::vector<std::string> wkolejnosci(const std::vector<std::vector<std::string>> &nazwy)
+{
+    std::vector<std::string> wynik;
+    for (std::vector<std::string> n : nazwy) {
+        if (angielskie() && n.size() > 1)
+            std::rotate(n.begin(), n.begin() + 1, n.end());
+        wynik.insert(wynik.end(), n.begin(), n.end());
+    }
+    return wynik;
+}
+
+// Each method of -m: its Polish and its English name.
+struct nazwymetody {
+    const char *polska;
+    const char *angielska;
+    metodaoceny rodzaj;
+};
+constexpr nazwymetody METODY[] = {
+    {"ngramy", "ngrams", metodaoceny::NGRAMY},
+    {"punkty", "frequencies", metodaoceny::PUNKTY},
+};
 
 // The line as CLI11 reads it: the command named (none before it), whose
 // options come first, then those of the whole line (-d, -h, --version).
 // Messages name the command and each option as they were typed, Polish or
-// English.
+// English. pytanie offers the names closest to a mistyped one.
 struct czytanie {
     const CLI::App &glowna;
     std::vector<const CLI::App *> polecenia;
     const CLI::App *polecenie = nullptr;
     std::string nazwapolecenia{};
     std::map<const CLI::Option *, std::string> pisownie{};
+    std::string &pytanie;
 };
+
+// A command as messages name it where it was not typed: its English name in
+// an English interface, else its Polish one.
+std::string nazwapolecenia(const CLI::App &polecenie)
+{
+    return angielskie() ? polecenie.get_aliases().front() : polecenie.get_name();
+}
+
+std::string nieoczekiwane(czytanie &c, const std::vector<std::string> &reszta, bool polecenia)
+{
+    const std::string pierwszy = widocznanazwa(reszta.front());
+    if (pierwszy.size() > 1 && pierwszy[0] == '-')
+        return sformatuj(_("nieznana opcja: %s"), pierwszy.c_str());
+    if (!polecenia)
+        return sformatuj(_("nieoczekiwany argument: %s"), pierwszy.c_str());
+    std::string lista;
+    std::vector<std::vector<std::string>> nazwy;
+    for (const CLI::App *polecenie : c.polecenia) {
+        lista += (lista.empty() ? "" : ", ") + nazwapolecenia(*polecenie);
+        nazwy.push_back({polecenie->get_name()});
+        for (const std::string &angielska : polecenie->get_aliases())
+            nazwy.back().push_back(angielska);
+    }
+    c.pytanie = zapytajonazwe(reszta.front(), wkolejnosci(nazwy));
+    // TRANSLATORS: the second %s lists the commands, in English in an
+    // English interface.
+    return sformatuj(_("nieznane polecenie: %s (polecenia: %s)"), pierwszy.c_str(), lista.c_str());
+}
+
+// The methods in the interface's spelling, and those closest to the one typed.
+std::string nieznanametoda(czytanie &c, const std::string &podana)
+{
+    std::string lista;
+    std::vector<std::vector<std::string>> nazwy;
+    for (const nazwymetody &m : METODY) {
+        lista += std::string(lista.empty() ? "" : ", ") + (angielskie() ? m.angielska : m.polska);
+        nazwy.push_back({m.polska, m.angielska});
+    }
+    c.pytanie = zapytajonazwe(podana, wkolejnosci(nazwy));
+    // TRANSLATORS: the second %s lists the methods, in English in an
+    // English interface.
+    return sformatuj(_("nieznana metoda: %s (metody: %s)"), widocznanazwa(podana).c_str(), lista.c_str());
+}
 
 // The spelling the option was last typed in (the one whose value counts),
 // else its short name.
@@ -167,11 +235,12 @@ std::string wpisana(const czytanie &c, const CLI::App &app, const std::string &k
     return p != c.pisownie.end() ? p->second : krotka;
 }
 
-// A command of another is named in the language the line's command was typed in.
+// A command of another is named in English in an English interface, else in
+// the language the line's command was typed in.
 std::string nazwawjezyku(const czytanie &c, const CLI::App &polecenie)
 {
-    const bool angielskie = c.polecenie != nullptr && c.nazwapolecenia != c.polecenie->get_name();
-    return angielskie ? polecenie.get_aliases().front() : polecenie.get_name();
+    const bool wpisanepoangielsku = c.polecenie != nullptr && c.nazwapolecenia != c.polecenie->get_name();
+    return wpisanepoangielsku ? polecenie.get_aliases().front() : nazwapolecenia(polecenie);
 }
 
 const CLI::Option *znajdzopcje(const czytanie &c, const std::string &pisownia)
@@ -212,7 +281,7 @@ std::string pisowniaopcji(const czytanie &c, const std::string &argument)
 }
 
 // The unknown option, and the commands that have it when it is theirs.
-std::string nieznanaopcja(const czytanie &c, const std::string &pisownia)
+std::string nieznanaopcja(czytanie &c, const std::string &pisownia)
 {
     std::string ktore;
     int ile = 0;
@@ -228,8 +297,22 @@ std::string nieznanaopcja(const czytanie &c, const std::string &pisownia)
         return sformatuj(tlumaczn("opcje %s podaje sie po poleceniu (ma ja: %s)",
                                   "opcje %s podaje sie po poleceniu (maja ja: %s)", n),
                          nazwa.c_str(), ktore.c_str());
-    if (ile == 0)
+    if (ile == 0) {
+        // A long name mistyped: the long names taken where it stands. Any
+        // one letter is a letter away from every other.
+        if (pisownia.compare(0, 2, "--") == 0) {
+            std::vector<std::vector<std::string>> nazwy;
+            for (const CLI::App *app : {c.polecenie, &c.glowna})
+                if (app != nullptr)
+                    for (const CLI::Option *o : app->get_options()) {
+                        nazwy.emplace_back();
+                        for (const std::string &dluga : o->get_lnames())
+                            nazwy.back().push_back("--" + dluga);
+                    }
+            c.pytanie = zapytajonazwe(pisownia, wkolejnosci(nazwy));
+        }
         return przedrostek(c) + sformatuj(_("nieznana opcja: %s"), nazwa.c_str());
+    }
     // TRANSLATORS: the second %s names the commands that have the option.
     return przedrostek(c) + sformatuj(tlumaczn("nieznana opcja: %s (ma ja: %s)",
                                                "nieznana opcja: %s (maja ja: %s)", n),
@@ -339,9 +422,10 @@ std::string sprawdzlitery(const std::string &litery, alfabet &a)
 
 } // namespace
 
-std::string rozpoznajpolecenie(const std::vector<std::string> &argumenty, polecenie &p)
+namespace {
+
+std::string czytajpolecenie(const std::vector<std::string> &argumenty, polecenie &p, std::string &pytanie)
 {
-    p = polecenie{};
     CLI::App app{"cezar"};
     app.set_help_flag();
     app.allow_extras();
@@ -396,7 +480,7 @@ std::string rozpoznajpolecenie(const std::vector<std::string> &argumenty, polece
         pp.app->add_option("pliki", p.pliki);
     }
 
-    czytanie c{app, {}};
+    czytanie c{app, {}, nullptr, {}, {}, pytanie};
     for (const podpolecenie &pp : podpolecenia)
         c.polecenia.push_back(pp.app);
     std::size_t koniec = 0;
@@ -434,7 +518,7 @@ std::string rozpoznajpolecenie(const std::vector<std::string> &argumenty, polece
         // What the command does not take falls through to the line's own.
         for (const CLI::App *czytajacy : {pp.app, &app})
             if (const auto reszta = nieprzeczytane(*czytajacy); !reszta.empty())
-                return nazwa + ": " + nieoczekiwane(reszta, false);
+                return nazwa + ": " + nieoczekiwane(c, reszta, false);
         if (pp.rodzaj == rodzajpolecenia::JEZYKI) {
             if (!pozniej.empty())
                 return nazwa + ": " + sformatuj(_("nieoczekiwany argument: %s"), widocznanazwa(pozniej.front()).c_str());
@@ -455,11 +539,12 @@ std::string rozpoznajpolecenie(const std::vector<std::string> &argumenty, polece
                 // wrong with its letters.
                 return nazwa + ": " + sformatuj(_("opcja %s: %s"), opcja("-a").c_str(), blad.c_str());
         if (!pp.zkluczem && pp.app->count("-m") > 0) {
-            if (metoda == "punkty")
-                p.metoda = metodaoceny::PUNKTY;
-            else if (metoda != "ngramy")
-                return nazwa + ": " + sformatuj(_("nieznana metoda: %s (metody: ngramy, punkty)"),
-                                                widocznanazwa(metoda).c_str());
+            const nazwymetody *m = std::find_if(std::begin(METODY), std::end(METODY), [&](const nazwymetody &n) {
+                return metoda == n.polska || metoda == n.angielska;
+            });
+            if (m == std::end(METODY))
+                return nazwa + ": " + nieznanametoda(c, metoda);
+            p.metoda = m->rodzaj;
         }
         p.wszystkie = p.wszystkie || p.pokolei;
         if (p.wiersze && (p.wszystkie || p.tabela))
@@ -483,6 +568,18 @@ std::string rozpoznajpolecenie(const std::vector<std::string> &argumenty, polece
         return {};
     }
     if (const auto reszta = nieprzeczytane(app); !reszta.empty())
-        return nieoczekiwane(reszta, true);
+        return nieoczekiwane(c, reszta, true);
     return {};
+}
+
+} // namespace
+
+std::string rozpoznajpolecenie(const std::vector<std::string> &argumenty, polecenie &p, std::string *pytanie)
+{
+    p = polecenie{};
+    std::string propozycja;
+    const std::string blad = czytajpolecenie(argumenty, p, propozycja);
+    if (pytanie != nullptr)
+        *pytanie = blad.empty() ? std::string() : propozycja;
+    return blad;
 }

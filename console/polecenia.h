@@ -29,8 +29,11 @@ struct polecenie {
 };
 
 // Reads the arguments (without the program's name) into p. Returns an empty
-// text, or the message of a usage error (without "cezar: ").
-std::string rozpoznajpolecenie(const std::vector<std::string> &argumenty, polecenie &p);
+// text, or the message of a usage error (without "cezar: "); for a command,
+// a long option or a method mistyped, pytanie (when given) gets the question
+// that offers the names closest to it, else an empty text.
+std::string rozpoznajpolecenie(const std::vector<std::string> &argumenty, polecenie &p,
+                               std::string *pytanie = nullptr);
 
 // A key as the command line takes it: an optional sign and decimal digits
 // that fit 32 bits, nothing else.

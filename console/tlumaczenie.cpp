@@ -145,6 +145,9 @@ namespace {
 // '?'. Set once, by ustawtlumaczenie, as the catalogue itself is.
 locale_t transliteracja = static_cast<locale_t>(nullptr);
 
+// Set once, by ustawtlumaczenie, from the locale and the catalogue found.
+jezykinterfejsu interfejs = jezykinterfejsu::C;
+
 // gettext's lookup in the locale of transliteracja, when there is one: the
 // message is converted, and kept so, the first time it is looked up.
 template <typename F>
@@ -156,6 +159,33 @@ const char *wyszukaj(F f)
     const char *t = f();
     uselocale(dotad);
     return t;
+}
+
+// A locale that scripts set: C, POSIX, or C with a character set (C.UTF-8).
+bool lokalskryptow(const char *lokal)
+{
+    return lokal == nullptr || std::strcmp(lokal, "C") == 0 || std::strcmp(lokal, "POSIX") == 0 ||
+           std::strncmp(lokal, "C.", 2) == 0;
+}
+
+// The language the catalogue in use is in: the Language line of its header,
+// which gettext gives for the empty message (named, not written as "" in
+// the call, where xgettext would take it for a message); "" without a
+// catalogue.
+std::string jezykkatalogu()
+{
+    static const char *const pusty = "";
+    const std::string naglowek = wyszukaj([] { return gettext(pusty); });
+    const std::string pole = "Language: ";
+    for (std::size_t poczatek = 0; poczatek < naglowek.size();) {
+        std::size_t koniec = naglowek.find('\n', poczatek);
+        if (koniec == std::string::npos)
+            koniec = naglowek.size();
+        if (naglowek.compare(poczatek, pole.size(), pole) == 0)
+            return naglowek.substr(poczatek + pole.size(), koniec - poczatek - pole.size());
+        poczatek = koniec + 1;
+    }
+    return {};
 }
 
 } // namespace
@@ -172,7 +202,17 @@ const char *tlumaczn(const char *jeden, const char *wiele, unsigned long n)
     const char *oryginal = n == 1 ? jeden : wiele;
     return t == jeden || t == wiele || zgodneformaty(jeden, t) || zgodneformaty(wiele, t) ? t : oryginal;
 }
+
+jezykinterfejsu jezykkomunikatow()
+{
+    return interfejs;
+}
 #else
+jezykinterfejsu jezykkomunikatow()
+{
+    return jezykinterfejsu::C;
+}
+
 // Built without catalogues: every message is its own text.
 const char *tlumacz(const char *tekst)
 {
@@ -215,6 +255,11 @@ void ustawtlumaczenie()
     const std::string obok = katalogobokprogramu(CEZAR_TLUMACZENIA_OBOK_PROGRAMU);
     bindtextdomain("cezar", obok.empty() ? CEZAR_TLUMACZENIA : obok.c_str());
     textdomain("cezar");
+    if (!lokalskryptow(std::setlocale(LC_MESSAGES, nullptr))) {
+        const std::string jezyk = jezykkatalogu();
+        const bool angielski = jezyk.compare(0, 2, "en") == 0 && (jezyk.size() == 2 || jezyk[2] == '_');
+        interfejs = angielski ? jezykinterfejsu::ANGIELSKI : jezykinterfejsu::POLSKI;
+    }
 #endif
 }
 

@@ -38,6 +38,14 @@ bool zgodneformaty(const char *oryginal, const char *tlumaczenie);
 // bin/, the build's own in a build tree. Numbers stay in the C locale's form.
 void ustawtlumaczenie();
 
+// Whom the messages speak to, as ustawtlumaczenie found it: C where the
+// messages' locale is C or POSIX (a script's, whose output stays as it has
+// always been) or the program has no catalogues; else the language of the
+// catalogue in use, by its header's Language (English for en), or the
+// originals' Polish where there is none. Before ustawtlumaczenie, C.
+enum class jezykinterfejsu { C, POLSKI, ANGIELSKI };
+jezykinterfejsu jezykkomunikatow();
+
 #if defined(__MINGW32__)
 #define CEZAR_FORMAT_PRINTF(n, m) __attribute__((format(__MINGW_PRINTF_FORMAT, n, m)))
 #elif defined(__GNUC__)

@@ -4,6 +4,7 @@
 #include "console/wiersze.h"
 
 #include "console/filtr.h"
+#include "console/nazwyjezykow.h"
 #include "console/schowek.h"
 #include "console/tlumaczenie.h"
 #include "console/widoczne.h"
@@ -65,9 +66,9 @@ void wypiszklucz(const jezykdolamania &j, const wynikjezyka &o, const odpowiedz 
     // and the last part only where they apply.
     std::string opis = sformatuj(_("wiersz %llu: "), static_cast<unsigned long long>(numer));
     if (mowjezyk && o.zmodelu)
-        opis += sformatuj(_("jezyk %s (pewnosc %.1f%%), "), widocznanazwa(j.nazwa).c_str(), odp.pewnoscjezyka);
+        opis += sformatuj(_("jezyk %s (pewnosc %.1f%%), "), widocznanazwa(nazwaodczytu(j)).c_str(), odp.pewnoscjezyka);
     else if (mowjezyk)
-        opis += sformatuj(_("jezyk %s, "), widocznanazwa(j.nazwa).c_str());
+        opis += sformatuj(_("jezyk %s, "), widocznanazwa(nazwaodczytu(j)).c_str());
     opis += sformatuj(_("klucz %d"), static_cast<int>(odp.klucz));
     if (o.zmodelu)
         opis += sformatuj(_(" (pewnosc %.1f%%)"), odp.pewnosc);

@@ -1,6 +1,7 @@
 // Reading a language's name against the files the search finds.
 #include "console/wyborjezyka.h"
 
+#include "console/propozycje.h"
 #include "console/tlumaczenie.h"
 #include "console/widoczne.h"
 #include "language/utf8.h"
@@ -18,8 +19,6 @@
 #endif
 
 namespace {
-
-constexpr std::size_t ILEPODPOWIEDZI = 5;
 
 // The name without the blanks around it and one ".txt" after it, case kept:
 // what a file's name may differ by and still be that file's.
@@ -182,14 +181,6 @@ std::string opispominietych(const std::string &uzyty, const pominiete &p, const 
                   widocznanazwa(p.pelny.utf8 ? zakodujznak(forma) : std::string(1, static_cast<char>(forma)));
     return sformatuj(_("%s nie przesuwa liter: %s (zostaja jak byly); przesuwa je %s"),
                      widocznanazwa(uzyty).c_str(), litery.c_str(), widocznanazwa(pelny).c_str());
-}
-
-std::string pytanieonazwe(const std::vector<std::string> &nazwy)
-{
-    std::string lista;
-    for (const std::string &n : nazwy)
-        lista += (lista.empty() ? "" : ", ") + widocznanazwa(n);
-    return sformatuj(_("czy chodzi o: %s?"), lista.c_str());
 }
 
 bool bledyterminalem()

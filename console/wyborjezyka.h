@@ -60,8 +60,5 @@ std::vector<std::string> podobnejezyki(const std::string &nazwa, bool jezyki, st
 // that it left as they were, and the fuller alphabet that shifts them.
 std::string opispominietych(const std::string &uzyty, const pominiete &p, const std::string &pelny);
 
-// "czy chodzi o: a, b?" for those names.
-std::string pytanieonazwe(const std::vector<std::string> &nazwy);
-
 // Whether standard error is a terminal: someone there reads a hint.
 bool bledyterminalem();

@@ -11,6 +11,11 @@
 void wypisztabele(std::FILE *strumien, const std::vector<std::int64_t> &odleglosci)
 {
     std::fputs("KLUCZ\tZGODNOSC\n", strumien);
+    wypiszwierszetabeli(strumien, odleglosci);
+}
+
+void wypiszwierszetabeli(std::FILE *strumien, const std::vector<std::int64_t> &odleglosci)
+{
     for (std::size_t k = 0; k < odleglosci.size(); ++k)
         std::fprintf(strumien, "%zu\t%" PRId64 "%%\n", k, zgodnosc(odleglosci[k]));
 }

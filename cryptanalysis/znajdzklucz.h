@@ -10,6 +10,9 @@
 // The agreement table of the distances: a header and one row per key.
 void wypisztabele(std::FILE *strumien, const std::vector<std::int64_t> &odleglosci);
 
+// Its rows alone, under a header that the command line translates.
+void wypiszwierszetabeli(std::FILE *strumien, const std::vector<std::int64_t> &odleglosci);
+
 // Prints the agreement table of every key to standard output and returns
 // the key that najblizszyklucz picks.
 std::int32_t znajdzklucz(const std::string &tekst);

@@ -36,7 +36,7 @@ _cezar()
             return
             ;;
         -m | --metoda | --method)
-            COMPREPLY=($(compgen -W "ngramy punkty" -- "$cur"))
+            COMPREPLY=($(compgen -W "ngramy punkty ngrams frequencies" -- "$cur"))
             return
             ;;
     esac

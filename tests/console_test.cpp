@@ -143,6 +143,10 @@ TEST(Polecenia, EnglishNamesAskForWhatThePolishOnesDo)
         {{"kryptoanaliza", "--tabela", "--wszystkie", "--metoda", "punkty"},
          {"break", "--table", "--all", "--method", "punkty"}},
         {{"kryptoanaliza", "--wiersze", "-j", "x", "--", "-t"}, {"crack", "--lines", "--language", "x", "--", "-t"}},
+        // -m's values too; -m ngrams is not the default's absence, which
+        // an unknown method would be refused instead of.
+        {{"kryptoanaliza", "-m", "punkty"}, {"break", "-m", "frequencies"}},
+        {{"kryptoanaliza", "--metoda=ngramy"}, {"crack", "--method=ngrams"}},
         {{"--dane", "d", "jezyki"}, {"--data", "d", "languages"}},
         {{"kryptoanaliza", "--dane=d"}, {"crack", "--data=d"}},
         {{"--dane", "d"}, {"--data", "d"}},
@@ -280,6 +284,44 @@ TEST(Polecenia, UsageErrorsSayWhatIsWrong)
         for (const std::string &a : c.argumenty)
             linia += " " + widocznanazwa(a);
         EXPECT_EQ(rozpoznaj(c.argumenty, p), c.blad) << linia;
+    }
+}
+
+// A command, a long option or a method mistyped is offered the names
+// closest to it, by the rule the language names follow; an option's names
+// those it could be where it stands. One letter is a letter from any other,
+// and a name known elsewhere is named by the message itself.
+TEST(Polecenia, AMistypedNameIsOfferedTheClosest)
+{
+    const struct {
+        std::vector<std::string> argumenty;
+        std::string pytanie;
+    } przypadki[] = {
+        {{"crak"}, "czy chodzi o: crack?"},
+        {{"rozszyfruj"}, "czy chodzi o: odszyfruj?"},
+        {{"Szyfruj"}, "czy chodzi o: szyfruj?"},
+        {{"j\xC4\x99zyki"}, "czy chodzi o: jezyki?"},
+        {{"plik.c"}, ""},
+        {{"kryptoanaliza", "--tabel"}, "czy chodzi o: --tabela, --table?"},
+        {{"break", "--metod=punkty"}, "czy chodzi o: --metoda, --method?"},
+        {{"szyfruj", "--dat", "d"}, "czy chodzi o: --data?"},
+        {{"--vesion"}, "czy chodzi o: --version?"},
+        {{"--tabel", "kryptoanaliza"}, ""},
+        {{"szyfruj", "-j", "polski", "-k", "1", "--tabela"}, ""},
+        {{"kryptoanaliza", "-x"}, ""},
+        {{"kryptoanaliza", "-m", "frequency"}, "czy chodzi o: frequencies?"},
+        {{"kryptoanaliza", "-m", "ngram"}, "czy chodzi o: ngramy, ngrams?"},
+        {{"kryptoanaliza", "-m", "slownik"}, ""},
+        // No question without a mistake.
+        {{"kryptoanaliza", "-m", "punkty"}, ""},
+    };
+    for (const auto &c : przypadki) {
+        polecenie p;
+        std::string linia, pytanie = "?";
+        for (const std::string &a : c.argumenty)
+            linia += " " + widocznanazwa(a);
+        rozpoznajpolecenie(c.argumenty, p, &pytanie);
+        EXPECT_EQ(pytanie, c.pytanie) << linia;
     }
 }
 

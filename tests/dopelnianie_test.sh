@@ -32,8 +32,9 @@ lamania="--alfabet --all --alphabet --dane --data --help --jezyk --language --li
 sprawdz "$lamania" kryptoanaliza -
 sprawdz "$lamania" break -
 sprawdz "--language --lines " crack --l
-sprawdz "ngramy punkty " kryptoanaliza -m ""
-sprawdz "ngramy punkty " crack --method ""
+sprawdz "frequencies ngrams ngramy punkty " kryptoanaliza -m ""
+sprawdz "frequencies ngrams ngramy punkty " crack --method ""
+sprawdz "ngrams ngramy " break -m ng
 sprawdz "abc abc_crlf angielski " szyfruj -j a
 sprawdz "abc abc_crlf angielski " -d dane odszyfruj --jezyk a
 # The codes and names of the languages of the files found.
