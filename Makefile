@@ -1,6 +1,9 @@
 # The two everyday commands: `make run` builds cezar and starts it in this
 # folder, where dane/ is; `make test` builds with the tests and runs them.
 # Build output goes to stderr, so the program's standard output stays its own.
+# Each target first installs the Debian packages it needs that the machine
+# lacks (tools/zaleznosci.sh, silent when none is); ZALEZNOSCI=true skips
+# that, on a machine whose packages come from elsewhere.
 
 BUILD ?= build
 DEB_BUILD ?= build-deb
@@ -8,21 +11,27 @@ ASAN_BUILD ?= build-asan
 MINGW_BUILD ?= build-mingw
 STRONA_BUILD ?= build-strona
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
+ZALEZNOSCI ?= tools/zaleznosci.sh
 
 .PHONY: run test test-asan bench fuzz windows deb strona test-strony po jezyki trafnosc clean
 MAKEFLAGS += --no-print-directory
 
+# The whole default build, as a user gets it: the program, its message
+# catalogues and the compact models beside dane/.
 run:
+	@$(ZALEZNOSCI) run
 	@cmake -S . -B $(BUILD) --log-level=WARNING >&2
-	@cmake --build $(BUILD) --target cezar -j $(JOBS) >&2
+	@cmake --build $(BUILD) -j $(JOBS) >&2
 	@./$(BUILD)/console/cezar
 
 test:
+	@$(ZALEZNOSCI) test
 	@cmake -S . -B $(BUILD) -DBUILD_TESTING=ON -DCEZAR_WERROR=ON
 	@cmake --build $(BUILD) -j $(JOBS)
 	@ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
 test-asan:
+	@$(ZALEZNOSCI) test
 	@cmake -S . -B $(ASAN_BUILD) -DBUILD_TESTING=ON -DCEZAR_WERROR=ON -DCEZAR_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
 	@cmake --build $(ASAN_BUILD) -j $(JOBS)
 	@ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS)
@@ -34,6 +43,7 @@ test-asan:
 # the first; BENCH_CPU=N pins the scripts' runs to core N. The scripts run an
 # installed cezar, as users do, with its data and compact models beside it.
 bench:
+	@$(ZALEZNOSCI) bench
 	@cmake -S . -B $(BUILD) -DCEZAR_BENCH=ON --log-level=WARNING >&2
 	@cmake --build $(BUILD) -j $(JOBS) >&2
 	@cmake --install $(BUILD) --prefix $(abspath $(BUILD))/bench-instalacja >/dev/null
@@ -47,6 +57,7 @@ bench:
 # The libFuzzer targets, each run for FUZZ_SECONDS twice (fixed seed, random).
 FUZZ_SECONDS ?= 30
 fuzz:
+	@$(ZALEZNOSCI) fuzz
 	@fuzz/uruchom.sh $(FUZZ_SECONDS)
 
 # The page cezar.html: the libraries compiled to WebAssembly by Debian's
@@ -56,6 +67,7 @@ fuzz:
 EMCMAKE := $(shell command -v emcmake 2>/dev/null)
 EMSDK_ENV = NODE_PATH=/usr/share/nodejs$${NODE_PATH:+:$$NODE_PATH}
 strona:
+	@$(ZALEZNOSCI) strona
 	@$(EMSDK_ENV) emcmake cmake -S . -B $(STRONA_BUILD) -DCEZAR_WERROR=ON --log-level=WARNING >&2
 	@$(EMSDK_ENV) cmake --build $(STRONA_BUILD) -j $(JOBS) >&2
 	@ls -l $(abspath $(STRONA_BUILD))/strona/cezar.html
@@ -64,6 +76,7 @@ strona:
 # puppeteer-core from npm (strona/test/), against cezar built in $(BUILD);
 # screenshots and the benchmark's figures land in $(STRONA_BUILD).
 test-strony: strona
+	@$(ZALEZNOSCI) test-strony
 	@cmake -S . -B $(BUILD) --log-level=WARNING >&2
 	@cmake --build $(BUILD) --target cezar -j $(JOBS) >&2
 	@mkdir -p $(STRONA_BUILD)/npm
@@ -75,6 +88,7 @@ test-strony: strona
 # The Debian package cezar_VERSION_ARCH.deb, built with Debian's own
 # hardening flags and checked with lintian.
 deb: $(if $(EMCMAKE),strona)
+	@$(ZALEZNOSCI) deb
 	@CXXFLAGS="$$(dpkg-buildflags --get CXXFLAGS) $$(dpkg-buildflags --get CPPFLAGS)" \
 	  LDFLAGS="$$(dpkg-buildflags --get LDFLAGS)" \
 	  cmake -S . -B $(DEB_BUILD) -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \
@@ -92,6 +106,7 @@ WINE ?= $(firstword $(wildcard /usr/lib/wine/wine64) $(shell command -v wine64 2
 # maker under wine) so that parallel runs do not race to create it.
 WINDOWS_ENV = WINEPREFIX=$(abspath $(MINGW_BUILD))/wine WINEDEBUG=-all
 windows: $(if $(EMCMAKE),strona)
+	@$(ZALEZNOSCI) windows
 	@cmake -S . -B $(MINGW_BUILD) -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake \
 	  -DBUILD_TESTING=ON -DCEZAR_WERROR=ON -DCEZAR_STRONA=$(abspath $(STRONA_BUILD))/strona/cezar.html $(if $(WINE),-DCMAKE_CROSSCOMPILING_EMULATOR=$(WINE)) --log-level=WARNING
 	@$(if $(WINE),$(WINDOWS_ENV) $(WINE) wineboot -i >/dev/null 2>&1,true)

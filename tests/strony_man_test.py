@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
-"""The English manual page (docs/cezar.1, mdoc) and the Polish one
-(docs/cezar.pl.1, man(7)) say the same: the same sections in the same order,
-the same options, environment variables and exit statuses in their lists,
-and the same example command lines. Usage: strony_man_test.py DOCS."""
+"""The English manual page (docs/cezar.1) and the Polish one (docs/cezar.pl.1),
+both in man(7), say the same: the same sections in the same order, the same
+options, environment variables and exit statuses in their lists, and the
+same example command lines. Usage: strony_man_test.py DOCS."""
 
 import re
 import sys
@@ -11,39 +11,23 @@ import unittest
 DOCS = None
 
 # The Polish page's sections, by the English names of the same order.
-SEKCJE = {"NAME": "NAZWA", "SYNOPSIS": "SKŁADNIA", "DESCRIPTION": "OPIS", "OPTIONS": "OPCJE",
-          "THE MENU": "MENU", "LANGUAGE FILES": "PLIKI JĘZYKÓW", "ENVIRONMENT": "ŚRODOWISKO",
-          "FILES": "PLIKI", "EXIT STATUS": "KOD WYJŚCIA", "EXAMPLES": "PRZYKŁADY", "SEE ALSO": "ZOBACZ TEŻ"}
+SEKCJE = {"NAME": "NAZWA", "SYNOPSIS": "SKŁADNIA", "DESCRIPTION": "OPIS", "EXAMPLES": "PRZYKŁADY",
+          "COMMANDS": "POLECENIA", "OPTIONS": "OPCJE", "THE MENU": "MENU",
+          "HOW THE KEY IS FOUND": "JAK ZNAJDOWANY JEST KLUCZ", "LANGUAGE FILES": "PLIKI JĘZYKÓW",
+          "ENVIRONMENT": "ŚRODOWISKO", "FILES": "PLIKI", "EXIT STATUS": "KOD WYJŚCIA",
+          "SEE ALSO": "ZOBACZ TEŻ"}
 
 
-def sekcje(tekst, makro):
+def sekcje(tekst):
     """The page's sections: name -> its lines."""
     wynik, nazwa = {}, None
     for wiersz in tekst.splitlines():
-        if wiersz.startswith(makro + " "):
-            nazwa = wiersz[len(makro) + 1:].strip('"')
+        if wiersz.startswith(".SH "):
+            nazwa = wiersz[4:].strip('"')
             wynik[nazwa] = []
         elif nazwa is not None:
             wynik[nazwa].append(wiersz)
     return wynik
-
-
-def hasla_mdoc(wiersze):
-    """The tags of a list's .It lines: each option (Fl x is -x, Fl \\-xyz is
-    --xyz), variable (Ev) and number."""
-    hasla = set()
-    for w in wiersze:
-        if not w.startswith(".It "):
-            continue
-        slowa = w[4:].replace("\\-", "-").split()
-        for i, slowo in enumerate(slowa):
-            if slowo.isdigit():
-                hasla.add(slowo)
-            elif i > 0 and slowa[i - 1] == "Fl":
-                hasla.add("-" + slowo)
-            elif slowo.isupper() and slowo not in ("Fl", "Ev", "Ar"):
-                hasla.add(slowo)
-    return hasla
 
 
 def hasla_man(wiersze):
@@ -66,17 +50,18 @@ class StronyMan(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
         with open(DOCS + "/cezar.1", encoding="utf-8") as f:
-            cls.en = sekcje(f.read(), ".Sh")
+            cls.en = sekcje(f.read())
         with open(DOCS + "/cezar.pl.1", encoding="utf-8") as f:
-            cls.pl = sekcje(f.read(), ".SH")
+            cls.pl = sekcje(f.read())
 
     def test_the_sections_are_the_same_in_the_same_order(self):
         self.assertEqual([SEKCJE.get(n, n) for n in self.en], list(self.pl))
+        self.assertEqual(list(self.en)[:4], ["NAME", "SYNOPSIS", "DESCRIPTION", "EXAMPLES"])
 
     def test_the_lists_name_the_same_options_variables_and_statuses(self):
         for en, pl in [("OPTIONS", "OPCJE"), ("ENVIRONMENT", "ŚRODOWISKO"), ("EXIT STATUS", "KOD WYJŚCIA")]:
             with self.subTest(section=en):
-                angielskie = hasla_mdoc(self.en[en])
+                angielskie = hasla_man(self.en[en])
                 self.assertTrue(angielskie)
                 self.assertEqual(angielskie, hasla_man(self.pl[pl]))
 
