@@ -78,7 +78,8 @@ strona:
 test-strony: strona
 	@$(ZALEZNOSCI) test-strony
 	@cmake -S . -B $(BUILD) --log-level=WARNING >&2
-	@cmake --build $(BUILD) --target cezar -j $(JOBS) >&2
+	@# The whole default build: the comparisons need the catalogues too.
+	@cmake --build $(BUILD) -j $(JOBS) >&2
 	@mkdir -p $(STRONA_BUILD)/npm
 	@cp strona/test/package.json strona/test/package-lock.json $(STRONA_BUILD)/npm/
 	@cd $(STRONA_BUILD)/npm && npm ci --no-audit --no-fund --loglevel=error >&2

@@ -176,10 +176,22 @@ async function zlam(z) {
   return odp;
 }
 
+// The alphabet that fits the text's letters, by the engine, for an alphabet
+// whose texts are UTF-8: those of a code page get none.
+function dopasuj(z) {
+  if (kodowanie(z.alfabet) !== "utf-8")
+    return null;
+  const bajty = bajtytekstu(z, "utf-8");
+  if (bajty === null)
+    return {beztekstu: true};
+  return silnik.dopasuj(z.alfabet, bajty);
+}
+
 const zadania = {
   uruchom: z => uruchom(z.dane),
   przelicz,
   zlam,
+  dopasuj,
   alfabet: z => silnik.ustawalfabet(new TextEncoder().encode(z.litery)),
 };
 

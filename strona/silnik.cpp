@@ -1,9 +1,10 @@
-// The page's engine in WebAssembly: the libraries' cipher, letter counts and
-// key search for the page's Web Worker (embind), over the language and model
-// files that the page writes into the in-memory file system under /dane/.
-// An adapter: the alphabets and models are paired by cryptanalysis/dobor.h,
-// the sample is probka.h's, the answer and the list odpowiedz.h's, as the
-// command line's are; this file only reads the files and hands them over.
+// The page's engine in WebAssembly: the libraries' cipher, letter counts,
+// key search and the alphabet that fits a text, for the page's Web Worker
+// (embind), over the language and model files that the page writes into the
+// in-memory file system under /dane/. An adapter: the alphabets and models
+// are paired by cryptanalysis/dobor.h, the sample is probka.h's, the answer
+// and the list odpowiedz.h's, as the command line's are, the fit
+// language/dopasowanie.h's; this file only reads the files and hands them over.
 #include "cipher/przeklad.h"
 #include "cipher/szyfr.h"
 #include "cryptanalysis/dobor.h"
@@ -17,9 +18,11 @@
 #include "cryptanalysis/odpowiedz.h"
 #include "cryptanalysis/probka.h"
 #include "language/alfabetzargumentu.h"
+#include "language/dopasowanie.h"
 #include "language/jezyk.h"
 #include "language/litery.h"
 #include "language/nazwy.h"
+#include "language/pominiete.h"
 
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
@@ -285,6 +288,56 @@ val policz(const std::string &nazwa, const std::string &tekst)
     return wynik;
 }
 
+// Whether the page gives an alphabet's texts as UTF-8: a UTF-8 one, or one
+// of ASCII letters; one of a code page gets them in its code page.
+bool wutf8(const alfabet &a)
+{
+    if (a.utf8)
+        return true;
+    for (int i = 0; i < a.ile; ++i)
+        if (a.male[i] >= 0x80 || a.duze[i] >= 0x80)
+            return false;
+    return true;
+}
+
+// The alphabet that fits the letters of the text (UTF-8): of the shipped
+// alphabets of a language whose texts are UTF-8, the one that leaves the
+// fewest as they are; the one chosen now while it leaves no more. With the
+// letters that the one chosen leaves and that one shifts (as the command
+// line's hint names them), and how many letters each leaves. null for an
+// alphabet of a code page, whose texts are not the page's UTF-8.
+val dopasuj(const std::string &biezacy, const std::string &tekst)
+{
+    if (!znany(biezacy) || !wutf8(alfabety[biezacy]))
+        return val::null();
+    std::vector<std::string> nazwy;
+    std::vector<const alfabet *> kandydaci;
+    for (const std::string &n : kolejnoscdopasowania(jezyki))
+        if (wutf8(alfabety[n])) {
+            nazwy.push_back(n);
+            kandydaci.push_back(&alfabety[n]);
+        }
+    const alfabet &a = alfabety[biezacy];
+    const dopasowanie d = dopasujalfabet(kandydaci, a, tekst);
+    val wynik = val::object();
+    wynik.set("liter", static_cast<double>(d.liter));
+    wynik.set("pominietychbiezacego", static_cast<double>(d.pominietychbiezacego));
+    val formy = val::array();
+    if (kandydaci.empty() || d.pominietychbiezacego <= d.pominietych) {
+        wynik.set("alfabet", biezacy);
+        wynik.set("pominietych", static_cast<double>(d.pominietychbiezacego));
+    } else {
+        wynik.set("alfabet", nazwy[d.wybrany]);
+        wynik.set("pominietych", static_cast<double>(d.pominietych));
+        pominiete p = zacznijpominiete(a, *kandydaci[d.wybrany]);
+        dodajpominiete(p, tekst.data(), tekst.size());
+        for (const std::uint32_t f : p.formy)
+            formy.call<void>("push", f);
+    }
+    wynik.set("pominiete", formy);
+    return wynik;
+}
+
 // One reading of the list as val: the alphabet's and the reading's names,
 // the key and the digits' shift.
 val odczytjakoval(const std::vector<jezykdolamania> &lista, const odczytklucza &r)
@@ -412,4 +465,5 @@ EMSCRIPTEN_BINDINGS(cezar)
     emscripten::function("szyfruj", &przesun);
     emscripten::function("policz", &policz);
     emscripten::function("zlam", &zlam);
+    emscripten::function("dopasuj", &dopasuj);
 }

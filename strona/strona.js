@@ -1,6 +1,7 @@
 // The page: the controls, the live result, the charts and the key search's
 // answer. The engine runs in a Web Worker made from the page's own text (a
-// Blob URL, so that it works from file:// as from a server).
+// Blob URL, so that it works from file:// as from a server). What the page
+// shows of the breaking is the engine's: no threshold or score is made here.
 "use strict";
 
 const WLASNY = "alfabet -a";
@@ -12,6 +13,8 @@ const POKAZANE = 100000;
 const DUZY = 1000000;
 // Characters of each key's text in the list.
 const PODGLAD = 90;
+// Decryptions listed before "Show all".
+const PIERWSZE = 10;
 const PROBKI = {
   pl: ["Litwo! Ojczyzno moja! ty jesteś jak zdrowie. Ile cię trzeba cenić, ten tylko się dowie, kto cię stracił.", "polski-utf8"],
   en: ["It was the best of times, it was the worst of times, it was the age of wisdom, it was the age of foolishness.", "angielski"],
@@ -30,6 +33,9 @@ const stan = {
   wyslana: null,     // the version the worker holds
   odpowiedz: null,   // the key search's last answer
   trwa: false, czeka: false, policz: true,
+  wybranyrecznie: false, // the alphabet is the user's choice: the page picks none
+  dopasowanie: null, // what the page says of the alphabet and the text's letters
+  wszystkie: false,  // every decryption listed, not the first few
 };
 
 // The worker and its answers, by request.
@@ -41,7 +47,7 @@ praca.onmessage = z => {
   const o = oczekujace.get(id);
   oczekujace.delete(id);
   if (blad !== undefined) {
-    pokazstan(t("bladpracy", blad), true);
+    pokazstan(() => t("bladpracy", blad), true);
     o.odrzuc(new Error(blad));
   } else {
     o.spelnij(wynik);
@@ -79,7 +85,8 @@ function ustawtekst(tekst) {
   stan.plik = null;
   stan.duzy = tekst.length > DUZY ? tekst : null;
   pokaztekst(tekst, stan.duzy !== null);
-  $("uwagatekstu").textContent = stan.duzy !== null ? t("duzy", liczba(POKAZANE), liczba(tekst.length)) : "";
+  const dlugosc = tekst.length;
+  napisz($("uwagatekstu"), stan.duzy !== null ? () => t("duzy", liczba(POKAZANE), liczba(dlugosc)) : null);
   zmientekst();
 }
 
@@ -91,7 +98,8 @@ function ustawbajty(bajty, etykieta) {
   stan.plik = {bajty, etykieta};
   const tekst = new TextDecoder(etykieta).decode(bajty);
   pokaztekst(tekst, true);
-  $("uwagatekstu").textContent = tekst.length > POKAZANE ? t("duzy", liczba(POKAZANE), liczba(tekst.length)) : "";
+  const dlugosc = tekst.length;
+  napisz($("uwagatekstu"), dlugosc > POKAZANE ? () => t("duzy", liczba(POKAZANE), liczba(dlugosc)) : null);
   zmientekst();
 }
 
@@ -103,20 +111,13 @@ function pokaztekst(tekst, tylkodoczytania) {
 }
 
 // A text changed: an answer of the key search belongs to the text it was
-// given, so it goes with it.
+// given, so it goes with it; the alphabet is checked against its letters.
 function zmientekst() {
   ++stan.wersja;
   stan.odpowiedz = null;
-  $("odpowiedz").textContent = "";
-  $("czaslamania").textContent = "";
-  $("pewnosci").hidden = true;
-  $("listy").hidden = true;
+  pokazodpowiedz(null);
   odswiez(true);
-}
-
-function pokazstan(tekst, blad) {
-  $("stan").textContent = tekst;
-  $("stan").classList.toggle("blad", Boolean(blad));
+  dopasujalfabet();
 }
 
 // The letter forms of an alphabet as characters, in its encoding.
@@ -142,6 +143,34 @@ function wstecz() {
 }
 function reszta(k, n) {
   return n > 0 ? ((k % n) + n) % n : 0;
+}
+
+// ---- words that follow the page's language ----
+
+// The texts set while the page runs, each element's as a function: switching
+// the page's language calls every one anew, so that no line stays in the
+// other language until the next action.
+const napisy = new Map();
+function napisz(e, f) {
+  if (f)
+    napisy.set(e, f);
+  else
+    napisy.delete(e);
+  e.textContent = f ? f() : "";
+}
+
+function pokazstan(f, blad) {
+  napisz($("stan"), f);
+  $("stan").classList.toggle("blad", Boolean(blad));
+}
+
+// An alphabet's name for people: with its language's name when it has one
+// of its own ("polski-utf8 (Polish)"); the one typed is "your alphabet".
+function nazwazjezykiem(nazwa) {
+  if (nazwa === WLASNY)
+    return t("twojalfabet");
+  const jezyk = NAZWYJEZYKOW[jezykstrony][nazwa.split("-")[0]];
+  return jezyk && jezyk.toLowerCase() !== nazwa.toLowerCase() ? `${nazwa} (${jezyk})` : nazwa;
 }
 
 // ---- the live result ----
@@ -176,8 +205,9 @@ async function przelicz() {
       stan.wyniktekst = odp.tekst;
       stan.wynikcaly = odp.caly;
       $("wynik").value = odp.tekst;
-      $("uwagawyniku").textContent = (odp.caly ? "" : t("obciety", liczba(POKAZANE), liczba(odp.bajty.length)) + " ") +
-        t("czasszyfru", liczba(odp.bajty.length), odp.ms.toFixed(1));
+      const bajtow = odp.bajty.length, ms = odp.ms.toFixed(1), caly = odp.caly;
+      napisz($("uwagawyniku"), () => (caly ? "" : t("obciety", liczba(POKAZANE), liczba(bajtow)) + " ") +
+        t("czasszyfru", liczba(bajtow), ms));
       if (odp.liczby)
         stan.liczby = odp.liczby;
     }
@@ -190,16 +220,20 @@ async function przelicz() {
     przelicz();
 }
 
-// The distance's key: the result is the text decrypted with it.
+// The key the result is the text decrypted with.
 function kluczodleglosci(n) {
   return wstecz() ? reszta(klucz(), n) : reszta(-reszta(klucz(), n), n);
 }
 
+// The two charts of the letter frequencies, in the words of what the user
+// does: in Encrypt mode the chosen key's result and every key's, in
+// Decrypt mode the text decrypted with each.
 function rysujczestosci() {
   const o = opis();
   if (!o || !stan.liczby || stan.liczby.ile.length !== o.ile)
     return;
   const n = o.ile;
+  const k = reszta(klucz(), n);
   const d = kluczodleglosci(n);
   const ile = stan.liczby.ile;
   const razem = ile.reduce((a, b) => a + b, 0);
@@ -207,35 +241,35 @@ function rysujczestosci() {
   const wyniku = [];
   for (let i = 0; i < n; ++i)
     wyniku.push(razem > 0 ? (100 * ile[(i + d) % n]) / razem : 0);
-  const litery = znaki(o, o.male);
-  const odleglosci = stan.liczby.odleglosci;
-  const zgodnosci = stan.liczby.zgodnosci;
-  let podpis = razem > 0 ? t("podpisliter", liczba(odleglosci[d]), zgodnosci[d]) : t("podpisliterpusty");
-  if (!wstecz())
-    podpis += " " + t("rownowaznik", klucz(), d);
+  // The engine's agreement of the text decrypted with each key, shown by
+  // the user's key: in Encrypt mode key j's result is the text decrypted
+  // with -j. Below 0% it is nothing alike all the same.
+  const zgodnosci = stan.liczby.zgodnosci.map(z => Math.max(z, 0));
+  const pokluczu = wstecz() ? zgodnosci : zgodnosci.map((_, j) => zgodnosci[reszta(-j, n)]);
+  const najlepszy = wstecz() ? stan.liczby.najblizszy : reszta(-stan.liczby.najblizszy, n);
+  const podpis = razem === 0 ? t("podpisliterpusty") :
+    wstecz() ? t("podpisliterodszyfr", klucz(), pokluczu[k]) : t("podpisliterszyfr", klucz(), tn("miejsca", k, k), pokluczu[k]);
   rysujslupki($("wykresliter"), {
-    tytul: t("wykresliter", nazwaalfabetu(alfabet())),
+    tytul: t("wykresliter", nazwazjezykiem(alfabet())),
     opis: podpis,
-    etykiety: litery, jednostka: "%", wyroznij: -1,
+    etykiety: znaki(o, o.male), jednostka: "%", wyroznij: -1,
     serie: [{nazwa: t("seriewag"), klasa: "wagi", wartosci: o.punkty.map(p => p / 100)},
             {nazwa: t("serietekstu"), klasa: "tekstu", wartosci: wyniku}],
   });
   $("podpisliter").textContent = podpis;
+  const podpis2 = t(wstecz() ? "podpiszgodnosciodszyfr" : "podpiszgodnosciszyfr", klucz(), pokluczu[k],
+                    pokluczu[najlepszy], najlepszy);
   rysujslupki($("wykresodleglosci"), {
-    tytul: t("wykresodleglosci"),
-    opis: t("podpisodleglosci", d, zgodnosci[d], stan.liczby.najblizszy),
-    etykiety: zgodnosci.map((_, k) => String(k)), jednostka: "%", gorna: 100, wyroznij: d, znacznik: "▲",
-    serie: [{nazwa: "", klasa: "zgodnosc", wartosci: zgodnosci.map(z => Math.max(z, 0)),
-             klasy: zgodnosci.map((_, k) => (k === d ? "wybrany" : k === stan.liczby.najblizszy ? "najlepszy" : ""))}],
+    tytul: t(wstecz() ? "wykreszgodnosciodszyfr" : "wykreszgodnosciszyfr"),
+    opis: podpis2,
+    etykiety: pokluczu.map((_, j) => String(j)), jednostka: "%", gorna: 100, wyroznij: k, znacznik: "▲",
+    serie: [{nazwa: "", klasa: "zgodnosc", wartosci: pokluczu,
+             klasy: pokluczu.map((_, j) => (j === k ? "wybrany" : j === najlepszy ? "najlepszy" : ""))}],
   });
-  $("podpisodleglosci").textContent = t("podpisodleglosci", d, zgodnosci[d], stan.liczby.najblizszy);
+  $("podpisodleglosci").textContent = podpis2;
 }
 
 // ---- the alphabet and the key ----
-
-function nazwaalfabetu(nazwa) {
-  return nazwa === WLASNY ? t(WLASNY) : nazwa;
-}
 
 function etykietajezyka(o) {
   const kodowanie = o.utf8 ? "UTF-8" : o.kodowanie === "utf-8" ? "ASCII" : o.kodowanie;
@@ -263,12 +297,75 @@ function ustawsuwak() {
   $("suwak").setAttribute("aria-label", t("suwak", Math.max(n - 1, 0)));
 }
 
+// Everything that follows the alphabet in the list, whoever chose it.
 function zmienalfabet() {
   $("wlasnypole").hidden = alfabet() !== WLASNY;
   if (alfabet() === WLASNY && !stan.opisy[WLASNY])
     zmienwlasny();
   ustawsuwak();
   odswiez(true);
+  dopasujalfabet();
+}
+
+// The alphabet the user chose: the page picks none for them from now on.
+function wybierzalfabet(nazwa) {
+  stan.wybranyrecznie = true;
+  pokazdopasowanie(null);
+  if (nazwa !== undefined)
+    $("alfabet").value = nazwa;
+  zmienalfabet();
+}
+
+// The engine's word on the alphabet and the text's letters: while the
+// user has chosen none, the alphabet that shifts them all is taken; once
+// they have, the letters theirs leaves as they are are named, as the
+// command line names them, with the alphabet that shifts them.
+async function dopasujalfabet() {
+  const nazwa = alfabet();
+  if (!opis() || nazwa === WLASNY)
+    return pokazdopasowanie(null);
+  const wersja = stan.wersja;
+  const zapytanie = () => Object.assign(dotekstu(), {alfabet: nazwa});
+  let odp = await zapytaj("dopasuj", zapytanie());
+  if (odp && odp.beztekstu && stan.wersja === wersja) {
+    stan.wyslana = null;
+    odp = await zapytaj("dopasuj", zapytanie());
+  }
+  // A newer text or alphabet has its own request.
+  if (stan.wersja !== wersja || alfabet() !== nazwa)
+    return;
+  if (!odp || odp.beztekstu || odp.alfabet === nazwa || !stan.opisy[odp.alfabet]) {
+    if (stan.wybranyrecznie || !stan.dopasowanie || stan.dopasowanie.dobrany !== nazwa)
+      pokazdopasowanie(null);
+    return;
+  }
+  if (!stan.wybranyrecznie) {
+    $("alfabet").value = odp.alfabet;
+    zmienalfabet();
+    pokazdopasowanie({dobrany: odp.alfabet, wszystkie: odp.pominietych === 0});
+  } else if (odp.pominiete.length) {
+    pokazdopasowanie({uzyty: nazwa, lepszy: odp.alfabet, pominiete: odp.pominiete});
+  } else {
+    pokazdopasowanie(null);
+  }
+}
+
+function pokazdopasowanie(d) {
+  stan.dopasowanie = d;
+  const uwaga = $("uwagaalfabetu"), przycisk = $("uzyjalfabetu");
+  $("dopasowanie").classList.toggle("ostrzezenie", Boolean(d && d.lepszy));
+  przycisk.hidden = !(d && d.lepszy);
+  if (!d) {
+    napisz(uwaga, null);
+    napisz(przycisk, null);
+  } else if (d.dobrany) {
+    napisz(uwaga, () => t(d.wszystkie ? "dobrany" : "dobranyczesc", d.dobrany));
+    napisz(przycisk, null);
+  } else {
+    const litery = d.pominiete.map(f => String.fromCodePoint(f)).join(", ");
+    napisz(uwaga, () => t("%s nie przesuwa liter: %s (zostaja jak byly); przesuwa je %s", d.uzyty, litery, d.lepszy));
+    napisz(przycisk, () => t("uzyj", d.lepszy));
+  }
 }
 
 async function zmienwlasny() {
@@ -276,10 +373,10 @@ async function zmienwlasny() {
   const o = await zapytaj("alfabet", {litery});
   if (o.blad !== undefined) {
     delete stan.opisy[WLASNY];
-    $("bladalfabetu").textContent = opisbledu(o);
+    napisz($("bladalfabetu"), () => opisbledu(o));
     return;
   }
-  $("bladalfabetu").textContent = "";
+  napisz($("bladalfabetu"), null);
   stan.opisy[WLASNY] = Object.assign({nazwa: WLASNY, kodowanie: "utf-8"}, o);
   ustawsuwak();
   odswiez(true);
@@ -328,7 +425,8 @@ async function zlam() {
     return;
   $("zlam").disabled = true;
   stan.odpowiedz = null;
-  $("odpowiedz").textContent = t("liczy");
+  stan.wszystkie = false;
+  pokazliczenie();
   // The answer is shown only while the text is the one it was asked for:
   // a text changed meanwhile drops it, and what it would set.
   const wersja = stan.wersja;
@@ -342,10 +440,12 @@ async function zlam() {
     }
     if (!aktualna())
       return;
-    // The answer first, then, on a long text, the list of every key.
+    // The answer first, then, on a long text, the list of every key. When
+    // nothing fits, the user's alphabet and key stay: the best guess is
+    // theirs to try.
     stan.odpowiedz = odp;
     pokazodpowiedz(odp);
-    if (odp.jest)
+    if (odp.jest && odp.pasuje)
       wez(odp.alfabet, odp.klucz);
     if (odp.jest && !odp.zlista) {
       const pelna = await zapytaj("zlam", zapytanie(true));
@@ -356,13 +456,16 @@ async function zlam() {
     }
   } finally {
     $("zlam").disabled = false;
+    if (stan.odpowiedz === null && aktualna())
+      pokazodpowiedz(null);
   }
 }
 
-// The answer's lines as `cezar kryptoanaliza` writes them to standard error.
+// The answer's lines as `cezar kryptoanaliza` writes them to standard
+// error, without its "cezar: " before a message.
 function wierszeodpowiedzi(odp) {
   if (odp.nicdolamania)
-    return "cezar: " + t("nie ma czego lamac: tekst nie ma liter zadnego alfabetu");
+    return t("nie ma czego lamac: tekst nie ma liter zadnego alfabetu");
   let tekst = "";
   if (!odp.jezykwybrany && !odp.zmodelu)
     tekst += t("jezyk: %s\n", nazwaodpowiedzi(odp.jezyk));
@@ -375,7 +478,7 @@ function wierszeodpowiedzi(odp) {
   if (odp.zmodelu && odp.cyfry)
     tekst += t("cyfry: %d\n", odp.cyfry);
   if (!odp.pasuje)
-    tekst += "cezar: " + t("nic nie pasuje: przypadkowe znaki wyjasniaja tekst lepiej (%.1f%%)", odp.pewnoscszumu) + "\n";
+    tekst += t("nic nie pasuje: przypadkowe znaki wyjasniaja tekst lepiej (%.1f%%)", odp.pewnoscszumu) + "\n";
   return tekst.trimEnd();
 }
 
@@ -383,19 +486,44 @@ function nazwaodpowiedzi(nazwa) {
   return nazwa.startsWith(WLASNY) ? t(WLASNY) + nazwa.slice(WLASNY.length) : nazwa;
 }
 
-function pokazodpowiedz(odp) {
+function pokazliczenie() {
+  $("werdykt").className = "werdykt liczy";
+  $("tytulwerdyktu").textContent = t("liczy");
+  $("odpowiedz").textContent = "";
   $("czaslamania").textContent = "";
-  $("listy").hidden = !odp.zlista;
-  $("pewnosci").hidden = !odp.zlista;
-  if (!odp.jest) {
-    $("odpowiedz").textContent = odp.nicdolamania ? wierszeodpowiedzi(odp) : t("bezwyniku");
-    $("pewnosci").hidden = true;
-    $("listy").hidden = true;
+  $("najlepszy").hidden = true;
+  $("listy").hidden = true;
+}
+
+// The verdict, a success or a warning that looks apart from one: what was
+// found and what the page set for it, or that nothing fits, the user's
+// alphabet and key as they were and the best guess a button away.
+function pokazodpowiedz(odp) {
+  const werdykt = $("werdykt");
+  $("najlepszy").hidden = true;
+  $("czaslamania").textContent = "";
+  $("listy").hidden = true;
+  if (!odp) {
+    werdykt.className = "werdykt";
+    $("tytulwerdyktu").textContent = "";
+    $("odpowiedz").textContent = "";
     return;
   }
-  $("odpowiedz").textContent = wierszeodpowiedzi(odp);
-  $("czaslamania").textContent = tn("czaslamania", odp.modele, odp.ms.toFixed(1), odp.modele, odp.mswczytania.toFixed(0));
+  const znaleziony = odp.jest && odp.pasuje;
+  werdykt.className = "werdykt " + (znaleziony ? "znaleziony" : "ostrzezenie");
+  $("tytulwerdyktu").textContent = znaleziony ? t("znaleziony", odp.klucz, nazwazjezykiem(odp.alfabet)) :
+    odp.jest ? t("nicniepasuje") : "";
+  $("odpowiedz").textContent = odp.jest || odp.nicdolamania ? wierszeodpowiedzi(odp) : t("bezwyniku");
+  if (!odp.jest)
+    return;
+  if (!odp.pasuje) {
+    $("najlepszy").hidden = false;
+    $("najlepszy").textContent = t("najlepszy", odp.klucz, nazwazjezykiem(odp.alfabet));
+  }
+  $("czaslamania").textContent = odp.modele ? tn("czaslamaniadane", odp.modele, odp.ms.toFixed(1), odp.modele,
+                                                 odp.mswczytania.toFixed(0)) : t("czaslamania", odp.ms.toFixed(1));
   if (odp.zlista) {
+    $("listy").hidden = false;
     rysujpewnosci();
     pokazlisty(odp);
   }
@@ -406,6 +534,9 @@ function pokazodpowiedz(odp) {
 function pewnoscklucza(w) {
   return w.mapewnosc ? formatuj("%.1f%%", w.pewnosc) : w.zgodnosc !== undefined ? t("zgodnosc", w.zgodnosc) : t("brakpewnosci");
 }
+function wartoscklucza(w) {
+  return w.mapewnosc ? w.pewnosc : w.zgodnosc !== undefined ? Math.max(w.zgodnosc, 0) : 0;
+}
 
 function rysujpewnosci() {
   const odp = stan.odpowiedz;
@@ -414,12 +545,11 @@ function rysujpewnosci() {
   const n = odp.klucze.length;
   const wartosci = new Array(n).fill(0);
   for (const w of odp.klucze)
-    wartosci[w.klucz] = w.mapewnosc ? w.pewnosc : Math.max(w.zgodnosc, 0);
+    wartosci[w.klucz] = wartoscklucza(w);
   const biezacy = alfabet() === odp.alfabet && wstecz() ? reszta(klucz(), n) : -1;
-  const tytul = t(odp.zmodelu ? "wykrespewnosci" : "wykreszgodnosci", nazwaodpowiedzi(odp.jezyk));
+  const tytul = t(odp.zmodelu ? "wykrespewnosci" : "wykreszgodnosci", nazwazjezykiem(odp.alfabet));
   const najlepszy = odp.klucze.find(w => w.klucz === odp.klucz);
   const podpis = t("podpispewnosci", odp.klucz, najlepszy ? pewnoscklucza(najlepszy) : t("brakpewnosci"));
-  $("pewnosci").hidden = false;
   rysujslupki($("wykrespewnosci"), {
     tytul, opis: podpis, etykiety: wartosci.map((_, k) => String(k)), jednostka: "%", gorna: 100,
     wyroznij: biezacy, znacznik: "▲",
@@ -435,33 +565,55 @@ function opisodczytow(odczyty) {
   return odczyty.map(r => `${r.klucz}${r.cyfry ? "+" + r.cyfry : ""} ${nazwaodpowiedzi(r.jezyk)}`).join(", ");
 }
 
-// A decryption of the list: its probability, its readings and the start of
-// its text; taking it takes its first reading.
-function wierszodszyfrowania(w) {
-  const r = w.odczyty[0];
+// A row of a list: a button that takes its alphabet and key, its parts in
+// columns, each after its column's name for a screen reader (the names
+// that the eye reads above the columns).
+function wierszlisty(nazwa, k, czesci) {
   const li = document.createElement("li");
   const przycisk = document.createElement("button");
   przycisk.type = "button";
-  przycisk.dataset.alfabet = r.alfabet;
-  przycisk.dataset.klucz = r.klucz;
-  const pewnosc = pewnoscklucza(w);
-  const czesci = [["pewnosc", pewnosc], ["nazwa", opisodczytow(w.odczyty)],
-                  ["podglad", w.tekst.replace(/\s+/g, " ").slice(0, PODGLAD)]];
-  for (const [klasa, napis] of czesci) {
+  przycisk.dataset.alfabet = nazwa;
+  przycisk.dataset.klucz = k;
+  for (const [klasa, napis, kolumna] of czesci) {
+    const nazwakolumny = document.createElement("span");
+    nazwakolumny.className = "ukryte";
+    nazwakolumny.textContent = `${t(kolumna)}: `;
     const s = document.createElement("span");
     s.className = klasa;
     s.textContent = napis;
-    przycisk.appendChild(s);
+    przycisk.append(nazwakolumny, s);
+    if (klasa !== "podglad")
+      przycisk.append(Object.assign(document.createElement("span"), {className: "ukryte", textContent: ", "}));
   }
-  przycisk.setAttribute("aria-label", t("wez", r.klucz, nazwaodpowiedzi(r.jezyk), pewnosc));
-  przycisk.addEventListener("click", () => wez(r.alfabet, r.klucz));
+  przycisk.addEventListener("click", () => wez(nazwa, k));
   li.appendChild(przycisk);
   return li;
 }
 
+const podglad = tekst => tekst.replace(/\s+/g, " ").slice(0, PODGLAD);
+
+// The key of a decryption in the answer's alphabet (every one of its keys
+// writes one), for the list in the order of the keys; the others after.
+function kluczwodpowiedzi(odp, w) {
+  const r = w.odczyty.find(o => o.jezyk === odp.jezyk && o.alfabet === odp.alfabet);
+  return r ? r.klucz : odp.klucze.length + w.odczyty[0].klucz;
+}
+
 function pokazlisty(odp) {
-  $("klucze").replaceChildren(...odp.odszyfrowania.map(wierszodszyfrowania));
-  $("listy").hidden = false;
+  let wszystkie = odp.odszyfrowania;
+  if (document.querySelector("input[name=kolejnosc]:checked").value === "klucz")
+    wszystkie = wszystkie.slice().sort((a, b) => kluczwodpowiedzi(odp, a) - kluczwodpowiedzi(odp, b));
+  const pokazane = stan.wszystkie ? wszystkie : wszystkie.slice(0, PIERWSZE);
+  $("odszyfrowania").replaceChildren(...pokazane.map(w => {
+    const r = w.odczyty[0];
+    return wierszlisty(r.alfabet, r.klucz, [["pewnosc", pewnoscklucza(w), "kolumnapewnosc"],
+                                            ["nazwa", opisodczytow(w.odczyty), "kolumnaodczyty"],
+                                            ["podglad", podglad(w.tekst), "kolumnatekst"]]);
+  }));
+  const przycisk = $("pokazwszystkie");
+  przycisk.hidden = wszystkie.length <= PIERWSZE;
+  przycisk.textContent = stan.wszystkie ? t("pokazmniej", PIERWSZE) : tn("pokazwszystkie", wszystkie.length, liczba(wszystkie.length));
+  przycisk.setAttribute("aria-expanded", String(stan.wszystkie));
   zaznaczwziety();
 }
 
@@ -474,15 +626,15 @@ function zaznaczwziety() {
   }
 }
 
-// Takes a shift: its alphabet, decryption and its key.
+// Takes a shift, the answer's or one of the lists': its alphabet (the
+// user's choice from now on), decryption and its key.
 function wez(nazwa, k) {
   if (!stan.opisy[nazwa])
     return;
-  $("alfabet").value = nazwa;
-  $("wlasnypole").hidden = nazwa !== WLASNY;
   document.querySelector("input[name=tryb][value=odszyfruj]").checked = true;
-  ustawklucz(k);
-  odswiez(true);
+  $("klucz").value = String(k);
+  wybierzalfabet(nazwa);
+  rysujczestosci();
   rysujpewnosci();
   zaznaczwziety();
 }
@@ -510,11 +662,11 @@ async function otworzplik(plik) {
   const bajty = new Uint8Array(await plik.arrayBuffer());
   let etykieta = "utf-8";
   if (wutf8(bajty)) {
-    $("uwagapliku").textContent = t("plikwutf8", plik.name, liczba(bajty.length));
+    napisz($("uwagapliku"), () => t("plikwutf8", plik.name, liczba(bajty.length)));
   } else {
     const o = opis();
     etykieta = o && o.kodowanie !== "utf-8" ? o.kodowanie : "windows-1250";
-    $("uwagapliku").textContent = t("plikniewutf8", etykieta);
+    napisz($("uwagapliku"), () => t("plikniewutf8", etykieta));
   }
   ustawbajty(bajty, etykieta);
 }
@@ -537,16 +689,18 @@ function przetlumacz() {
   document.documentElement.lang = jezykstrony;
   for (const e of document.querySelectorAll("[data-napis]"))
     e.textContent = t(e.dataset.napis);
+  for (const [e, f] of napisy)
+    e.textContent = f();
   $("jezykstrony").textContent = t("przelacz");
   $("jezykstrony").lang = t("przelaczjezyk");
   if (Object.keys(stan.opisy).length) {
-    const ile = Object.keys(stan.opisy).filter(n => n !== WLASNY).length;
-    pokazstan(tn("gotowe", ile, ile));
     wypelnijjezyki();
     ustawsuwak();
     rysujczestosci();
     if (stan.odpowiedz)
       pokazodpowiedz(stan.odpowiedz);
+    else if ($("werdykt").classList.contains("liczy"))
+      $("tytulwerdyktu").textContent = t("liczy");
   }
 }
 
@@ -560,7 +714,7 @@ function podlacz() {
       zmientekst();
   });
   $("zamknij").addEventListener("click", () => {
-    $("uwagapliku").textContent = "";
+    napisz($("uwagapliku"), null);
     ustawtekst("");
     $("tekst").focus();
   });
@@ -571,7 +725,13 @@ function podlacz() {
       zlam();
     }
   });
-  $("alfabet").addEventListener("change", zmienalfabet);
+  $("alfabet").addEventListener("change", () => wybierzalfabet());
+  $("uzyjalfabetu").addEventListener("click", () => {
+    if (stan.dopasowanie && stan.dopasowanie.lepszy) {
+      wybierzalfabet(stan.dopasowanie.lepszy);
+      $("alfabet").focus();
+    }
+  });
   $("wlasny").addEventListener("input", zmienwlasny);
   for (const r of document.querySelectorAll("input[name=tryb]"))
     r.addEventListener("change", () => { odswiez(false); rysujczestosci(); zaznaczwziety(); rysujpewnosci(); });
@@ -579,6 +739,18 @@ function podlacz() {
   $("suwak").addEventListener("input", () => ustawklucz(Number($("suwak").value)));
   $("suwak").addEventListener("input", () => { zaznaczwziety(); rysujpewnosci(); });
   $("zlam").addEventListener("click", zlam);
+  $("najlepszy").addEventListener("click", () => {
+    const odp = stan.odpowiedz;
+    if (odp && odp.jest)
+      wez(odp.alfabet, odp.klucz);
+  });
+  for (const r of document.querySelectorAll("input[name=kolejnosc]"))
+    r.addEventListener("change", () => stan.odpowiedz && pokazlisty(stan.odpowiedz));
+  $("pokazwszystkie").addEventListener("click", () => {
+    stan.wszystkie = !stan.wszystkie;
+    if (stan.odpowiedz)
+      pokazlisty(stan.odpowiedz);
+  });
   $("otworz").addEventListener("click", () => $("plik").click());
   $("plik").addEventListener("change", () => $("plik").files[0] && otworzplik($("plik").files[0]));
   $("zapisz").addEventListener("click", zapiszwynik);
@@ -595,6 +767,7 @@ function podlacz() {
   });
   $("jezykstrony").addEventListener("click", () => {
     jezykstrony = t("przelaczjezyk");
+    zapamietajjezyk(jezykstrony);
     przetlumacz();
   });
   let szerokosc = window.innerWidth;
@@ -617,10 +790,13 @@ async function start() {
     stan.opisy[o.nazwa] = o;
   wypelnijjezyki();
   $("alfabet").value = stan.opisy[jezyk] ? jezyk : jezyki[0].nazwa;
+  const ile = jezyki.length;
+  pokazstan(() => tn("gotowe", ile, ile));
   przetlumacz();
   document.body.dataset.gotowe = "tak";
   ustawsuwak();
   odswiez(true);
+  dopasujalfabet();
 }
 
 start();

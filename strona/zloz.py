@@ -32,6 +32,7 @@ WSPOLNE = [
     "cyfry: %d\n",
     "nic nie pasuje: przypadkowe znaki wyjasniaja tekst lepiej (%.1f%%)",
     "nie ma czego lamac: tekst nie ma liter zadnego alfabetu",
+    "%s nie przesuwa liter: %s (zostaja jak byly); przesuwa je %s",
     "alfabet -a",
     "nie ma w nim zadnej litery",
     "wiecej niz %d liter",

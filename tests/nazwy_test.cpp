@@ -1,10 +1,12 @@
 // Language names as people write them: the table built in, the codes and the
 // English and Polish names in any case, with blanks, ".txt" and diacritics;
 // the names offered for a near miss; the file a language's name gives in
-// each encoding; and the letters a smaller alphabet leaves unshifted.
+// each encoding; the letters a smaller alphabet leaves unshifted; and the
+// alphabet that fits a text's letters.
 #include "console/katalogi.h"
 #include "console/wyborjezyka.h"
 #include "language/alfabetzargumentu.h"
+#include "language/dopasowanie.h"
 #include "language/nazwy.h"
 #include "language/pominiete.h"
 #include "language/utf8.h"
@@ -318,4 +320,57 @@ TEST(PominieteLitery, TheLettersAFullerAlphabetShiftsAndTheOneUsedDoesNot)
     EXPECT_EQ(formy(polski, iso, "a\xb1 \xbf"), "");
     // Enough for a hint, then no more.
     EXPECT_EQ(formy(ascii, polski, "ąćęłńóśźżĄĆĘŁŃÓŚŹŻ"), "ą ć ę ł ń ó ś ź ż Ą");
+}
+
+TEST(DopasowanieAlfabetu, TheFirstCandidateThatShiftsTheMostOfTheTextsLetters)
+{
+    alfabet ascii{}, polski{}, polski32{}, niemiecki{}, rosyjski{}, iso{};
+    stanjezyka stan;
+    ASSERT_EQ(zbudujalfabet("abcdefghijklmnopqrstuvwxyz", ascii, stan), bladalfabetu::ZADEN);
+    ASSERT_EQ(zbudujalfabet("aąbcćdeęfghijklłmnńoópqrsśtuvwxyzźż", polski, stan), bladalfabetu::ZADEN);
+    ASSERT_EQ(zbudujalfabet("aąbcćdeęfghijklłmnńoóprsśtuwyzźż", polski32, stan), bladalfabetu::ZADEN);
+    ASSERT_EQ(zbudujalfabet("aäbcdefghijklmnoöpqrsßtuüvwxyz", niemiecki, stan), bladalfabetu::ZADEN);
+    ASSERT_EQ(zbudujalfabet("абвгдеёжзийклмнопрстуфхцчшщъыьэюя", rosyjski, stan), bladalfabetu::ZADEN);
+    ASSERT_EQ(zbudujalfabet("ab\xb1\xbf:AB\xa1\xaf", iso, stan), bladalfabetu::ZADEN);  // ISO 8859-2 ą ż
+    const std::vector<const alfabet *> kandydaci = {&ascii, &niemiecki, &polski32, &polski, &rosyjski};
+    struct przypadek {
+        std::string tekst;
+        const alfabet *biezacy;
+        std::size_t wybrany, pominietych, pominietychbiezacego, liter;
+    };
+    const std::vector<przypadek> przypadki = {
+        // Every candidate shifts it: the first, however many others do.
+        {"Ala ma kota, 123!", &ascii, 0, 0, 0, 9},
+        // Ż, ż, ó, ł, ć, ę, ś, ą, ź, ń: only the Polish ones, the first of them.
+        {"Zażółć gęślą jaźń, ŻÓŁW", &ascii, 2, 0, 12, 19},
+        {"Zażółć gęślą jaźń", &polski, 2, 0, 0, 15},
+        // ö and ü are German's; a word of Russian no Latin alphabet shifts.
+        {"Schöne Grüße, друг", &polski, 1, 4, 7, 15},
+        {"съешь же ещё", &ascii, 4, 0, 10, 10},
+        // Characters no candidate has are no letters: digits, CJK, a stray byte.
+        {"7 \xff 東京", &ascii, 0, 0, 0, 0},
+        {"", &ascii, 0, 0, 0, 0},
+        // A single-byte alphabet's forms beyond ASCII are not those of a UTF-8 text.
+        {"ą\xb1", &iso, 2, 0, 1, 1},
+    };
+    for (const przypadek &p : przypadki) {
+        const dopasowanie d = dopasujalfabet(kandydaci, *p.biezacy, p.tekst);
+        EXPECT_EQ(std::make_tuple(d.wybrany, d.pominietych, d.pominietychbiezacego, d.liter),
+                  std::make_tuple(p.wybrany, p.pominietych, p.pominietychbiezacego, p.liter))
+            << "[" << p.tekst << "]";
+    }
+    // ¿ is U+00BF, which is not iso's byte BF (ż).
+    EXPECT_EQ(dopasujalfabet({&iso}, iso, "\xc2\xbf").liter, std::size_t{0});
+    const dopasowanie nic = dopasujalfabet({}, ascii, "Ala");
+    EXPECT_EQ(std::make_tuple(nic.wybrany, nic.pominietych, nic.pominietychbiezacego, nic.liter),
+              std::make_tuple(std::size_t{0}, std::size_t{0}, std::size_t{0}, std::size_t{0}));
+}
+
+TEST(DopasowanieAlfabetu, CandidatesByHowManyWriteTheLanguageAndItsUtf8FileFirst)
+{
+    const std::vector<std::string> nazwy = {"alfabet -a", "angielski", "grecki-utf8", "polski", "polski-cp1250",
+                                            "polski-utf8", "polski-utf8-32", "rosyjski-utf8", "rot47", "x-utf8"};
+    EXPECT_EQ(kolejnoscdopasowania(nazwy),
+              (std::vector<std::string>{"angielski", "rosyjski-utf8", "polski-utf8", "polski", "polski-cp1250",
+                                        "polski-utf8-32", "grecki-utf8"}));
 }

@@ -166,8 +166,257 @@ async function porownajslowa(strona, lokalizacja, szyfr, cliC, raport) {
     raport.push(`slowa: cezar w ${lokalizacja} mowi jak w C (bez katalogow): strona porownana tylko liczbami`);
     return;
   }
-  assert.strictEqual(napisane, cli.bledy.trimEnd(), `the page's answer against cezar in ${lokalizacja}`);
+  // The page shows the lines without the "cezar: " that begins a message.
+  assert.strictEqual(napisane, cli.bledy.replace(/^cezar: /gm, "").trimEnd(), `the page's answer against cezar in ${lokalizacja}`);
   raport.push(`slowa: odpowiedz strony to wiersze cezar w ${lokalizacja}`);
+}
+
+// ---- the page as people use it ----
+
+const AXE = fs.readFileSync(require.resolve("axe-core/axe.min.js"), "utf8");
+const SZEROKI = {width: 1280, height: 900}, TELEFON = {width: 360, height: 800};
+
+// A new page in a browser language, its errors into bledy.
+async function otworz(przegladarka, jezyk, bledy) {
+  const s = await przegladarka.newPage();
+  s.on("console", m => {
+    if (m.type() === "error" || m.type() === "assert")
+      bledy.push(`console.${m.type()}: ${m.text()}`);
+  });
+  s.on("pageerror", e => bledy.push(`pageerror: ${e.message}`));
+  s.on("request", r => {
+    if (!/^(file|blob|data):/.test(r.url()))
+      bledy.push(`network request: ${r.url()}`);
+  });
+  await s.evaluateOnNewDocument(j => Object.defineProperty(navigator, "language", {get: () => j}), jezyk);
+  await s.setViewport(SZEROKI);
+  await s.goto("file://" + path.resolve(A.strona));
+  await s.waitForSelector("body[data-gotowe=tak]", {timeout: 20000});
+  return s;
+}
+
+const spokojna = s => s.waitForFunction(() => !stan.trwa && !stan.czeka, {timeout: 20000});
+
+// A width set, and the charts drawn again for it.
+async function szerokosc(s, rozmiar) {
+  await s.setViewport(rozmiar);
+  await s.waitForFunction(() => [...document.querySelectorAll(".wykres svg")].every(e =>
+    e.parentElement.clientWidth === 0 || Number(e.getAttribute("width")) === Math.max(e.parentElement.clientWidth, 200)),
+                          {timeout: 10000});
+  await spokojna(s);
+}
+
+// axe-core's rules on the page as it is: no violation.
+async function bezuwag(s, opis) {
+  if (!await s.evaluate(() => typeof axe !== "undefined"))
+    await s.addScriptTag({content: AXE});
+  const naruszenia = await s.evaluate(async () => (await axe.run(document)).violations.map(v =>
+    `${v.id}: ${v.help}: ${v.nodes.map(n => n.target.join(" ")).join(", ")}`));
+  assert.deepStrictEqual(naruszenia, [], `axe-core: ${opis}`);
+}
+
+// The first screen of a laptop holds the text, the alphabet and key, the
+// result, the Break button and the verdict; a phone has them in that
+// order, then the charts, with nothing wider than itself and no label of a
+// chart on another.
+async function uklad(s, opis) {
+  await szerokosc(s, {width: 1280, height: 800});
+  const dolne = await s.evaluate(() => ["tekst", "alfabet", "klucz", "wynik", "zlam", "werdykt"].map(id =>
+    [id, document.getElementById(id).getBoundingClientRect().bottom + scrollY]));
+  for (const [id, y] of dolne)
+    assert.ok(y > 0 && y <= 800, `${opis}: #${id} ends ${y} px down, off the first 1280x800 screen`);
+  await szerokosc(s, TELEFON);
+  const telefon = await s.evaluate(() => {
+    const gora = id => document.getElementById(id).getBoundingClientRect().top;
+    const wykresy = [...document.querySelectorAll(".wykres svg")].filter(e => e.getBoundingClientRect().width > 0);
+    const nachodzace = [];
+    for (const svg of wykresy) {
+      const wiersze = {};
+      for (const t of svg.querySelectorAll("text"))
+        (wiersze[t.getAttribute("y")] = wiersze[t.getAttribute("y")] || []).push(t.getBBox());
+      for (const ramki of Object.values(wiersze)) {
+        ramki.sort((a, b) => a.x - b.x);
+        for (let i = 1; i < ramki.length; ++i)
+          if (ramki[i - 1].x + ramki[i - 1].width > ramki[i].x)
+            nachodzace.push(`${svg.querySelector("title").textContent}: at x ${ramki[i].x.toFixed(0)}`);
+      }
+      for (const t of svg.querySelectorAll("text, rect")) {
+        const b = t.getBBox();
+        if (b.x < 0 || b.x + b.width > Number(svg.getAttribute("width")) + 0.5)
+          nachodzace.push(`${svg.querySelector("title").textContent}: ${t.tagName} out of the chart at x ${b.x.toFixed(0)}`);
+      }
+    }
+    return {
+      szerokosc: document.documentElement.scrollWidth,
+      kolejnosc: ["tekst", "klucz", "wynik", "zlam", "werdykt", "wykresliter"].map(gora),
+      wykresy: Math.max(...wykresy.map(e => e.getBoundingClientRect().right)),
+      znaczniki: [...document.querySelectorAll(".wykres svg .znacznik")].map(e => e.getBoundingClientRect().right),
+      nachodzace,
+    };
+  });
+  assert.ok(telefon.szerokosc <= 360, `${opis}: the page is ${telefon.szerokosc} px wide at a phone's 360`);
+  assert.ok(telefon.kolejnosc.every((y, i) => i === 0 || y > telefon.kolejnosc[i - 1]),
+            `${opis}: on a phone, text, key, result, Break, verdict, chart at ${telefon.kolejnosc.join(", ")} px`);
+  assert.ok(telefon.wykresy <= 360 && telefon.znaczniki.every(x => x <= 360), `${opis}: a chart or its mark beyond 360 px`);
+  assert.deepStrictEqual(telefon.nachodzace, [], `${opis}: labels of a chart on each other`);
+}
+
+// The state's screenshots at a laptop's and a phone's width, whole pages,
+// and axe-core at both.
+async function stanstrony(s, jezyk, nazwa) {
+  for (const [rozmiar, gdzie] of [[SZEROKI, "komputer"], [TELEFON, "telefon"]]) {
+    await szerokosc(s, rozmiar);
+    await bezuwag(s, `${jezyk}, ${nazwa}, ${gdzie}`);
+    await s.screenshot({path: path.join(A.wyniki, `strona-${jezyk.slice(0, 2)}-${nazwa}-${gdzie}.png`), fullPage: true});
+  }
+  await szerokosc(s, SZEROKI);
+}
+
+// Tab until the element is focused, as someone at the keyboard would.
+async function tabem(s, selektor) {
+  for (let i = 0; i < 120; ++i) {
+    if (await s.evaluate(sel => document.activeElement !== null && document.activeElement.matches(sel), selektor))
+      return;
+    await s.keyboard.press("Tab");
+  }
+  throw new Error(`${selektor}: not reached by Tab`);
+}
+
+// What the command line says at a terminal of the letters an alphabet
+// leaves: its hint, run under script(1) so that its standard error is one.
+function podpowiedzcli(jezyk, tekst, lokalizacja) {
+  const plik = path.join(os.tmpdir(), `cezar-podpowiedz-${process.pid}.txt`);
+  fs.writeFileSync(plik, tekst);
+  const polecenie = [A.cezar, "szyfruj", "-d", A.dane, "-j", jezyk, "-k", "3", plik].map(a => `'${a}'`).join(" ");
+  const wyjscie = execFileSync("script", ["-qec", polecenie, "/dev/null"],
+                               {env: Object.assign({}, process.env, {LC_ALL: lokalizacja, LANGUAGE: ""})}).toString("utf8");
+  fs.rmSync(plik);
+  return /cezar: (.*?)\r?$/m.exec(wyjscie)[1];
+}
+
+async function ludzie(przegladarka, jezyk, lokalizacja, bledy, raport) {
+  const s = await otworz(przegladarka, jezyk, bledy);
+  const wartosc = sel => s.$eval(sel, e => e.value);
+  const tresc = sel => s.$eval(sel, e => e.textContent);
+  const wpisz = tekst => s.$eval("#tekst", (e, t) => { e.value = t; e.dispatchEvent(new Event("input")); }, tekst);
+  const odpowiedz = () => s.waitForFunction(() => stan.odpowiedz && !document.getElementById("zlam").disabled,
+                                            {timeout: 30000});
+  const angielska = jezyk.startsWith("en");
+
+  // Typed: a Polish text gets the alphabet its letters need, in an English
+  // browser too (where the 26 letters are the first choice).
+  assert.strictEqual(await wartosc("#alfabet"), angielska ? "angielski" : "polski-utf8");
+  const polski = "Zażółć gęślą jaźń, a potem idź do domu";
+  await wpisz(polski);
+  await s.waitForFunction(() => document.getElementById("alfabet").value === "polski-utf8" &&
+                                document.getElementById("wynik").value !== "" && !stan.trwa && !stan.czeka, {timeout: 20000});
+  await s.waitForFunction(w => stan.wyniktekst === w, {timeout: 20000},
+                          cezar(["szyfruj", "-j", "polski-utf8", "-k", "3"], utf8(polski)).wyjscie.toString("utf8"));
+  if (angielska)
+    assert.strictEqual(await tresc("#uwagaalfabetu"), "polski-utf8 chosen: it shifts every letter of the text.");
+  // An alphabet the user chose stays; the letters it leaves as they are
+  // are named in the command line's words, and a button takes the one
+  // that shifts them.
+  await s.select("#alfabet", "polski");
+  await s.waitForFunction(() => document.getElementById("uwagaalfabetu").textContent !== "", {timeout: 20000});
+  assert.strictEqual(await tresc("#uwagaalfabetu"), podpowiedzcli("polski", polski, lokalizacja));
+  await wpisz(polski + " ");
+  await spokojna(s);
+  assert.strictEqual(await wartosc("#alfabet"), "polski");
+  await s.click("#uzyjalfabetu");
+  await s.waitForFunction(() => document.getElementById("uwagaalfabetu").textContent === "" &&
+                                document.getElementById("uzyjalfabetu").hidden, {timeout: 20000});
+  assert.strictEqual(await wartosc("#alfabet"), "polski-utf8");
+  await stanstrony(s, jezyk, "wpisany");
+
+  // Broken from the keyboard alone: the text typed, the Break button
+  // pressed, another decryption taken from the list.
+  const szyfr = cezar(["szyfruj", "-j", "polski-utf8", "-k", "7"], utf8("Spotkajmy się o północy pod starym dębem")).wyjscie.toString("utf8");
+  await s.evaluate(() => document.activeElement && document.activeElement.blur());
+  await tabem(s, "#tekst");
+  await s.keyboard.down("Control");
+  await s.keyboard.press("a");
+  await s.keyboard.up("Control");
+  await s.keyboard.type(szyfr);
+  await tabem(s, "#zlam");
+  await s.keyboard.press("Enter");
+  await odpowiedz();
+  await spokojna(s);
+  assert.ok(await s.$eval("#werdykt", e => e.classList.contains("znaleziony")));
+  assert.deepStrictEqual([await wartosc("#alfabet"), await wartosc("#klucz"), await wartosc("#wynik")],
+                         ["polski-utf8", "7", "Spotkajmy się o północy pod starym dębem"]);
+  await uklad(s, `${jezyk}, broken`);
+  await stanstrony(s, jezyk, "zlamany");
+  await tabem(s, "#odszyfrowania li:nth-child(2) button");
+  const drugi = await s.evaluate(() => document.activeElement.dataset.klucz);
+  await s.keyboard.press("Enter");
+  await spokojna(s);
+  assert.strictEqual(await wartosc("#klucz"), drugi);
+
+  // Nothing fits: the alphabet, key and mode chosen stay, and so does the
+  // result; a warning says so, the best guess is a button away.
+  await s.focus("#alfabet");
+  await s.keyboard.type("angielski");
+  await s.waitForFunction(() => document.getElementById("alfabet").value === "angielski", {timeout: 5000});
+  await tabem(s, "input[name=tryb][value=odszyfruj]");
+  await s.keyboard.press("ArrowLeft");
+  assert.ok(await s.$eval("input[name=tryb][value=szyfruj]", e => e.checked));
+  await tabem(s, "#klucz");
+  await s.keyboard.down("Control");
+  await s.keyboard.press("a");
+  await s.keyboard.up("Control");
+  await s.keyboard.type("1");
+  const base64 = "U29tZSBiYXNlNjQgdGV4dCBwYXN0ZWQgaW50byB0aGUgcGFnZQ==";
+  await wpisz(base64);
+  await spokojna(s);
+  await s.focus("#tekst");
+  await s.keyboard.down("Control");
+  await s.keyboard.press("Enter");
+  await s.keyboard.up("Control");
+  await odpowiedz();
+  await spokojna(s);
+  const odp = await s.evaluate(() => stan.odpowiedz);
+  assert.strictEqual(odp.pasuje, false);
+  assert.deepStrictEqual([await wartosc("#alfabet"), await wartosc("#klucz"), await wartosc("#wynik")],
+                         ["angielski", "1", cezar(["szyfruj", "-j", "angielski", "-k", "1"], utf8(base64)).wyjscie.toString("utf8")]);
+  assert.ok(await s.$eval("input[name=tryb][value=szyfruj]", e => e.checked));
+  assert.ok(await s.$eval("#werdykt", e => e.classList.contains("ostrzezenie") && !e.classList.contains("znaleziony")));
+  await uklad(s, `${jezyk}, nothing fits`);
+  await stanstrony(s, jezyk, "nicniepasuje");
+  await tabem(s, "#najlepszy");
+  await s.keyboard.press("Enter");
+  await spokojna(s);
+  assert.deepStrictEqual([await wartosc("#alfabet"), await wartosc("#klucz")], [odp.alfabet, String(odp.klucz)]);
+  assert.ok(await s.$eval("input[name=tryb][value=odszyfruj]", e => e.checked));
+  raport.push(`ludzie ${jezyk}: wpisany, zlamany z klawiatury, nic nie pasuje (${odp.alfabet} ${odp.klucz}); axe-core bez naruszen`);
+  return s;
+}
+
+// Switching the page's language rewrites every string at once, those the
+// page set as it ran too (the timing lines, the verdict, the captions); the
+// choice is kept for the next visit, over the browser's language.
+async function zmianajezyka(s) {
+  const przed = await s.evaluate(() => document.documentElement.lang);
+  const napisy = () => s.evaluate(() => {
+    const wynik = {};
+    const elementy = [...document.querySelectorAll("[data-napis], .tytulwykresu, figcaption, #stan, #uwagawyniku, " +
+                                                   "#tytulwerdyktu, #odpowiedz, #czaslamania, #h-klucze, #pokazwszystkie")];
+    elementy.forEach((e, i) => {
+      if (e.textContent.trim() !== "")
+        wynik[`${e.id || e.dataset.napis || e.className} ${i}`] = e.textContent;
+    });
+    return wynik;
+  });
+  const stare = await napisy();
+  await s.click("#jezykstrony");
+  const nowe = await napisy();
+  const zostaly = Object.keys(stare).filter(k => nowe[k] === stare[k]);
+  assert.deepStrictEqual(zostaly, [], `in the other language, unchanged: ${zostaly.map(k => stare[k]).join(" | ")}`);
+  const po = await s.evaluate(() => document.documentElement.lang);
+  assert.notStrictEqual(po, przed);
+  await s.reload();
+  await s.waitForSelector("body[data-gotowe=tak]", {timeout: 20000});
+  assert.strictEqual(await s.evaluate(() => document.documentElement.lang), po);
 }
 
 async function main() {
@@ -337,16 +586,30 @@ async function main() {
     // Each decryption listed once, as -w lists them, the answer first, and
     // the chart of the answer's alphabet's 35 keys drawn.
     const lista10 = listacli(cezar(["kryptoanaliza", "-w"], utf8(szyfr10)).wyjscie.toString("utf8"));
-    assert.strictEqual(await strona.$$eval("#klucze button", b => b.length), lista10.length);
-    assert.strictEqual(await strona.$eval("#klucze button", b => b.dataset.klucz), "7");
-    assert.strictEqual(await strona.$$eval("#wykrespewnosci svg rect", r => r.length), 35);
+    const odszyfrowan = () => strona.$$eval("#odszyfrowania button", b => b.length);
+    assert.ok(lista10.length > 10, `${lista10.length} decryptions`);
+    assert.strictEqual(await odszyfrowan(), 10);
+    assert.strictEqual(await tresc("#pokazwszystkie"), `Pokaż wszystkie (${lista10.length})`);
+    await strona.click("#pokazwszystkie");
+    assert.strictEqual(await odszyfrowan(), lista10.length);
+    assert.strictEqual(await strona.$eval("#odszyfrowania button", b => b.dataset.klucz), "7");
+    // In the order of the keys: the answer's alphabet's, each with the start
+    // of its text, then the others.
+    const kolejne = () => strona.$$eval("#odszyfrowania button", b => b.map(e => Number(e.dataset.klucz)));
+    const popewnosci = await kolejne();
+    await strona.click("input[name=kolejnosc][value=klucz]");
+    assert.deepStrictEqual((await kolejne()).slice(0, 35), [...Array(35).keys()]);
+    assert.deepStrictEqual((await kolejne()).slice().sort((a, b) => a - b), popewnosci.slice().sort((a, b) => a - b));
+    assert.strictEqual(await strona.$eval("#odszyfrowania li:nth-child(8) .podglad", e => e.textContent), "Pies ma kość");
+    await strona.click("input[name=kolejnosc][value=pewnosc]");
+    assert.deepStrictEqual(await kolejne(), popewnosci);
     // Another decryption taken from the list: its first reading's alphabet and key.
-    const [drugialfabet, drugi] = await strona.$eval("#klucze li:nth-child(2) button",
+    const [drugialfabet, drugi] = await strona.$eval("#odszyfrowania li:nth-child(2) button",
                                                      b => [b.dataset.alfabet, Number(b.dataset.klucz)]);
-    await strona.click("#klucze li:nth-child(2) button");
+    await strona.click("#odszyfrowania li:nth-child(2) button");
     assert.strictEqual(await wartosc("#klucz"), String(drugi));
     await poczekajnawynik(cezar(["odszyfruj", "-j", drugialfabet, "-k", String(drugi)], utf8(szyfr10)).wyjscie.toString("utf8"));
-    assert.strictEqual(await strona.$eval("#klucze li:nth-child(2) button", b => b.getAttribute("aria-current")), "true");
+    assert.strictEqual(await strona.$eval("#odszyfrowania li:nth-child(2) button", b => b.getAttribute("aria-current")), "true");
 
     // A file opened, its result saved.
     const plik = path.join(pobrane, "list.txt");
@@ -559,18 +822,6 @@ async function main() {
                 `${pomiary.lista.razem.toFixed(1)} ms (modele juz wczytane); cezar kryptoanaliza: ` +
                 `${clilam.toFixed(1)} ms, na jednej literze ${clijedna.toFixed(1)} ms (caly proces z wczytaniem modeli; najlepsze z 5)`);
 
-    // Screenshots of the page after a break, at a desktop's and a phone's width.
-    await wpisz("#tekst", szyfr10);
-    await strona.click("#zlam");
-    await poczekajnaodpowiedz(strona);
-    await spokoj();
-    await strona.screenshot({path: path.join(A.wyniki, "strona-komputer.png"), fullPage: true});
-    await strona.setViewport({width: 360, height: 740, deviceScaleFactor: 2});
-    await spokoj();
-    const przewijanie = await strona.evaluate(() => document.documentElement.scrollWidth);
-    assert.ok(przewijanie <= 360, `the page is ${przewijanie} px wide at a phone's 360`);
-    await strona.screenshot({path: path.join(A.wyniki, "strona-telefon.png"), fullPage: true});
-
     // English by the browser's language.
     const angielska = await przegladarka.newPage();
     angielska.on("pageerror", e => bledy.push(`pageerror: ${e.message}`));
@@ -592,6 +843,13 @@ async function main() {
     await angielska.keyboard.up("Control");
     await poczekajnaodpowiedz(angielska);
     await porownajslowa(angielska, "en_US.UTF-8", szyfr10, cli10, raport);
+    await angielska.close();
+
+    // As people use it, in each page language: what they see in each state
+    // (typed, broken, nothing fits), checked by axe-core, and screenshots.
+    await ludzie(przegladarka, "pl-PL", "pl_PL.UTF-8", bledy, raport);
+    const ostatnia = await ludzie(przegladarka, "en-GB", "en_US.UTF-8", bledy, raport);
+    await zmianajezyka(ostatnia);
   } finally {
     await przegladarka.close();
     fs.rmSync(profil, {recursive: true, force: true});
@@ -600,7 +858,7 @@ async function main() {
   assert.deepStrictEqual(bledy, [], "errors in the browser");
   const tekst = raport.join("\n") + "\n";
   fs.writeFileSync(path.join(A.wyniki, "strona-raport.txt"), tekst);
-  process.stdout.write(tekst + `zrzuty ekranu: ${A.wyniki}/strona-komputer.png, strona-telefon.png\n`);
+  process.stdout.write(tekst + `zrzuty ekranu: ${A.wyniki}/strona-{pl,en}-{wpisany,zlamany,nicniepasuje}-{komputer,telefon}.png\n`);
 }
 
 main().catch(e => {
