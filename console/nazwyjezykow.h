@@ -15,11 +15,6 @@ std::string nazwajezyka(const nazwyjezyka &j);
 // itself when the table has none.
 std::string nazwakodu(const std::string &kod);
 
-// The alphabet a reading is of, for the verdict, -l and -w: its name, as
-// "rot47 (angielski)" when a model of another language reads it. In English
-// a file of a language of the table is its language, with the file's name
-// after it when that is more than the language's plain one ("Polish
-// (polski-utf8)"), and the language of the model that reads another's
-// alphabet is named in English ("rot47 (English)"); an alphabet of no
-// language (rot47, a file of the user's, -a) keeps its name.
+// The alphabet a reading is of, for the verdict, -l and -w, named as
+// cryptanalysis/nazwyodczytow.h says for the messages' language.
 std::string nazwaodczytu(const jezykdolamania &j);

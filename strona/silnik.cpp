@@ -13,6 +13,7 @@
 #include "cryptanalysis/lamanie.h"
 #include "cryptanalysis/model.h"
 #include "cryptanalysis/nazwymodelu.h"
+#include "cryptanalysis/nazwyodczytow.h"
 #include "cryptanalysis/ocena.h"
 #include "cryptanalysis/odleglosci.h"
 #include "cryptanalysis/odpowiedz.h"
@@ -344,6 +345,7 @@ val odczytjakoval(const std::vector<jezykdolamania> &lista, const odczytklucza &
 {
     val o = val::object();
     o.set("jezyk", lista[r.jezyk].nazwa);
+    o.set("jezykang", nazwaodczytu(lista[r.jezyk], true));
     o.set("alfabet", lista[r.jezyk].alfabetnazwa);
     o.set("klucz", r.klucz);
     o.set("cyfry", r.cyfry);
@@ -399,6 +401,7 @@ val zlam(const std::string &wybor, const std::string &tekst, bool punkty, bool z
     odp.set("jest", true);
     odp.set("msodpowiedzi", odpowiedzi.count());
     odp.set("jezyk", najlepszy.nazwa);
+    odp.set("jezykang", nazwaodczytu(najlepszy, true));
     odp.set("alfabet", najlepszy.alfabetnazwa);
     odp.set("jezykwybrany", !wybor.empty() && najlepszy.nazwa == wybor);
     odp.set("klucz", o.klucz);
@@ -408,10 +411,9 @@ val zlam(const std::string &wybor, const std::string &tekst, bool punkty, bool z
     odp.set("pewnoscjezyka", o.pewnoscjezyka);
     odp.set("pewnoscszumu", o.pewnoscszumu);
     // The runner-up as the command line names it, when it names one.
-    const nazwyjezyka *drugi = jezykkodu(o.drugijezyk);
-    odp.set("drugijezyk", o.drugijezyk.empty() || o.pewnoscdrugiego < PROGDRUGIEGO
-                              ? std::string()
-                              : (drugi != nullptr ? drugi->plik : o.drugijezyk));
+    const bool drugi = !o.drugijezyk.empty() && o.pewnoscdrugiego >= PROGDRUGIEGO;
+    odp.set("drugijezyk", drugi ? nazwakodu(o.drugijezyk, false) : std::string());
+    odp.set("drugijezykang", drugi ? nazwakodu(o.drugijezyk, true) : std::string());
     odp.set("pewnoscdrugiego", o.pewnoscdrugiego);
     odp.set("litery", o.litery);
     odp.set("pasuje", o.pasuje);

@@ -468,12 +468,12 @@ function wierszeodpowiedzi(odp) {
     return t("nie ma czego lamac: tekst nie ma liter zadnego alfabetu");
   let tekst = "";
   if (!odp.jezykwybrany && !odp.zmodelu)
-    tekst += t("jezyk: %s\n", nazwaodpowiedzi(odp.jezyk));
+    tekst += t("jezyk: %s\n", nazwaodpowiedzi(odp));
   else if (!odp.jezykwybrany && odp.drugijezyk)
-    tekst += t("jezyk: %s (pewnosc %.1f%%; albo %s, %.1f%%)\n", nazwaodpowiedzi(odp.jezyk), odp.pewnoscjezyka,
-               odp.drugijezyk, odp.pewnoscdrugiego);
+    tekst += t("jezyk: %s (pewnosc %.1f%%; albo %s, %.1f%%)\n", nazwaodpowiedzi(odp), odp.pewnoscjezyka,
+               jezykstrony === "en" ? odp.drugijezykang : odp.drugijezyk, odp.pewnoscdrugiego);
   else if (!odp.jezykwybrany)
-    tekst += t("jezyk: %s (pewnosc %.1f%%)\n", nazwaodpowiedzi(odp.jezyk), odp.pewnoscjezyka);
+    tekst += t("jezyk: %s (pewnosc %.1f%%)\n", nazwaodpowiedzi(odp), odp.pewnoscjezyka);
   tekst += odp.zmodelu ? t("klucz: %d (pewnosc %.1f%%)\n", odp.klucz, odp.pewnosc) : t("klucz: %d\n", odp.klucz);
   if (odp.zmodelu && odp.cyfry)
     tekst += t("cyfry: %d\n", odp.cyfry);
@@ -482,7 +482,10 @@ function wierszeodpowiedzi(odp) {
   return tekst.trimEnd();
 }
 
-function nazwaodpowiedzi(nazwa) {
+// A reading's name as the command line gives it in the page's language:
+// the engine names it both ways.
+function nazwaodpowiedzi(o) {
+  const nazwa = jezykstrony === "en" ? o.jezykang : o.jezyk;
   return nazwa.startsWith(WLASNY) ? t(WLASNY) + nazwa.slice(WLASNY.length) : nazwa;
 }
 
@@ -562,7 +565,7 @@ function rysujpewnosci() {
 // The readings that write a decryption, as -w lists them: KEY NAME, or
 // KEY+D NAME where the digits moved by D.
 function opisodczytow(odczyty) {
-  return odczyty.map(r => `${r.klucz}${r.cyfry ? "+" + r.cyfry : ""} ${nazwaodpowiedzi(r.jezyk)}`).join(", ");
+  return odczyty.map(r => `${r.klucz}${r.cyfry ? "+" + r.cyfry : ""} ${nazwaodpowiedzi(r)}`).join(", ");
 }
 
 // A row of a list: a button that takes its alphabet and key, its parts in
