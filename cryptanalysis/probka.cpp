@@ -22,6 +22,15 @@ std::string przytnijkawalek(const std::string &kawalek)
     return od < doo ? kawalek.substr(od, doo - od) : kawalek;
 }
 
+void bezkoncawiersza(std::string &probka)
+{
+    if (probka.empty() || probka.back() != '\n')
+        return;
+    probka.pop_back();
+    if (!probka.empty() && probka.back() == '\r')
+        probka.pop_back();
+}
+
 std::string probkatekstu(const std::string &tekst)
 {
     return probkaz(tekst.size(), [&](std::uint64_t od, std::size_t n, std::string &wynik) {

@@ -17,17 +17,23 @@ std::uint64_t poczatekkawalka(std::size_t j, std::uint64_t razem);
 // with no blank stays as it is.
 std::string przytnijkawalek(const std::string &kawalek);
 
+// The line break that ends a text (LF or CR LF) is dropped from its sample:
+// it ends the line rather than says anything of the text, which the
+// models' training text of whole paragraphs ends without.
+void bezkoncawiersza(std::string &probka);
+
 // The sample of a text of razem bytes wherever it lies, read by czytaj(od,
 // n, wynik), which appends up to n of its bytes from the offset od: the
 // text itself up to PROBKA bytes, else its trimmed pieces joined by line
-// ends. One rule for a text in memory, the inputs of the command line and a
-// line of -l.
+// ends; without the line break it ends with. One rule for a text in
+// memory, the inputs of the command line and a line of -l.
 template <typename F>
 std::string probkaz(std::uint64_t razem, F czytaj)
 {
     std::string probka;
     if (razem <= PROBKA) {
         czytaj(std::uint64_t{0}, static_cast<std::size_t>(razem), probka);
+        bezkoncawiersza(probka);
         return probka;
     }
     std::string kawalek;
@@ -36,6 +42,7 @@ std::string probkaz(std::uint64_t razem, F czytaj)
         czytaj(poczatekkawalka(j, razem), PROBKA / KAWALKI, kawalek);
         probka += (j == 0 ? "" : "\n") + przytnijkawalek(kawalek);
     }
+    bezkoncawiersza(probka);
     return probka;
 }
 

@@ -8,6 +8,7 @@
 #include "cryptanalysis/lamanie.h"
 #include "cryptanalysis/model.h"
 #include "cryptanalysis/odpowiedz.h"
+#include "cryptanalysis/probka.h"
 #include "cipher/przeklad.h"
 #include "cipher/szyfr.h"
 #include "language/jezyk.h"
@@ -341,6 +342,30 @@ TEST(Odpowiedz, ProbabilitiesOfAmbiguousTextsAreOrderedAndWithinAll)
         EXPECT_LE(suma, 100.0 + 1e-9);
         EXPECT_LE(w.o.pewnoscdrugiego, w.o.pewnoscjezyka);
         EXPECT_LE(w.o.pewnoscjezyka + w.o.pewnoscdrugiego, 100.0 + 1e-9);
+    }
+}
+
+// The line break that ends a text (as echo and every file give it) says
+// nothing of its language: a French line came out Italian with it.
+TEST(Odpowiedz, TheLineBreakThatEndsATextChangesNothing)
+{
+    const lamacz &l = wszystkie();
+    const alfabet a = alfabetpliku("francuski");
+    std::string dlugi;
+    while (dlugi.size() < 2 * PROBKA)
+        dlugi += "nous avons des pommes et il faut que tu viennes demain. ";
+    for (const std::string &jawny : {std::string("il faut que tu viennes"), dlugi}) {
+        const std::string szyfr = szyfrujtekst(a, jawny, 5);
+        const odpowiedz bez = odpowiedzna(l.jezyki, probkatekstu(szyfr)).o;
+        for (const char *koniec : {"\n", "\r\n"}) {
+            SCOPED_TRACE(jawny.substr(0, 30) + (koniec[0] == '\r' ? " CR LF" : " LF"));
+            const odpowiedz z = odpowiedzna(l.jezyki, probkatekstu(szyfr + koniec)).o;
+            EXPECT_EQ(z.kodjezyka, "fr");
+            EXPECT_EQ(z.kodjezyka, bez.kodjezyka);
+            EXPECT_EQ(z.klucz, bez.klucz);
+            EXPECT_DOUBLE_EQ(z.pewnoscjezyka, bez.pewnoscjezyka);
+            EXPECT_DOUBLE_EQ(z.pewnosc, bez.pewnosc);
+        }
     }
 }
 
