@@ -414,13 +414,14 @@ std::vector<odszyfrowanie> odszyfrowania(const std::vector<jezykdolamania> &jezy
     std::stable_sort(grupy.begin(), grupy.end(), [](const grupa &x, const grupa &y) { return x.waga > y.waga; });
     // Every text's probability calibrated as the answer's is, by its own
     // log-odds; the others never above the likeliest, and together never
-    // more than it leaves.
+    // more than it leaves, nor than noise leaves: where random characters
+    // explain the text, no other reading is likelier for being one of many.
     std::vector<double> pewnosci;
     for (const grupa &g : grupy)
         pewnosci.push_back(std::min(skalibruj(k.tekst, logszans(g.waga, rk.odczytow), stosunek(g.waga, rk.szum)),
                                     pewnosci.empty() ? 1.0 : pewnosci.front()));
     const double inne = std::accumulate(pewnosci.begin() + 1, pewnosci.end(), 0.0);
-    const double zostaje = 1.0 - pewnosci.front();
+    const double zostaje = std::max(0.0, std::min(1.0 - pewnosci.front(), -std::expm1(rk.szum - rk.razem)));
     for (std::size_t i = 1; i < pewnosci.size() && inne > zostaje; ++i)
         pewnosci[i] *= zostaje / inne;
     for (std::size_t i = 0; i < grupy.size(); ++i) {

@@ -138,7 +138,13 @@ TEST(Odpowiedz, RandomTextFitsNothingAndIsNeverSure)
             bajty += static_cast<char>(los() % 256);
         for (const std::string &t : {litery, slowa, bajty}) {
             SCOPED_TRACE(t);
-            const odpowiedz o = odpowiedzna(l.jezyki, t).o;
+            const odpowiedzitekst w = odpowiedzna(l.jezyki, t);
+            const odpowiedz &o = w.o;
+            // -w's other texts share only what noise leaves.
+            double inne = 0;
+            for (const odszyfrowanie &d : odszyfrowania(l.jezyki, w.w, t, false))
+                inne += d.pewnosc;
+            EXPECT_LE(inne - o.pewnosc, 100.0 - o.pewnoscszumu + 1e-6);
             EXPECT_FALSE(o.pasuje);
             EXPECT_LT(o.pewnosc, 90.0);
             EXPECT_LT(o.pewnoscjezyka, 90.0);
