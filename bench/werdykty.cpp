@@ -10,6 +10,7 @@
 // Usage: cezar_werdykty [kryptoanaliza's options, e.g. -d DANE -j JEZYK]
 #include "cipher/przeklad.h"
 #include "console/lamanie.h"
+#include "console/modeljezyka.h"
 #include "console/polecenia.h"
 #include "console/tlumaczenie.h"
 #include "cryptanalysis/histogram.h"
@@ -51,7 +52,8 @@ int main(int argc, char **argv)
             std::printf("-\t0\t0\t0\t-\t0\t0\t1\t0\t0\t0\t%s\n", wiersz.c_str());
             continue;
         }
-        const wyniklamania w = zlamiocen(jezyki, prz, h, probka, p.metoda, true, o, kazdy);
+        const wyniklamania w =
+            zlamiocen(jezyki, prz, h, probka, p.metoda, true, doczytywaniemodeli(modele), o, kazdy);
         tekst.clear();
         przeloz(zbudujprzeklad(jezyki[o.jezyk].litery, o.klucz, true, o.cyfry), wiersz.data(), wiersz.size(), true,
                 tekst);

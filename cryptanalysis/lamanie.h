@@ -1,7 +1,8 @@
 // The command line's key search as a policy: every alphabet tried is scored
 // by its n-gram model or by the letter frequencies, and the best is chosen.
 // It reads nothing and prints nothing: the console loads the alphabets and
-// their models, reads the input, and shows what this returns; the
+// their models (the tables a search is to score with by the step it hands
+// the search), reads the input, and shows what this returns; the
 // benchmarks call the same functions.
 #pragma once
 
@@ -11,6 +12,7 @@
 #include "language/jezyk.h"
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -113,6 +115,12 @@ struct wyniklamania {
 wyniklamania zlamszyfr(const std::vector<jezykdolamania> &jezyki, const histogramtekstu &h,
                        const std::string &probka, metodaoceny metoda);
 
+// The front end's step that reads the n-gram tables of the models given
+// (a compact file's second part: wczytajmodel.h), which the search calls
+// before any of them scores, with those it will score with alone; none
+// when every model is read whole.
+using doczytywanie = std::function<void(const std::vector<const modeljezyka *> &)>;
+
 // The same on tables prepared for the alphabets, with every key scored or,
 // given wybrane (for an answer that shows no key but the best, on tables
 // prepared with their pairs), only those that may matter: every key of
@@ -125,7 +133,7 @@ wyniklamania zlamszyfr(const std::vector<jezykdolamania> &jezyki, const histogra
 // gave, so that its share of the probability is counted and the best is
 // always one the model scored.
 wyniklamania zlamszyfr(const std::vector<jezykdolamania> &jezyki, const przygotowanie &prz, const histogramtekstu &h,
-                       const std::string &probka, metodaoceny metoda, bool wybrane);
+                       const std::string &probka, metodaoceny metoda, bool wybrane, const doczytywanie &doczytaj);
 
 constexpr double WYBORKLUCZY = 16.0;
 constexpr double WYBORJEZYKOW = 16.0;

@@ -388,18 +388,6 @@ std::vector<double> ocenklucze(const modeljezyka &model, const alfabet &a, const
     return ocenklucze(model, przygotuj(model, a, zbior, -1), tekst);
 }
 
-std::vector<double> zbudujpary(const modeljezyka &model)
-{
-    const auto ile = static_cast<std::size_t>(model.symbole);
-    std::vector<double> pary(ile * ile);
-    for (std::size_t v = 0; v < ile; ++v)
-        for (std::size_t w = 0; w < ile; ++w) {
-            const symbol para[2] = {static_cast<symbol>(v), static_cast<symbol>(w)};
-            pary[v * ile + w] = logprawdopodobienstwo(model, para, 2);
-        }
-    return pary;
-}
-
 std::vector<double> ocenywstepne(const ocenyalfabetu &o, const std::vector<double> &pary, int symbole,
                                  const tekstmodelu &tekst)
 {

@@ -83,10 +83,6 @@ std::vector<double> ocenycyfr(const modeljezyka &model, const ocenyalfabetu &o, 
 // alone: what ranking the keys by pairs adds to every key.
 double ocenastalychznakow(const modeljezyka &model, const tekstmodelu &tekst);
 
-// The model's log-probability of each symbol w after each symbol v alone,
-// at [v * model.symbole + w].
-std::vector<double> zbudujpary(const modeljezyka &model);
-
 // Each key's score as ocenaklucza gives it, but with each symbol given only
 // the one before it (pary, zbudujpary's of the model): a look-up in a small
 // table a symbol, far cheaper than the model's, and on real text close

@@ -346,15 +346,16 @@ odpowiedz ocenodpowiedz(const std::vector<jezykdolamania> &jezyki, const wynikla
 }
 
 wyniklamania zlamiocen(const std::vector<jezykdolamania> &jezyki, const przygotowanie &prz, const histogramtekstu &h,
-                       const std::string &probka, metodaoceny metoda, bool wybrane, odpowiedz &odp, bool &kazdy)
+                       const std::string &probka, metodaoceny metoda, bool wybrane, const doczytywanie &doczytaj,
+                       odpowiedz &odp, bool &kazdy)
 {
-    wyniklamania wynik = zlamszyfr(jezyki, prz, h, probka, metoda, wybrane);
+    wyniklamania wynik = zlamszyfr(jezyki, prz, h, probka, metoda, wybrane, doczytaj);
     kazdy = !wybrane;
     if (!wynik.jest)
         return wynik;
     odp = ocenodpowiedz(jezyki, wynik, probka);
     if (wybrane && !odp.pasuje) {
-        wynik = zlamszyfr(jezyki, prz, h, probka, metoda, false);
+        wynik = zlamszyfr(jezyki, prz, h, probka, metoda, false, doczytaj);
         odp = ocenodpowiedz(jezyki, wynik, probka);
         kazdy = true;
     }

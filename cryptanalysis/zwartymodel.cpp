@@ -2,7 +2,6 @@
 // checked so that no file can make a lookup run long or read out of bounds.
 #include "cryptanalysis/zwartymodel.h"
 
-#include "cryptanalysis/ocena.h"
 #include "cryptanalysis/plikmodelu.h"
 #include "language/skladanie.h"
 
@@ -11,6 +10,7 @@
 #include <cerrno>
 #include <cmath>
 #include <cstring>
+#include <memory>
 #include <sys/stat.h>
 #include <sys/types.h>
 #include <utility>
@@ -415,22 +415,11 @@ bool takisam(const struct stat &a, const struct stat &b)
 }
 #endif
 
-// Tables that know nothing: every symbol equally likely after any other.
-void bezwiedzy(const modeljezyka &model)
-{
-    tablicangramow pusty;
-    model.ngramy = uporzadkujtablice(pusty, ZIARNO);
-    pusty.klucze = {spakuj(nullptr, 0)};
-    pusty.wartosci = {1.0f};
-    model.konteksty = uporzadkujtablice(pusty, ZIARNO);
-}
-
 } // namespace
 
 // The compact file's descriptor, kept open so that what is read later is
 // the file checked now, and what it was then.
 struct odroczonetablice {
-    std::string sciezkatekstu;
     opisczesci czesci;
 #ifndef _WIN32
     int plik = -1;
@@ -453,77 +442,64 @@ bool czytajzwarty(const std::string &bajty, modeljezyka &model, std::uint64_t &r
     modeljezyka m;
     if (!czytajpierwsza(c, m, rozmiartekstu, o) || !czytajtablice(c, o, m.symbole, m.ngramy, m.konteksty))
         return false;
+    zbudujkrotkie(m);
     model = std::move(m);
     return true;
 }
 
-void dowczytajtablice(const modeljezyka &model)
+bool czytajodroczone(const odroczonetablice &o, modeljezyka &model)
 {
-    const std::shared_ptr<odroczonetablice> o = std::move(model.odroczone);
-    model.odroczone.reset();
-    if (!o)
-        return;
-    model.krotkie.clear();
+    tablicangramow ngramy, konteksty;
 #ifndef _WIN32
     // The same file as at its first read (kept open, but it may have been
     // written over in place since): else its tables are not trusted.
     struct stat teraz;
-    if (fstat(o->plik, &teraz) == 0 && takisam(teraz, o->opis)) {
-        czytnikpliku c(o->plik, static_cast<std::uint64_t>(o->opis.st_size), o->od, 0);
-        if (czytajtablice(c, o->czesci, model.symbole, model.ngramy, model.konteksty) && c.koniec())
-            return;
-    }
+    if (fstat(o.plik, &teraz) != 0 || !takisam(teraz, o.opis))
+        return false;
+    czytnikpliku c(o.plik, static_cast<std::uint64_t>(o.opis.st_size), o.od, 0);
+    if (!czytajtablice(c, o.czesci, model.symbole, ngramy, konteksty) || !c.koniec())
+        return false;
 #else
-    czytnik c{o->bajty.data(), o->bajty.size()};
-    if (czytajtablice(c, o->czesci, model.symbole, model.ngramy, model.konteksty))
-        return;
+    czytnik c{o.bajty.data(), o.bajty.size()};
+    if (!czytajtablice(c, o.czesci, model.symbole, ngramy, konteksty))
+        return false;
 #endif
-    // The text then, as long as it names the same letters in the same
-    // order, which the scores prepared so far took for their symbols.
-    modeljezyka tekst;
-    if (wczytajtekstmodelu(o->sciezkatekstu, tekst).stan == stanmodelu::WCZYTANY && tekst.rzad == model.rzad &&
-        tekst.litery == model.litery) {
-        model.ngramy = std::move(tekst.ngramy);
-        model.konteksty = std::move(tekst.konteksty);
-        return;
-    }
-    // Neither can be had: no key is preferred to another by this model.
-    bezwiedzy(model);
-    model.niedoczytany = true;
+    model.ngramy = std::move(ngramy);
+    model.konteksty = std::move(konteksty);
+    zbudujkrotkie(model);
+    return true;
 }
 
-bool wczytajzwarty(const std::string &sciezkatekstu, modeljezyka &model)
+std::shared_ptr<odroczonetablice> wczytajpierwszaczesc(const std::string &sciezkatekstu, modeljezyka &model)
 {
     const std::string sciezka = sciezkazwarta(sciezkatekstu);
     struct stat tekst, zwarty;
     if (stat(sciezkatekstu.c_str(), &tekst) != 0 || !S_ISREG(tekst.st_mode) ||
         stat(sciezka.c_str(), &zwarty) != 0 || starszyniz(zwarty, tekst))
-        return false;
+        return nullptr;
     std::uint64_t rozmiartekstu = 0;
     modeljezyka m;
     auto o = std::make_shared<odroczonetablice>();
-    o->sciezkatekstu = sciezkatekstu;
 #ifndef _WIN32
     std::uint64_t rozmiar = 0;
     if (otworzmodel(sciezka, o->plik, rozmiar).stan != stanmodelu::WCZYTANY)
-        return false;
+        return nullptr;
     if (fstat(o->plik, &o->opis) != 0 || rozmiar > MAKSMODELU)
-        return false;
+        return nullptr;
     czytnikpliku c(o->plik, rozmiar, 0, DLUGOSCNAGLOWKA);
     if (!czytajpierwsza(c, m, rozmiartekstu, o->czesci))
-        return false;
+        return nullptr;
     o->od = c.miejsce;
 #else
     if (przeczytajmodel(sciezka, o->bajty).stan != stanmodelu::WCZYTANY)
-        return false;
+        return nullptr;
     czytnik c{o->bajty.data(), o->bajty.size()};
     if (!czytajpierwsza(c, m, rozmiartekstu, o->czesci))
-        return false;
+        return nullptr;
     o->bajty.erase(0, o->bajty.size() - c.zostalo);
 #endif
     if (rozmiartekstu != static_cast<std::uint64_t>(tekst.st_size))
-        return false;
-    m.odroczone = std::move(o);
+        return nullptr;
     model = std::move(m);
-    return true;
+    return o;
 }

@@ -2,6 +2,7 @@
 // points, and the agreement table and key for typical and degenerate texts.
 #include "alfabet_testowy.h"
 #include "language/jezyk.h"
+#include "cryptanalysis/wczytajmodel.h"
 #include "cryptanalysis/lamanie.h"
 #include "cryptanalysis/profil.h"
 #include "cryptanalysis/odleglosci.h"

@@ -2,6 +2,8 @@
 // exactly and is the file the build made; it is read in place of the text
 // only while it is as new as the text and made from it; and a compact file
 // that is not sound in any part is refused.
+#include "cryptanalysis/wczytajmodel.h"
+#include "cryptanalysis/budowamodelu.h"
 #include "cryptanalysis/model.h"
 #include "cryptanalysis/ocena.h"
 #include "cryptanalysis/zwartymodel.h"
@@ -59,11 +61,11 @@ std::vector<double> oceny(const modeljezyka &model)
     return wynik;
 }
 
-// The same model, the tables of a compact file's read first.
+// The same model, read whole.
 void takiesame(const modeljezyka &a, const modeljezyka &b)
 {
-    dowczytajtablice(a);
-    dowczytajtablice(b);
+    EXPECT_TRUE(a.tablice);
+    EXPECT_TRUE(b.tablice);
     EXPECT_EQ(a.rzad, b.rzad);
     EXPECT_EQ(a.symbole, b.symbole);
     EXPECT_EQ(a.utf8, b.utf8);
@@ -385,11 +387,11 @@ TEST_F(ZwartyModel, EveryUnsoundPartIsRefused)
 }
 
 #ifndef _WIN32
-// The tables are read when a score first needs them, from the file checked
-// at the first read: written over in place since (another sound model of
-// the same size, or a truncated one), its tables are taken from the text;
-// and when the text no longer names the same letters, from nowhere, every
-// symbol then as likely as any other.
+// The tables are read in a step of their own after the first part, from
+// the file checked at the first read: written over in place since (another
+// sound model of the same size, or a truncated one), its tables are taken
+// from the text; and when the text no longer names the same letters, from
+// nowhere, every symbol then as likely as any other, and the step says so.
 TEST_F(ZwartyModel, TablesAreReadLaterOnlyFromTheFileFirstRead)
 {
     const std::string sciezka = zapisz("maly.ngramy", MALY);
@@ -422,8 +424,10 @@ TEST_F(ZwartyModel, TablesAreReadLaterOnlyFromTheFileFirstRead)
         const std::string zwarta = zapisz("maly.ngramyb", bajty);
         std::filesystem::last_write_time(zwarta, std::filesystem::last_write_time(sciezka) + std::chrono::seconds(1));
         modeljezyka model;
-        ASSERT_TRUE(wczytajmodel(sciezka, model).zwarty);
+        resztamodelu reszta;
+        ASSERT_TRUE(wczytajpoczatekmodelu(sciezka, model, reszta).zwarty);
         // The first part alone so far.
+        EXPECT_FALSE(model.tablice);
         EXPECT_TRUE(model.ngramy.klucze.empty());
         EXPECT_EQ(model.pary, zbudujpary(tekst));
         if (!p.nowy.empty()) {
@@ -435,11 +439,12 @@ TEST_F(ZwartyModel, TablesAreReadLaterOnlyFromTheFileFirstRead)
                                                          std::chrono::seconds(2));
         }
         zapisz("maly.ngramy", p.tekst);
-        const std::vector<double> o = oceny(model);
         // Said when its scores know nothing, so that the search can say so.
-        EXPECT_EQ(model.niedoczytany, p.bezwiedzy);
+        EXPECT_EQ(doczytajtablice(model, reszta), !p.bezwiedzy);
+        EXPECT_TRUE(model.tablice);
+        EXPECT_EQ(reszta.tablice, nullptr);
         if (!p.bezwiedzy) {
-            EXPECT_EQ(o, oceny(tekst));
+            EXPECT_EQ(oceny(model), oceny(tekst));
             continue;
         }
         // 39 symbols scored after the first, each one of four.
