@@ -4,6 +4,8 @@
 // speed, each other unit on its own.
 #include "cipher/przeklad.h"
 
+#include "language/utf8sse2.h"
+
 #include <cstring>
 
 #ifdef __SSE2__
@@ -120,8 +122,6 @@ std::size_t przelozdo(const przeklad &tablica, const char *tekst, std::size_t n,
     // A local copy of the images, for the same reason as the byte table's.
     std::uint64_t pary[256 + 2048];
     std::memcpy(pary, tablica.pary.data(), sizeof pary);
-    const __m128i minus1 = _mm_set1_epi8(-1), minus63 = _mm_set1_epi8(-63),
-                  minus32 = _mm_set1_epi8(-32), minus64 = _mm_set1_epi8(-64);
     const __m128i zero = _mm_setzero_si128(), m1f = _mm_set1_epi16(0x1F), m3f = _mm_set1_epi16(0x3F),
                   c256 = _mm_set1_epi16(256), cbf = _mm_set1_epi16(0xBF);
 #else
@@ -168,18 +168,10 @@ std::size_t przelozdo(const przeklad &tablica, const char *tekst, std::size_t n,
                     ascii(8);
                     continue;
                 }
-                const __m128i przed = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p + i - 1));
-                const __m128i po = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p + i + 1));
-                auto wiodacy = [&](__m128i v) {
-                    return _mm_and_si128(_mm_cmpgt_epi8(v, minus63), _mm_cmplt_epi8(v, minus32));
-                };
-                auto dalszy = [&](__m128i v) { return _mm_cmplt_epi8(v, minus64); };
-                const __m128i dobre = _mm_or_si128(
-                    _mm_cmpgt_epi8(x, minus1),
-                    _mm_or_si128(_mm_and_si128(wiodacy(x), dalszy(po)),
-                                 _mm_and_si128(dalszy(x), wiodacy(przed))));
-                if (_mm_movemask_epi8(dobre) != 0xFFFF)
+                const szesnascieutf8 badanie = zbadajutf8(p + i, x);
+                if (!badanie.proste)
                     break;
+                const __m128i po = badanie.po;
                 // The index of each byte's image, in 16-bit lanes: a first
                 // byte's is its character's, any other byte's the byte.
                 auto indeksy = [&](__m128i b, __m128i c) {
