@@ -6,6 +6,7 @@
 #include "language/skladanie.h"
 #include "language/utf8.h"
 #include "language/wielkosc.h"
+#include "language/liczba.h"
 
 #include <algorithm>
 #include <array>
@@ -228,9 +229,7 @@ int rzadnaglowka(const char *wiersz, const char *koniec)
             ++p;
         if (p == poczatek || p == koniec || *p < '0' || *p > '9')
             return 0;
-        liczba = 0;
-        for (; p < koniec && *p >= '0' && *p <= '9'; ++p)
-            liczba = std::min(liczba * 10 + (*p - '0'), 100);
+        liczba = static_cast<int>(czytajcyfry(p, koniec, 100));
     }
     return liczby[0] == 1 && liczby[1] >= 1 && liczby[1] <= 4 ? liczby[1] : 0;
 }
@@ -246,13 +245,9 @@ bool czytajwiersz(const char *poczatek, const char *lf, int rzad, literymodelu &
     if (spacja <= poczatek + 1)
         return false;
     // A count is decimal digits; anything else leaves the line out.
-    ile = 0;
-    for (const char *c = spacja; c < lf && *c != '\r'; ++c) {
-        if (*c < '0' || *c > '9')
-            return false;
-        ile = std::min<std::uint64_t>(ile * 10 + static_cast<std::uint64_t>(*c - '0'), MAKSLICZBA);
-    }
-    if (ile == 0)
+    const char *c = spacja;
+    ile = czytajcyfry(c, lf, MAKSLICZBA);
+    if ((c < lf && *c != '\r') || ile == 0)
         return false;
     // The characters first, so that a malformed line adds no letter.
     std::uint32_t kody[4];
@@ -314,13 +309,11 @@ bool czytajzlozenie(const char *wiersz, const char *koniec, std::map<std::uint32
     if (cyfr == 0 || p >= koniec || *p != ' ')
         return true;
     ++p;
-    std::uint64_t ile = 0;
     const char *liczba = p;
-    for (; p < koniec && *p >= '0' && *p <= '9'; ++p)
-        ile = std::min<std::uint64_t>(ile * 10 + static_cast<std::uint64_t>(*p - '0'), std::uint64_t{1} << 40);
+    const std::uint64_t ile = czytajcyfry(p, koniec, MAKSLICZBA);
     if (p != koniec || p == liczba || literabazowa(kod) == 0 || malaforma(kod) != kod)
         return true;
-    zlozenia[kod] = std::min<std::uint64_t>(zlozenia[kod] + ile, std::uint64_t{1} << 40);
+    zlozenia[kod] = std::min<std::uint64_t>(zlozenia[kod] + ile, MAKSLICZBA);
     return true;
 }
 

@@ -3,6 +3,8 @@
 // pairs, no hash a model's file could crowd.
 #include "cryptanalysis/znaki.h"
 
+#include "language/liczba.h"
+
 #include <algorithm>
 #include <cstddef>
 #include <cmath>
@@ -214,9 +216,7 @@ bool czytajliczbe(const char *&p, const char *koniec, std::uint64_t &liczba)
     while (p < koniec && *p == ' ')
         ++p;
     const char *poczatek = p;
-    liczba = 0;
-    for (; p < koniec && *p >= '0' && *p <= '9'; ++p)
-        liczba = std::min<std::uint64_t>(liczba * 10 + static_cast<std::uint64_t>(*p - '0'), MAKSLICZBA);
+    liczba = czytajcyfry(p, koniec, MAKSLICZBA);
     return p > poczatek;
 }
 
