@@ -164,7 +164,11 @@ double wynikklucza(const jezykdolamania &j, const wynikjezyka &o)
     return o.oceny[static_cast<std::size_t>(o.klucz)] + premiaklucza(j.alfabetnazwa, j.litery.ile, o.klucz);
 }
 
-// ocenjezyk on the prepared tables, every key scored.
+// The key of one alphabet, every key scored: by its model on the sample
+// when it has one (and the letter frequencies were not asked for), else by
+// the menu's rule on the counts of the whole input. Either way its score is
+// the sample's log-probability, with a model of single letters from the
+// weights where it has no model.
 wynikjezyka ocenprzygotowany(const jezykdolamania &j, const ocenyalfabetu &oceny, const modeljezyka &zwag,
                              const histogramtekstu &h, const tekstmodelu &tekst, metodaoceny metoda)
 {
@@ -199,13 +203,6 @@ void wybierznajlepszy(wyniklamania &w)
 }
 
 } // namespace
-
-wynikjezyka ocenjezyk(const jezykdolamania &j, const histogramtekstu &h, const std::string &probka,
-                      metodaoceny metoda)
-{
-    const przygotowanie p = przygotujlamanie({j}, metoda, false);
-    return ocenprzygotowany(j, p.oceny[0], p.zwag[0], h, naformy(probka, p.oceny[0].zbior), metoda);
-}
 
 namespace {
 
@@ -362,10 +359,4 @@ wyniklamania zlamszyfr(const std::vector<jezykdolamania> &jezyki, const przygoto
     ocenszum(jezyki, prz, wst, metoda, w.wyniki);
     wybierznajlepszy(w);
     return w;
-}
-
-wyniklamania zlamszyfr(const std::vector<jezykdolamania> &jezyki, const histogramtekstu &h,
-                       const std::string &probka, metodaoceny metoda)
-{
-    return zlamszyfr(jezyki, przygotujlamanie(jezyki, metoda, false), h, probka, metoda, false, {});
 }

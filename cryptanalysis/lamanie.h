@@ -75,14 +75,6 @@ struct wynikjezyka {
     std::vector<double> cyfry;
 };
 
-// The key of one alphabet: by its model on the sample when it has one (and
-// the letter frequencies were not asked for), else by the menu's rule on the
-// counts of the whole input. Either way its score is the sample's
-// log-probability, with a model of single letters from the weights where it
-// has no model.
-wynikjezyka ocenjezyk(const jezykdolamania &j, const histogramtekstu &h, const std::string &probka,
-                      metodaoceny metoda);
-
 // What scoring the alphabets needs whatever the text, made once for a run
 // of many texts (the lines of -l): the tables of each one's model, or of its
 // model of single letters from the weights when the letter frequencies
@@ -111,17 +103,14 @@ struct wyniklamania {
     std::size_t najlepszy = 0;       // the highest score, the first on a tie
 };
 
-// Every alphabet scored, whatever the text's encoding, and the best of them.
-wyniklamania zlamszyfr(const std::vector<jezykdolamania> &jezyki, const histogramtekstu &h,
-                       const std::string &probka, metodaoceny metoda);
-
 // The front end's step that reads the n-gram tables of the models given
 // (a compact file's second part: wczytajmodel.h), which the search calls
 // before any of them scores, with those it will score with alone; none
 // when every model is read whole.
 using doczytywanie = std::function<void(const std::vector<const modeljezyka *> &)>;
 
-// The same on tables prepared for the alphabets, with every key scored or,
+// Every alphabet scored, whatever the text's encoding, and the best of
+// them, on tables prepared for the alphabets, with every key scored or,
 // given wybrane (for an answer that shows no key but the best, on tables
 // prepared with their pairs), only those that may matter: every key of
 // every alphabet with a model is first scored by pairs of symbols
