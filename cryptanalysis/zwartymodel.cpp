@@ -3,6 +3,7 @@
 #include "cryptanalysis/zwartymodel.h"
 
 #include "cryptanalysis/plikmodelu.h"
+#include "cryptanalysis/ukladzwartego.h"
 #include "language/skladanie.h"
 
 #include <algorithm>
@@ -21,17 +22,10 @@
 
 namespace {
 
-// "cezar-nb", the version, and a number that reads otherwise on a machine
-// of the other byte order: the fields are in this machine's order.
-constexpr char MAGIA[8] = {'c', 'e', 'z', 'a', 'r', '-', 'n', 'b'};
-constexpr std::uint32_t WERSJA = 3;
-constexpr std::uint32_t ZNACZNIK = 0x01020304u;
 // The seed of the tables written: any would do, as no lookup relies on it
 // being secret; fixed, so that a model's compact form is always the same.
 constexpr std::uint64_t ZIARNO = 0x9E3779B97F4A7C15u;
 constexpr std::uint32_t PUSTY = 0xFFFFFFFFu;
-// The fixed fields before the arrays.
-constexpr std::size_t DLUGOSCNAGLOWKA = 148;
 // log(DBL_MIN), the least a pair's log-probability can be: logprawdopodobienstwo
 // clamps each probability to [DBL_MIN, 1].
 constexpr double NAJMNIEJPARY = -708.5;
@@ -52,13 +46,13 @@ struct czytnik {
     const char *p;
     std::size_t zostalo;
 
-    template <typename T> bool wez(T &wartosc)
+    bool wezbajty(void *gdzie, std::size_t ile)
     {
-        if (zostalo < sizeof wartosc)
+        if (zostalo < ile)
             return false;
-        std::memcpy(&wartosc, p, sizeof wartosc);
-        p += sizeof wartosc;
-        zostalo -= sizeof wartosc;
+        std::memcpy(gdzie, p, ile);
+        p += ile;
+        zostalo -= ile;
         return true;
     }
 
@@ -113,13 +107,13 @@ struct czytnikpliku {
         miejsce += wnaglowku;
     }
 
-    template <typename T> bool wez(T &wartosc)
+    bool wezbajty(void *gdzie, std::size_t ile)
     {
-        if (wnaglowku - pozycja < sizeof wartosc)
+        if (wnaglowku - pozycja < ile)
             return false;
-        std::memcpy(&wartosc, naglowek + pozycja, sizeof wartosc);
-        pozycja += sizeof wartosc;
-        zostalo -= sizeof wartosc;
+        std::memcpy(gdzie, naglowek + pozycja, ile);
+        pozycja += ile;
+        zostalo -= ile;
         return true;
     }
 
@@ -148,16 +142,13 @@ struct czytnikpliku {
 };
 #endif
 
-struct opistablicy {
-    std::uint32_t rozmiar = 0, najdalej = 0;
-    std::uint64_t ziarno = 0;
-};
-
-void dopisz(std::string &bajty, const tablicangramow &t)
+opistablicy opis(const tablicangramow &t)
 {
-    dopisz(bajty, static_cast<std::uint32_t>(t.klucze.size()));
-    dopisz(bajty, t.najdalej);
-    dopisz(bajty, t.ziarno);
+    opistablicy o;
+    o.rozmiar = static_cast<std::uint32_t>(t.klucze.size());
+    o.najdalej = t.najdalej;
+    o.ziarno = t.ziarno;
+    return o;
 }
 
 // A table's size is a power of two the file can hold; its probes end
@@ -271,22 +262,24 @@ std::string zwartapostac(const modeljezyka &model, std::uint64_t rozmiartekstu)
 {
     const tablicangramow ngramy = uporzadkujtablice(model.ngramy, ZIARNO);
     const tablicangramow konteksty = uporzadkujtablice(model.konteksty, ZIARNO);
-    std::string bajty(MAGIA, sizeof MAGIA);
-    dopisz(bajty, WERSJA);
-    dopisz(bajty, ZNACZNIK);
-    dopisz(bajty, rozmiartekstu);
-    dopisz(bajty, static_cast<std::uint32_t>(model.rzad));
-    dopisz(bajty, static_cast<std::uint32_t>(model.litery.size()));
-    dopisz(bajty, static_cast<std::uint32_t>(model.utf8));
     const modelznakow &z = model.znaki;
-    dopisz(bajty, static_cast<std::uint32_t>(z.jest));
-    dopisz(bajty, static_cast<std::uint32_t>(z.kody.size()));
-    dopisz(bajty, static_cast<std::uint32_t>(z.pary.size()));
-    dopisz(bajty, static_cast<std::uint64_t>(model.ngramow));
-    dopisz(bajty, ngramy);
-    dopisz(bajty, konteksty);
-    dopisz(bajty, z.wielkosc);
-    dopisz(bajty, static_cast<std::uint32_t>(model.zlozenia.size()));
+    naglowekzwartego n;
+    std::memcpy(n.magia, MAGIAZWARTEGO, sizeof n.magia);
+    n.wersja = WERSJAZWARTEGO;
+    n.znacznik = ZNACZNIKZWARTEGO;
+    n.rozmiartekstu = rozmiartekstu;
+    n.rzad = static_cast<std::uint32_t>(model.rzad);
+    n.litery = static_cast<std::uint32_t>(model.litery.size());
+    n.utf8 = static_cast<std::uint32_t>(model.utf8);
+    n.znaki = static_cast<std::uint32_t>(z.jest);
+    n.kodow = static_cast<std::uint32_t>(z.kody.size());
+    n.parznakow = static_cast<std::uint32_t>(z.pary.size());
+    n.ngramow = static_cast<std::uint64_t>(model.ngramow);
+    n.ngramy = opis(ngramy);
+    n.konteksty = opis(konteksty);
+    std::memcpy(n.wielkosc, z.wielkosc, sizeof n.wielkosc);
+    n.zlozen = static_cast<std::uint32_t>(model.zlozenia.size());
+    std::string bajty(reinterpret_cast<const char *>(&n), DLUGOSCNAGLOWKA);
     dopisz(bajty, model.wystapienia);
     dopisz(bajty, model.litery);
     dopisz(bajty, model.pary.empty() ? zbudujpary(model) : model.pary);
@@ -342,25 +335,26 @@ bool dobrepary(const std::vector<double> &pary)
 template <typename Czytnik>
 bool czytajpierwsza(Czytnik &c, modeljezyka &model, std::uint64_t &rozmiartekstu, opisczesci &o)
 {
-    char magia[sizeof MAGIA];
-    std::uint32_t wersja = 0, znacznik = 0, litery = 0, utf8 = 0, znaki = 0, kodow = 0, parznakow = 0, zlozen = 0;
+    naglowekzwartego n;
     modeljezyka m;
-    if (!c.wez(magia) || std::memcmp(magia, MAGIA, sizeof MAGIA) != 0 || !c.wez(wersja) || wersja != WERSJA ||
-        !c.wez(znacznik) || znacznik != ZNACZNIK || !c.wez(rozmiartekstu) || !c.wez(o.rzad) || !c.wez(litery) ||
-        !c.wez(utf8) || !c.wez(znaki) || !c.wez(kodow) || !c.wez(parznakow) || !c.wez(o.ngramow) ||
-        !c.wez(o.on.rozmiar) || !c.wez(o.on.najdalej) || !c.wez(o.on.ziarno) || !c.wez(o.ok.rozmiar) ||
-        !c.wez(o.ok.najdalej) || !c.wez(o.ok.ziarno) || !c.wez(m.znaki.wielkosc) || !c.wez(zlozen))
+    if (!c.wezbajty(&n, DLUGOSCNAGLOWKA) || std::memcmp(n.magia, MAGIAZWARTEGO, sizeof n.magia) != 0 ||
+        n.wersja != WERSJAZWARTEGO || n.znacznik != ZNACZNIKZWARTEGO)
         return false;
+    rozmiartekstu = n.rozmiartekstu;
+    o.rzad = n.rzad;
+    o.ngramow = n.ngramow;
+    o.on = n.ngramy;
+    o.ok = n.konteksty;
+    std::memcpy(m.znaki.wielkosc, n.wielkosc, sizeof n.wielkosc);
+    const std::uint32_t litery = n.litery, utf8 = n.utf8, znaki = n.znaki, kodow = n.kodow,
+                        parznakow = n.parznakow, zlozen = n.zlozen;
     if (o.rzad < 1 || o.rzad > 4 || litery > MAKSSYMBOLI || utf8 > 1 || znaki > 1 || kodow > MAKSZNAKOW ||
         zlozen > litery * 64 || !dobryopis(o.on) || !dobryopis(o.ok) || o.ngramow == 0)
         return false;
     // The length must be the sum of the parts, not a byte more.
     const std::uint64_t symbole = std::uint64_t{litery} + 1;
     const std::uint64_t jednostek = znaki != 0 ? std::uint64_t{kodow} + PIERWSZYZNAK : 0;
-    const std::uint64_t reszta = std::uint64_t{12} * litery + std::uint64_t{8} * symbole * symbole +
-                                 std::uint64_t{4} * kodow + std::uint64_t{8} * jednostek +
-                                 std::uint64_t{8} * parznakow + std::uint64_t{8} * zlozen +
-                                 std::uint64_t{8} * o.on.rozmiar + std::uint64_t{8} * o.ok.rozmiar;
+    const std::uint64_t reszta = rozlozzwarty(n).koniec - DLUGOSCNAGLOWKA;
     if (c.zostalo != reszta || !c.wez(m.wystapienia, litery) || !c.wez(m.litery, litery) ||
         !c.wez(m.pary, symbole * symbole) || !c.wez(m.znaki.kody, kodow) ||
         !c.wez(m.znaki.pojedyncze, jednostek) || !c.wez(m.znaki.powrot, jednostek) ||
