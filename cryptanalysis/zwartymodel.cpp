@@ -4,6 +4,7 @@
 
 #include "cryptanalysis/plikmodelu.h"
 #include "cryptanalysis/ukladzwartego.h"
+#include "language/plik.h"
 #include "language/skladanie.h"
 
 #include <algorithm>
@@ -85,9 +86,7 @@ struct czytnikpliku {
     static bool czytaj(int plik, char *gdzie, std::size_t ile, std::uint64_t od)
     {
         while (ile > 0) {
-            const ssize_t n = pread(plik, gdzie, ile, static_cast<off_t>(od));
-            if (n < 0 && errno == EINTR)
-                continue;
+            const long n = czytajodbezprzerwy(plik, gdzie, ile, od);
             if (n <= 0)
                 return false;
             gdzie += n;
@@ -134,10 +133,7 @@ struct czytnikpliku {
     bool koniec() const
     {
         char bajt;
-        ssize_t n;
-        while ((n = pread(plik, &bajt, 1, static_cast<off_t>(miejsce))) < 0 && errno == EINTR) {
-        }
-        return n == 0;
+        return czytajodbezprzerwy(plik, &bajt, 1, miejsce) == 0;
     }
 };
 #endif

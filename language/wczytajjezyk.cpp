@@ -4,34 +4,15 @@
 // read, a letter, an alphabet that can be undone) is said, not papered over.
 #include "language/jezyk.h"
 #include "language/liczba.h"
+#include "language/plik.h"
 #include "language/sprawdzenie.h"
 #include "language/utf8.h"
 
 #include <cerrno>
 #include <cstdio>
-#include <sys/stat.h>
 #include <vector>
 
-#ifndef _WIN32
-#include <fcntl.h>
-#include <unistd.h>
-#endif
-
 namespace {
-
-bool zwykly(const struct stat &opis, stanjezyka &stan)
-{
-    if (S_ISREG(opis.st_mode))
-        return true;
-    // A folder is what the system itself would name when read.
-    if (S_ISDIR(opis.st_mode)) {
-        stan.odmowa = odmowajezyka::ODCZYT;
-        stan.bladodczytu = EISDIR;
-    } else {
-        stan.odmowa = odmowajezyka::NIEZWYKLY;
-    }
-    return false;
-}
 
 std::FILE *odmowodczytu(stanjezyka &stan, int blad)
 {
@@ -40,39 +21,16 @@ std::FILE *odmowodczytu(stanjezyka &stan, int blad)
     return nullptr;
 }
 
-// The file, open for reading, when it is a regular one. Opening a FIFO for
-// reading waits for a writer, so it is never opened that way.
-std::FILE *otworzzwykly(const std::string &sciezka, stanjezyka &stan)
+// The file, open for reading, when it is a regular one (language/plik.h).
+std::FILE *otworzjezyk(const std::string &sciezka, stanjezyka &stan)
 {
-#ifdef _WIN32
-    // Nothing there opens without waiting, so the entry is looked at first.
-    struct stat opis;
-    if (stat(sciezka.c_str(), &opis) != 0)
-        return odmowodczytu(stan, errno);
-    if (!zwykly(opis, stan))
-        return nullptr;
-    std::FILE *plik = std::fopen(sciezka.c_str(), "rb");
-    return plik != nullptr ? plik : odmowodczytu(stan, errno);
-#else
-    // O_NONBLOCK lets a FIFO open at once; what was opened is then checked,
-    // so that nothing put in the entry's place in between is read.
-    const int opisowy = open(sciezka.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (opisowy < 0)
-        return odmowodczytu(stan, errno);
-    struct stat opis;
-    std::FILE *plik = nullptr;
-    if (fstat(opisowy, &opis) != 0) {
-        odmowodczytu(stan, errno);
-    } else if (zwykly(opis, stan)) {
-        const int flagi = fcntl(opisowy, F_GETFL);
-        if (flagi == -1 || fcntl(opisowy, F_SETFL, flagi & ~O_NONBLOCK) == -1 ||
-            (plik = fdopen(opisowy, "rb")) == nullptr)
-            odmowodczytu(stan, errno);
-    }
-    if (plik == nullptr)
-        close(opisowy);
+    otwarciepliku o;
+    std::FILE *plik = otworzzwyklyplik(sciezka, o);
+    if (o.odmowa == odmowapliku::BLAD)
+        odmowodczytu(stan, o.blad);
+    else if (o.odmowa == odmowapliku::NIEZWYKLY)
+        stan.odmowa = odmowajezyka::NIEZWYKLY;
     return plik;
-#endif
 }
 
 enum class pole { JEST, KONIEC, ZLE };
@@ -250,7 +208,7 @@ stanjezyka wczytajalfabet(const std::string &sciezka, alfabet &a)
 {
     stanjezyka stan;
     plikjezyka z;
-    z.plik = otworzzwykly(sciezka, stan);
+    z.plik = otworzjezyk(sciezka, stan);
     z.wyczerpane = z.plik == nullptr;
     rozpoznajkodowanie(z);
     miejscaliter miejsca;
