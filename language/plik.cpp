@@ -1,8 +1,6 @@
-// The existence test for language files (any entry counts, a directory too),
-// and the opening of a regular file that cannot block.
+// The opening of a regular file that cannot block, and reads that a signal
+// does not cut short.
 #include "language/plik.h"
-
-#include "language/jezyk.h"
 
 #include <cerrno>
 
@@ -33,12 +31,6 @@ void blad(otwarciepliku &o, int numer)
 }
 
 } // namespace
-
-bool fileExists(const char *sciezka)
-{
-    struct stat stan;
-    return stat(sciezka, &stan) == 0;
-}
 
 #ifndef _WIN32
 
