@@ -10,7 +10,7 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <vector>
+#include <memory>
 
 namespace {
 
@@ -38,10 +38,12 @@ enum class pole { JEST, KONIEC, ZLE };
 // The file read in chunks: a file longer than its alphabet, or one that goes
 // on for ever, is never read much past the last entry used. Up to three bytes
 // are kept from one chunk to the next, so that a character is seen whole.
-// The buffer is the load's own (on the heap: the page's stack is small).
+// The buffer is the load's own, on the heap (the page's stack is small) and
+// not cleared: only what was read is looked at.
 struct plikjezyka {
+    static constexpr std::size_t ROZMIAR = PROBKAUTF8 + 8;
     std::FILE *plik = nullptr;
-    std::vector<unsigned char> bufor = std::vector<unsigned char>(PROBKAUTF8 + 8);
+    std::unique_ptr<unsigned char[]> bufor{new unsigned char[ROZMIAR]};
     std::size_t poz = 0, koniec = 0;
     bool wyczerpane = false;
     bool utf8 = false;
@@ -59,8 +61,8 @@ struct plikjezyka {
         poz = 0;
         koniec = zostalo;
         while (koniec < ile && !wyczerpane) {
-            const std::size_t miejsce = ile <= 4096 ? 4096 : bufor.size() - koniec;
-            const std::size_t przeczytane = std::fread(bufor.data() + koniec, 1, miejsce, plik);
+            const std::size_t miejsce = ile <= 4096 ? 4096 : ROZMIAR - koniec;
+            const std::size_t przeczytane = std::fread(bufor.get() + koniec, 1, miejsce, plik);
             if (przeczytane < miejsce && std::ferror(plik)) {
                 blad = errno;
                 wyczerpane = true;
@@ -95,7 +97,7 @@ struct plikjezyka {
             return pole::JEST;
         }
         dolej(4);
-        const int dlugosc = dekodujznak(bufor.data() + poz, koniec - poz, litera);
+        const int dlugosc = dekodujznak(bufor.get() + poz, koniec - poz, litera);
         poz += static_cast<std::size_t>(dlugosc);
         return dlugosc > 0 ? pole::JEST : pole::ZLE;
     }
@@ -106,7 +108,7 @@ void rozpoznajkodowanie(plikjezyka &z)
 {
     // One byte past the sample tells whether the file goes on after it.
     z.dolej(PROBKAUTF8 + 1);
-    const unsigned char *p = z.bufor.data();
+    const unsigned char *p = z.bufor.get();
     if (z.koniec >= 3 && p[0] == 0xEF && p[1] == 0xBB && p[2] == 0xBF) {
         z.utf8 = true;
         z.poz = 3;
