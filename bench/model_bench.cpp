@@ -6,6 +6,8 @@
 // kryptoanaliza -l's search over several alphabets, with every key scored
 // and with those that may matter.
 #include "cipher/szyfr.h"
+#include "cryptanalysis/wczytajmodel.h"
+#include "cryptanalysis/budowamodelu.h"
 #include "cryptanalysis/odleglosci.h"
 #include "cryptanalysis/lamanie.h"
 #include "cryptanalysis/model.h"
@@ -125,7 +127,7 @@ void Wiersze(benchmark::State &stan)
     std::size_t ile = 0;
     for (auto _ : stan) {
         const wyniklamania w = zlamszyfr(jezyki, prz, h, wiersze[ile++ % wiersze.size()], metodaoceny::NGRAMY,
-                                         wybrane);
+                                         wybrane, {});
         benchmark::DoNotOptimize(w.najlepszy);
     }
     stan.SetItemsProcessed(static_cast<std::int64_t>(ile));

@@ -10,6 +10,7 @@
 // Usage: cezar_werdykty [kryptoanaliza's options, e.g. -d DANE -j JEZYK]
 #include "cipher/przeklad.h"
 #include "console/lamanie.h"
+#include "console/modeljezyka.h"
 #include "console/polecenia.h"
 #include "console/tlumaczenie.h"
 #include "cryptanalysis/histogram.h"
@@ -54,7 +55,8 @@ int main(int argc, char **argv)
             std::fwrite(wiersz.data(), 1, wiersz.size(), stdout);
             continue;
         }
-        const wyniklamania w = zlamiocen(jezyki, prz, h, probka, p.metoda, true, o, kazdy);
+        const wyniklamania w =
+            zlamiocen(jezyki, prz, h, probka, p.metoda, true, doczytywaniemodeli(modele), o, kazdy);
         tekst.clear();
         przeloz(zbudujprzeklad(jezyki[o.jezyk].litery, o.klucz, true, o.cyfry), wiersz.data(), wiersz.size(), true,
                 tekst);

@@ -4,6 +4,8 @@
 // speed, each other unit on its own.
 #include "cipher/przeklad.h"
 
+#include "language/utf8sse2.h"
+
 #include <cstring>
 
 #ifdef __SSE2__
@@ -105,6 +107,175 @@ void przelozwmiejscu(const przeklad &tablica, char *tekst, std::size_t n)
     przelozbajty(tablica, p, p, n);
 }
 
+namespace {
+
+// A UTF-8 text being written through a table: where the next unit is read
+// and its image written, and local copies of the table's images, which no
+// store through do_ can reach, so that the compiler keeps their loads in
+// flight instead of waiting on each store.
+struct przekladutf8 {
+    const przeklad &tablica;
+    const unsigned char *p;
+    std::size_t n;
+    char *do_;
+    std::size_t i = 0, poz = 0;
+#ifdef __SSE2__
+    obrotsse obrot;
+    std::uint64_t pary[256 + 2048];
+#else
+    std::uint16_t krok[256];
+#endif
+
+    przekladutf8(const przeklad &t, const unsigned char *tekst, std::size_t dlugosc, char *cel)
+        : tablica(t), p(tekst), n(dlugosc), do_(cel)
+#ifdef __SSE2__
+          ,
+          obrot(t.obrot < 0 ? 0 : t.obrot)
+#endif
+    {
+#ifdef __SSE2__
+        std::memcpy(pary, t.pary.data(), sizeof pary);
+#else
+        std::memcpy(krok, t.krok.data(), sizeof krok);
+#endif
+    }
+};
+
+#ifdef __SSE2__
+// Sixteen bytes of ASCII at a time through the vector shift, while they are.
+// (Each loop keeps its places in locals: a store through do_ could change
+// any member of s, as far as the compiler knows.)
+void obrocascii(przekladutf8 &s)
+{
+    std::size_t i = s.i, poz = s.poz;
+    for (; i + 16 <= s.n; i += 16, poz += 16) {
+        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i *>(s.p + i));
+        if (_mm_movemask_epi8(a) != 0)
+            break;
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(s.do_ + poz), s.obrot(a));
+    }
+    s.i = i;
+    s.poz = poz;
+}
+
+// Two images to one store, the second shifted past the first (its count
+// above its bytes goes past what is kept): a byte loop is bound by its
+// stores.
+inline void dwaobrazy(const std::uint64_t *pary, char *do_, std::size_t &poz, std::size_t a, std::size_t b)
+{
+    const std::uint64_t x0 = pary[a], x1 = pary[b];
+    const auto d0 = static_cast<unsigned>(x0 >> 32), d1 = static_cast<unsigned>(x1 >> 32);
+    const std::uint64_t slowo = (x0 & 0xFFFFFFFFu) | x1 << (d0 * 8);
+    std::memcpy(do_ + poz, &slowo, 8);
+    poz += d0 + d1;
+}
+
+// The index of each byte's image, in 16-bit lanes of the bytes b and those
+// after them c: a first byte's is its character's, any other byte's the byte.
+inline __m128i indeksyobrazow(__m128i b, __m128i c)
+{
+    const __m128i m1f = _mm_set1_epi16(0x1F), m3f = _mm_set1_epi16(0x3F), c256 = _mm_set1_epi16(256),
+                  cbf = _mm_set1_epi16(0xBF);
+    const __m128i para =
+        _mm_add_epi16(_mm_or_si128(_mm_slli_epi16(_mm_and_si128(b, m1f), 6), _mm_and_si128(c, m3f)), c256);
+    return _mm_xor_si128(b, _mm_and_si128(_mm_xor_si128(b, para), _mm_cmpgt_epi16(b, cbf)));
+}
+
+// Sixteen units at a time while they are ASCII bytes and two-byte
+// characters (a byte before and after seen too): then every byte has its
+// image on its own, without a branch, a character's second byte an empty one.
+void szesnascie(przekladutf8 &s)
+{
+    std::size_t i = s.i, poz = s.poz;
+    if (i == 0)
+        return;
+    const std::uint64_t *pary = s.pary;
+    char *do_ = s.do_;
+    const __m128i zero = _mm_setzero_si128();
+    for (; i + 17 <= s.n; i += 16) {
+        const unsigned char *z = s.p + i;
+        const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i *>(z));
+        // ASCII only, as most steps of most texts are: no pairs.
+        if (_mm_movemask_epi8(x) == 0) {
+            for (std::size_t j = 0; j < 16; j += 2)
+                dwaobrazy(pary, do_, poz, z[j], z[j + 1]);
+            continue;
+        }
+        const szesnascieutf8 badanie = zbadajutf8(z, x);
+        if (!badanie.proste)
+            break;
+        alignas(16) std::uint16_t indeks[16];
+        _mm_store_si128(reinterpret_cast<__m128i *>(indeks),
+                        indeksyobrazow(_mm_unpacklo_epi8(x, zero), _mm_unpacklo_epi8(badanie.po, zero)));
+        _mm_store_si128(reinterpret_cast<__m128i *>(indeks + 8),
+                        indeksyobrazow(_mm_unpackhi_epi8(x, zero), _mm_unpackhi_epi8(badanie.po, zero)));
+        for (std::size_t j = 0; j < 16; j += 2)
+            dwaobrazy(pary, do_, poz, indeks[j], indeks[j + 1]);
+    }
+    // A character whose first byte ended the last sixteen is written.
+    if (i < s.n && (s.p[i] & 0xC0) == 0x80 && s.p[i - 1] - 0xC2u < 0x1Eu)
+        ++i;
+    s.i = i;
+    s.poz = poz;
+}
+#else
+// Eight bytes at a time while each has an image of one byte, then one at a
+// time while they have.
+void kroki(przekladutf8 &s)
+{
+    const std::uint16_t *krok = s.krok;
+    const unsigned char *p = s.p;
+    char *do_ = s.do_;
+    std::size_t i = s.i, poz = s.poz;
+    for (; i + 8 <= s.n; i += 8, poz += 8) {
+        const unsigned char *z = p + i;
+        const unsigned a = krok[z[0]], b = krok[z[1]], c = krok[z[2]], d = krok[z[3]], e = krok[z[4]],
+                       f = krok[z[5]], g = krok[z[6]], h = krok[z[7]];
+        if ((a | b | c | d | e | f | g | h) > 0xff)
+            break;
+        const std::uint64_t r = std::uint64_t{a} | std::uint64_t{b} << 8 | std::uint64_t{c} << 16 |
+                                std::uint64_t{d} << 24 | std::uint64_t{e} << 32 | std::uint64_t{f} << 40 |
+                                std::uint64_t{g} << 48 | std::uint64_t{h} << 56;
+        std::memcpy(do_ + poz, &r, 8);
+    }
+    for (; i < s.n && krok[p[i]] <= 0xff; ++i)
+        do_[poz++] = static_cast<char>(krok[p[i]]);
+    s.i = i;
+    s.poz = poz;
+}
+#endif
+
+// One unit on its own: false when it is a character cut by the end, which
+// waits for the next call.
+bool jednajednostka(przekladutf8 &s, bool ostatni)
+{
+    const przeklad &t = s.tablica;
+    const unsigned char *z = s.p + s.i;
+    if (z[0] < 0x80) {
+        dopisz(s.do_, s.poz, t.ascii[z[0]]);
+        ++s.i;
+        return true;
+    }
+    jednostkautf8 j;
+    if (z[0] >= 0xC2 && z[0] < 0xE0 && s.i + 1 < s.n && (z[1] & 0xC0) == 0x80)
+        // Two bytes, as most letters beyond ASCII are: a direct table.
+        j = {t.dwubajtowe[((z[0] & 0x1Fu) << 6 | (z[1] & 0x3Fu)) - 0x80], 2};
+    else
+        j = nastepnajednostka(t.zbior, z, s.n - s.i, ostatni);
+    if (j.dlugosc == 0)
+        return false;
+    if (j.numer >= 0) {
+        dopisz(s.do_, s.poz, t.obrazy[static_cast<std::size_t>(j.numer)]);
+    } else {
+        std::memcpy(s.do_ + s.poz, z, j.dlugosc);
+        s.poz += j.dlugosc;
+    }
+    s.i += j.dlugosc;
+    return true;
+}
+
+} // namespace
+
 std::size_t przelozdo(const przeklad &tablica, const char *tekst, std::size_t n, bool ostatni,
                       char *do_, std::size_t &zapisane)
 {
@@ -114,152 +285,20 @@ std::size_t przelozdo(const przeklad &tablica, const char *tekst, std::size_t n,
         zapisane = n;
         return n;
     }
-    std::size_t i = 0, poz = 0;
+    przekladutf8 s(tablica, p, n, do_);
+    while (s.i < n) {
 #ifdef __SSE2__
-    const obrotsse obrot(tablica.obrot < 0 ? 0 : tablica.obrot);
-    // A local copy of the images, for the same reason as the byte table's.
-    std::uint64_t pary[256 + 2048];
-    std::memcpy(pary, tablica.pary.data(), sizeof pary);
-    const __m128i minus1 = _mm_set1_epi8(-1), minus63 = _mm_set1_epi8(-63),
-                  minus32 = _mm_set1_epi8(-32), minus64 = _mm_set1_epi8(-64);
-    const __m128i zero = _mm_setzero_si128(), m1f = _mm_set1_epi16(0x1F), m3f = _mm_set1_epi16(0x3F),
-                  c256 = _mm_set1_epi16(256), cbf = _mm_set1_epi16(0xBF);
+        if (tablica.obrot >= 0)
+            obrocascii(s);
+        szesnascie(s);
 #else
-    // A local copy of the steps, for the same reason as the byte table's.
-    std::uint16_t krok[256];
-    std::memcpy(krok, tablica.krok.data(), sizeof krok);
+        kroki(s);
 #endif
-    while (i < n) {
-#ifdef __SSE2__
-        if (tablica.obrot >= 0) {
-            for (; i + 16 <= n; i += 16, poz += 16) {
-                const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p + i));
-                if (_mm_movemask_epi8(a) != 0)
-                    break;
-                _mm_storeu_si128(reinterpret_cast<__m128i *>(do_ + poz), obrot(a));
-            }
-        }
-        // Sixteen units at a time while they are ASCII bytes and two-byte
-        // characters (a byte before and after seen too): then every byte
-        // has its image on its own, without a branch, a character's second
-        // byte an empty one.
-        if (i > 0) {
-            for (; i + 17 <= n; i += 16) {
-                const auto *z = reinterpret_cast<const __m128i *>(p + i);
-                const __m128i x = _mm_loadu_si128(z);
-                const int wysokie = _mm_movemask_epi8(x);
-                // Two images to one store, the second shifted past the first
-                // (its count above its bytes goes past what is kept): a byte
-                // loop is bound by its stores.
-                auto dwa = [&](std::size_t a, std::size_t b) {
-                    const std::uint64_t x0 = pary[a], x1 = pary[b];
-                    const auto d0 = static_cast<unsigned>(x0 >> 32), d1 = static_cast<unsigned>(x1 >> 32);
-                    const std::uint64_t slowo = (x0 & 0xFFFFFFFFu) | x1 << (d0 * 8);
-                    std::memcpy(do_ + poz, &slowo, 8);
-                    poz += d0 + d1;
-                };
-                // ASCII only, as most steps of most texts are: no pairs.
-                auto ascii = [&](std::size_t od) {
-                    for (std::size_t j = od; j < od + 8; j += 2)
-                        dwa(p[i + j], p[i + j + 1]);
-                };
-                if (wysokie == 0) {
-                    ascii(0);
-                    ascii(8);
-                    continue;
-                }
-                const __m128i przed = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p + i - 1));
-                const __m128i po = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p + i + 1));
-                auto wiodacy = [&](__m128i v) {
-                    return _mm_and_si128(_mm_cmpgt_epi8(v, minus63), _mm_cmplt_epi8(v, minus32));
-                };
-                auto dalszy = [&](__m128i v) { return _mm_cmplt_epi8(v, minus64); };
-                const __m128i dobre = _mm_or_si128(
-                    _mm_cmpgt_epi8(x, minus1),
-                    _mm_or_si128(_mm_and_si128(wiodacy(x), dalszy(po)),
-                                 _mm_and_si128(dalszy(x), wiodacy(przed))));
-                if (_mm_movemask_epi8(dobre) != 0xFFFF)
-                    break;
-                // The index of each byte's image, in 16-bit lanes: a first
-                // byte's is its character's, any other byte's the byte.
-                auto indeksy = [&](__m128i b, __m128i c) {
-                    const __m128i para = _mm_add_epi16(
-                        _mm_or_si128(_mm_slli_epi16(_mm_and_si128(b, m1f), 6), _mm_and_si128(c, m3f)),
-                        c256);
-                    return _mm_xor_si128(b, _mm_and_si128(_mm_xor_si128(b, para), _mm_cmpgt_epi16(b, cbf)));
-                };
-                alignas(16) std::uint16_t indeks[16];
-                _mm_store_si128(reinterpret_cast<__m128i *>(indeks),
-                                indeksy(_mm_unpacklo_epi8(x, zero), _mm_unpacklo_epi8(po, zero)));
-                _mm_store_si128(reinterpret_cast<__m128i *>(indeks + 8),
-                                indeksy(_mm_unpackhi_epi8(x, zero), _mm_unpackhi_epi8(po, zero)));
-                for (std::size_t j = 0; j < 16; j += 2)
-                    dwa(indeks[j], indeks[j + 1]);
-            }
-            // A character whose first byte ended the last sixteen is written.
-            if (i < n && (p[i] & 0xC0) == 0x80 && p[i - 1] - 0xC2u < 0x1Eu)
-                ++i;
-        }
-#else
-        for (; i + 8 <= n; i += 8, poz += 8) {
-            const unsigned a = krok[p[i]], b = krok[p[i + 1]], c = krok[p[i + 2]],
-                           d = krok[p[i + 3]], e = krok[p[i + 4]], f = krok[p[i + 5]],
-                           g = krok[p[i + 6]], h = krok[p[i + 7]];
-            if ((a | b | c | d | e | f | g | h) > 0xff)
-                break;
-            const std::uint64_t r = std::uint64_t{a} | std::uint64_t{b} << 8 |
-                                    std::uint64_t{c} << 16 | std::uint64_t{d} << 24 |
-                                    std::uint64_t{e} << 32 | std::uint64_t{f} << 40 |
-                                    std::uint64_t{g} << 48 | std::uint64_t{h} << 56;
-            std::memcpy(do_ + poz, &r, 8);
-        }
-        for (; i < n && krok[p[i]] <= 0xff; ++i)
-            do_[poz++] = static_cast<char>(krok[p[i]]);
-#endif
-        if (i == n)
+        if (s.i == n || !jednajednostka(s, ostatni))
             break;
-
-        // One unit on its own.
-        const unsigned char b = p[i];
-        if (b < 0x80) {
-            dopisz(do_, poz, tablica.ascii[b]);
-            ++i;
-            continue;
-        }
-        if (b >= 0xC2 && b < 0xE0 && i + 1 < n && (p[i + 1] & 0xC0) == 0x80) {
-            // Two bytes, as most letters beyond ASCII are: a direct table.
-            const std::uint32_t kod = (b & 0x1Fu) << 6 | (p[i + 1] & 0x3Fu);
-            const int forma = tablica.dwubajtowe[kod - 0x80];
-            if (forma >= 0) {
-                dopisz(do_, poz, tablica.obrazy[static_cast<std::size_t>(forma)]);
-            } else {
-                std::memcpy(do_ + poz, p + i, 2);
-                poz += 2;
-            }
-            i += 2;
-            continue;
-        }
-        std::uint32_t kod;
-        const int dlugosc = dekodujznak(p + i, n - i, kod);
-        if (dlugosc == 0) {
-            // A character cut by the end waits for the next call.
-            if (!ostatni && urwanyznak(p + i, n - i))
-                break;
-            do_[poz++] = static_cast<char>(b);
-            ++i;
-            continue;
-        }
-        const int forma = numerformy(tablica.zbior, kod);
-        if (forma >= 0) {
-            dopisz(do_, poz, tablica.obrazy[static_cast<std::size_t>(forma)]);
-        } else {
-            std::memcpy(do_ + poz, p + i, static_cast<std::size_t>(dlugosc));
-            poz += static_cast<std::size_t>(dlugosc);
-        }
-        i += static_cast<std::size_t>(dlugosc);
     }
-    zapisane = poz;
-    return i;
+    zapisane = s.poz;
+    return s.i;
 }
 
 std::size_t przeloz(const przeklad &tablica, const char *tekst, std::size_t n, bool ostatni,

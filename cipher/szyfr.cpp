@@ -50,6 +50,49 @@ int obrotliter(std::size_t ile, F t)
     return k;
 }
 
+// The tables of a UTF-8 alphabet's shift: each form's image, each ASCII
+// byte's, the steps of the bytes whose image is one byte, the forms of two
+// bytes by code point, and every image as the loop stores it.
+template <typename F>
+void tabliceutf8(przeklad &tablica, const std::vector<std::uint32_t> &cel, F bajtbezformy)
+{
+    const std::size_t ileform = tablica.zbior.formy.size();
+    for (std::size_t f = 0; f < ileform; ++f)
+        tablica.obrazy.push_back(obrazformy(true, cel[f]));
+    for (std::uint32_t b = 0; b < 128; ++b) {
+        const int f = tablica.zbior.bajty[b];
+        tablica.ascii[b] =
+            f < 0 ? obrazformy(true, bajtbezformy(b)) : tablica.obrazy[static_cast<std::size_t>(f)];
+    }
+    tablica.krok.fill(0x100);
+    for (std::size_t b = 0; b < 128; ++b)
+        if (tablica.ascii[b].dlugosc == 1)
+            tablica.krok[b] = static_cast<unsigned char>(tablica.ascii[b].bajty[0]);
+    tablica.dwubajtowe.assign(0x800 - 0x80, -1);
+    for (std::size_t f = 0; f < ileform; ++f) {
+        const std::uint32_t forma = tablica.zbior.formy[f];
+        const std::size_t dlugosc = zakodujznak(forma).size();
+        if (forma >= 0x80 && forma < 0x800)
+            tablica.dwubajtowe[forma - 0x80] = static_cast<std::int16_t>(f);
+        const std::size_t wzrost = (tablica.obrazy[f].dlugosc + dlugosc - 1) / dlugosc;
+        if (wzrost > tablica.wzrost)
+            tablica.wzrost = wzrost;
+    }
+    auto slowo = [](const obrazjednostki &o) {
+        std::uint32_t bajty;
+        std::memcpy(&bajty, o.bajty, 4);
+        return std::uint64_t{bajty} | std::uint64_t{o.dlugosc} << 32;
+    };
+    tablica.pary.assign(256 + 2048, 0);
+    for (std::size_t b = 0; b < 128; ++b)
+        tablica.pary[b] = slowo(tablica.ascii[b]);
+    for (std::uint32_t kod = 0x80; kod < 0x800; ++kod) {
+        const int f = tablica.dwubajtowe[kod - 0x80];
+        tablica.pary[256 + kod] =
+            slowo(f < 0 ? obrazformy(true, kod) : tablica.obrazy[static_cast<std::size_t>(f)]);
+    }
+}
+
 } // namespace
 
 std::vector<std::uint32_t> obrazyform(const alfabet &a, const zbiorliter &zbior, std::int32_t klucz,
@@ -66,17 +109,17 @@ std::vector<std::uint32_t> obrazyform(const alfabet &a, const zbiorliter &zbior,
         return cel;
     const int k = zredukuj(klucz, n);
     const int przesuniecie = wstecz ? (n - k) % n : k;
-    auto przesun = [&](const std::uint32_t *kolumna, int j) {
+    auto ustawobraz = [&](const std::uint32_t *kolumna, int j) {
         cel[static_cast<std::size_t>(numerformy(zbior, kolumna[j]))] = kolumna[(j + przesuniecie) % n];
     };
     if (wstecz)
         for (int j = n - 1; j >= 0; --j)
-            przesun(a.duze, j);
+            ustawobraz(a.duze, j);
     else
         for (int j = 0; j < n; ++j)
-            przesun(a.duze, j);
+            ustawobraz(a.duze, j);
     for (int j = n - 1; j >= 0; --j)
-        przesun(a.male, j);
+        ustawobraz(a.male, j);
     return cel;
 }
 
@@ -100,40 +143,7 @@ przeklad zbudujprzeklad(const alfabet &a, std::int32_t klucz, bool wstecz, std::
         for (std::size_t f = 0; f < ileform; ++f)
             tablica.bajty[tablica.zbior.formy[f]] = static_cast<unsigned char>(cel[f]);
     } else {
-        for (std::size_t f = 0; f < ileform; ++f)
-            tablica.obrazy.push_back(obrazformy(true, cel[f]));
-        for (std::uint32_t b = 0; b < 128; ++b) {
-            const int f = tablica.zbior.bajty[b];
-            tablica.ascii[b] =
-                f < 0 ? obrazformy(true, bajtbezformy(b)) : tablica.obrazy[static_cast<std::size_t>(f)];
-        }
-        tablica.krok.fill(0x100);
-        for (std::size_t b = 0; b < 128; ++b)
-            if (tablica.ascii[b].dlugosc == 1)
-                tablica.krok[b] = static_cast<unsigned char>(tablica.ascii[b].bajty[0]);
-        tablica.dwubajtowe.assign(0x800 - 0x80, -1);
-        for (std::size_t f = 0; f < ileform; ++f) {
-            const std::uint32_t forma = tablica.zbior.formy[f];
-            const std::size_t dlugosc = zakodujznak(forma).size();
-            if (forma >= 0x80 && forma < 0x800)
-                tablica.dwubajtowe[forma - 0x80] = static_cast<std::int16_t>(f);
-            const std::size_t wzrost = (tablica.obrazy[f].dlugosc + dlugosc - 1) / dlugosc;
-            if (wzrost > tablica.wzrost)
-                tablica.wzrost = wzrost;
-        }
-        auto slowo = [](const obrazjednostki &o) {
-            std::uint32_t bajty;
-            std::memcpy(&bajty, o.bajty, 4);
-            return std::uint64_t{bajty} | std::uint64_t{o.dlugosc} << 32;
-        };
-        tablica.pary.assign(256 + 2048, 0);
-        for (std::size_t b = 0; b < 128; ++b)
-            tablica.pary[b] = slowo(tablica.ascii[b]);
-        for (std::uint32_t kod = 0x80; kod < 0x800; ++kod) {
-            const int f = tablica.dwubajtowe[kod - 0x80];
-            tablica.pary[256 + kod] =
-                slowo(f < 0 ? obrazformy(true, kod) : tablica.obrazy[static_cast<std::size_t>(f)]);
-        }
+        tabliceutf8(tablica, cel, bajtbezformy);
     }
     if (a.utf8)
         tablica.obrot = obrotliter(128, [&](std::size_t b) {
@@ -147,7 +157,7 @@ przeklad zbudujprzeklad(const alfabet &a, std::int32_t klucz, bool wstecz, std::
 
 namespace {
 
-std::string przesun(const alfabet &a, std::string tekst, std::int32_t klucz, bool wstecz)
+std::string przelozcalosc(const alfabet &a, std::string tekst, std::int32_t klucz, bool wstecz)
 {
     if (a.ile <= 0)
         return tekst;
@@ -168,12 +178,12 @@ std::string przesun(const alfabet &a, std::string tekst, std::int32_t klucz, boo
 
 std::string szyfrujtekst(const alfabet &a, std::string tekst, std::int32_t klucz)
 {
-    return przesun(a, std::move(tekst), klucz, false);
+    return przelozcalosc(a, std::move(tekst), klucz, false);
 }
 
 std::string odszyfrujtekst(const alfabet &a, std::string tekst, std::int32_t klucz)
 {
-    return przesun(a, std::move(tekst), klucz, true);
+    return przelozcalosc(a, std::move(tekst), klucz, true);
 }
 
 std::string szyfruj(std::string tekst, std::int32_t klucz)

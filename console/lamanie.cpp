@@ -242,8 +242,8 @@ int kryptoanalizuj(const polecenie &p)
     const przygotowanie prz = przygotujlamanie(jezyki, p.metoda, wybrane);
     odpowiedz odp;
     bool kazdy = false;
-    const wyniklamania wynik = zlamiocen(jezyki, prz, h, probka, p.metoda, wybrane, odp, kazdy);
-    zglosniedoczytane(modele);
+    const wyniklamania wynik =
+        zlamiocen(jezyki, prz, h, probka, p.metoda, wybrane, doczytywaniemodeli(modele), odp, kazdy);
     if (!wynik.jest) {
         zamknijschowek(pierwsze);
         zamknijzrodla(zrodla);

@@ -32,13 +32,15 @@ std::string przyczyna(const wczytaniemodelu &w)
     return "";
 }
 
-const std::pair<wczytaniemodelu, modeljezyka> &wczytaj(const std::string &sciezka, modelewczytane &modele)
+// A compact file's first part alone: its tables only when a search is to
+// score with them.
+const modelwczytany &wczytaj(const std::string &sciezka, modelewczytane &modele)
 {
     auto znany = modele.pliki.find(sciezka);
     if (znany == modele.pliki.end()) {
-        modeljezyka model;
-        const wczytaniemodelu w = wczytajmodel(sciezka, model);
-        znany = modele.pliki.emplace(sciezka, std::make_pair(w, std::move(model))).first;
+        modelwczytany m;
+        m.stan = wczytajpoczatekmodelu(sciezka, m.model, m.reszta);
+        znany = modele.pliki.emplace(sciezka, std::move(m)).first;
     }
     return znany->second;
 }
@@ -57,9 +59,9 @@ zrodlomodeli modelezplikow(const std::vector<znalezionyjezyk> &alfabety, const s
 {
     zrodlomodeli z;
     z.model = [&alfabety, &modele](std::size_t i, const std::string &nazwa, wczytaniemodelu &stan) {
-        const auto &m = wczytaj(sciezkamodelu(alfabety[i].katalog, nazwa), modele);
-        stan = m.first;
-        return stan.stan == stanmodelu::WCZYTANY ? &m.second : nullptr;
+        const modelwczytany &m = wczytaj(sciezkamodelu(alfabety[i].katalog, nazwa), modele);
+        stan = m.stan;
+        return stan.stan == stanmodelu::WCZYTANY ? &m.model : nullptr;
     };
     z.wszystkie = [&spis, &modele] {
         std::vector<std::pair<std::string, const modeljezyka *>> wszystkie;
@@ -67,12 +69,12 @@ zrodlomodeli modelezplikow(const std::vector<znalezionyjezyk> &alfabety, const s
         for (const znalezionyjezyk &j : spis)
             for (const std::string &nazwa : nazwymodelu(j.nazwa)) {
                 const std::string sciezka = sciezkamodelu(j.katalog, nazwa);
-                const auto &m = wczytaj(sciezka, modele);
-                if (m.first.stan != stanmodelu::WCZYTANY ||
+                const modelwczytany &m = wczytaj(sciezka, modele);
+                if (m.stan.stan != stanmodelu::WCZYTANY ||
                     std::find(sciezki.begin(), sciezki.end(), sciezka) != sciezki.end())
                     continue;
                 sciezki.push_back(sciezka);
-                wszystkie.emplace_back(nazwa, &m.second);
+                wszystkie.emplace_back(nazwa, &m.model);
             }
         return wszystkie;
     };
@@ -85,15 +87,19 @@ void ostrzez(const std::vector<znalezionyjezyk> &alfabety, const std::vector<uwa
         ostrzez(sciezkamodelu(alfabety[u.alfabet].katalog, u.model), u.stan);
 }
 
-void zglosniedoczytane(modelewczytane &modele)
+doczytywanie doczytywaniemodeli(modelewczytane &modele)
 {
-    for (const auto &m : modele.pliki) {
-        if (!m.second.second.niedoczytany || !modele.zgloszone.insert(m.first).second)
-            continue;
-        // TRANSLATORS: the model's file was replaced or could not be read
-        // again during the run.
-        std::fprintf(stderr, "cezar: %s: %s\n", widocznanazwa(m.first).c_str(),
-                     _("tablic modelu nie dalo sie doczytac (plik zmienil sie albo nie da sie go przeczytac, a "
-                       "jego tekstu tez nie): model nie rozroznial kluczy"));
-    }
+    return [&modele](const std::vector<const modeljezyka *> &potrzebne) {
+        for (auto &[sciezka, m] : modele.pliki) {
+            if (m.reszta.tablice == nullptr ||
+                std::find(potrzebne.begin(), potrzebne.end(), &m.model) == potrzebne.end() ||
+                doczytajtablice(m.model, m.reszta))
+                continue;
+            // TRANSLATORS: the model's file was replaced or could not be read
+            // again during the run.
+            std::fprintf(stderr, "cezar: %s: %s\n", widocznanazwa(sciezka).c_str(),
+                         _("tablic modelu nie dalo sie doczytac (plik zmienil sie albo nie da sie go przeczytac, a "
+                           "jego tekstu tez nie): model nie rozroznial kluczy"));
+        }
+    };
 }

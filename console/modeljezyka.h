@@ -6,19 +6,25 @@
 #include "console/katalogi.h"
 #include "cryptanalysis/dobor.h"
 #include "cryptanalysis/model.h"
+#include "cryptanalysis/wczytajmodel.h"
 #include "language/jezyk.h"
 
 #include <map>
-#include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
-// Models read so far, by path, and what became of each; and those said on
-// standard error to have lost their tables.
+// A model read so far: what became of its file, the model, and its tables
+// when they are yet to be read.
+struct modelwczytany {
+    wczytaniemodelu stan;
+    modeljezyka model;
+    resztamodelu reszta;
+};
+
+// Models read so far, by path.
 struct modelewczytane {
-    std::map<std::string, std::pair<wczytaniemodelu, modeljezyka>> pliki;
-    std::set<std::string> zgloszone;
+    std::map<std::string, modelwczytany> pliki;
 };
 
 // The models of the search for the library's rule (cryptanalysis/dobor.h):
@@ -31,7 +37,7 @@ zrodlomodeli modelezplikow(const std::vector<znalezionyjezyk> &alfabety, const s
 // model file that stands where the rule looks and cannot serve.
 void ostrzez(const std::vector<znalezionyjezyk> &alfabety, const std::vector<uwagaomodelu> &uwagi);
 
-// Says on standard error, once for each, which models could not read their
-// tables when a search needed them (model.niedoczytany): their scores knew
-// nothing.
-void zglosniedoczytane(modelewczytane &modele);
+// The search's step that reads the tables of the models it is to score
+// with (cryptanalysis/lamanie.h), saying on standard error of each that
+// could not read them that its scores know nothing.
+doczytywanie doczytywaniemodeli(modelewczytane &modele);

@@ -97,8 +97,8 @@ bool zakonczwiersz(const polecenie &p, const std::vector<jezykdolamania> &jezyki
     if (maliteryktoregos(prz, probka)) {
         odpowiedz odp;
         bool kazdy = false;
-        const wyniklamania wynik = zlamiocen(jezyki, prz, w.h, probka, p.metoda, true, odp, kazdy);
-        zglosniedoczytane(*w.modele);
+        const wyniklamania wynik =
+            zlamiocen(jezyki, prz, w.h, probka, p.metoda, true, doczytywaniemodeli(*w.modele), odp, kazdy);
         if (wynik.jest) {
             const jezykdolamania &j = jezyki[odp.jezyk];
             const wynikjezyka &o = wynik.wyniki[odp.jezyk];

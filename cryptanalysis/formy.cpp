@@ -1,9 +1,10 @@
 // Counting the letter forms of a text in one pass, and its profile.
 #include "cryptanalysis/formy.h"
 
+#include "cryptanalysis/histogram.h"
 #include "cryptanalysis/znakiutf8.h"
 
-#include <cstring>
+#include <array>
 
 std::vector<std::int64_t> policzformy(const std::string &tekst, const zbiorliter &zbior)
 {
@@ -26,23 +27,12 @@ std::vector<std::int64_t> policzformy(const std::string &tekst, const zbiorliter
                     ile[static_cast<std::size_t>(forma)] += dwubajtowe[kod];
             }
     }
-    // A byte histogram (in UTF-8 only its ASCII bytes are read); four lanes
-    // keep a run of one byte from waiting on a single counter.
-    std::uint64_t pasy[4][256];
-    std::memset(pasy, 0, sizeof pasy);
-    std::size_t k = 0;
-    for (; k + 4 <= dlugosc; k += 4) {
-        ++pasy[0][p[k]];
-        ++pasy[1][p[k + 1]];
-        ++pasy[2][p[k + 2]];
-        ++pasy[3][p[k + 3]];
-    }
-    for (; k < dlugosc; ++k)
-        ++pasy[0][p[k]];
+    // The bytes' histogram (in UTF-8 only its ASCII bytes are read).
+    std::array<std::int64_t, 256> bajty{};
+    policzbajty(p, dlugosc, bajty.data());
     for (std::size_t b = 0; b < (zbior.utf8 ? 128u : 256u); ++b)
         if (zbior.bajty[b] >= 0)
-            ile[static_cast<std::size_t>(zbior.bajty[b])] +=
-                static_cast<std::int64_t>(pasy[0][b] + pasy[1][b] + pasy[2][b] + pasy[3][b]);
+            ile[static_cast<std::size_t>(zbior.bajty[b])] += bajty[b];
     return ile;
 }
 

@@ -10,9 +10,17 @@ std::size_t policzznaki(histogramtekstu &h, const unsigned char *p, std::size_t 
     return policzznakiutf8(p, n, ostatni, h.dwubajtowe.data(), [&](std::uint32_t kod) { ++h.znaki[kod]; });
 }
 
-// Four tables, so that a run of one byte does not wait on one counter.
-void dodajbajty(histogramtekstu &h, const unsigned char *p, std::size_t n)
+} // namespace
+
+void policzbajty(const unsigned char *p, std::size_t n, std::int64_t *ile)
 {
+    if (n < 4096) {
+        // A short text is not worth clearing the four tables for.
+        for (std::size_t i = 0; i < n; ++i)
+            ++ile[p[i]];
+        return;
+    }
+    // Four tables, so that a run of one byte does not wait on one counter.
     std::int64_t pasy[4][256] = {};
     std::size_t i = 0;
     for (; i + 4 <= n; i += 4) {
@@ -24,21 +32,13 @@ void dodajbajty(histogramtekstu &h, const unsigned char *p, std::size_t n)
     for (; i < n; ++i)
         ++pasy[0][p[i]];
     for (std::size_t b = 0; b < 256; ++b)
-        h.bajty[b] += pasy[0][b] + pasy[1][b] + pasy[2][b] + pasy[3][b];
+        ile[b] += pasy[0][b] + pasy[1][b] + pasy[2][b] + pasy[3][b];
 }
-
-} // namespace
 
 void dodajdohistogramu(histogramtekstu &h, const char *blok, std::size_t n)
 {
     const auto *p = reinterpret_cast<const unsigned char *>(blok);
-    if (n < 4096) {
-        // A short line is not worth clearing the four tables for.
-        for (std::size_t i = 0; i < n; ++i)
-            ++h.bajty[p[i]];
-    } else {
-        dodajbajty(h, p, n);
-    }
+    policzbajty(p, n, h.bajty.data());
     if (h.urwany.empty()) {
         const std::size_t uzyte = policzznaki(h, p, n, false);
         h.urwany.assign(blok + uzyte, n - uzyte);

@@ -22,6 +22,10 @@ struct histogramtekstu {
     std::vector<std::int64_t> dwubajtowe = std::vector<std::int64_t>(0x800, 0);
 };
 
+// Adds to ile[b] how often each byte b occurs in the n bytes at p: the one
+// byte count of the program, for a text held whole and for each block.
+void policzbajty(const unsigned char *p, std::size_t n, std::int64_t *ile);
+
 // Adds a block; a character cut by its end is completed by the next block.
 void dodajdohistogramu(histogramtekstu &h, const char *blok, std::size_t n);
 

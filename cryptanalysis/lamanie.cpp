@@ -2,6 +2,7 @@
 #include "cryptanalysis/lamanie.h"
 
 #include "cryptanalysis/aprioryczne.h"
+#include "cryptanalysis/budowamodelu.h"
 #include "cryptanalysis/odleglosci.h"
 #include "cryptanalysis/ocena.h"
 #include "language/utf8.h"
@@ -163,7 +164,11 @@ double wynikklucza(const jezykdolamania &j, const wynikjezyka &o)
     return o.oceny[static_cast<std::size_t>(o.klucz)] + premiaklucza(j.alfabetnazwa, j.litery.ile, o.klucz);
 }
 
-// ocenjezyk on the prepared tables, every key scored.
+// The key of one alphabet, every key scored: by its model on the sample
+// when it has one (and the letter frequencies were not asked for), else by
+// the menu's rule on the counts of the whole input. Either way its score is
+// the sample's log-probability, with a model of single letters from the
+// weights where it has no model.
 wynikjezyka ocenprzygotowany(const jezykdolamania &j, const ocenyalfabetu &oceny, const modeljezyka &zwag,
                              const histogramtekstu &h, const tekstmodelu &tekst, metodaoceny metoda)
 {
@@ -199,33 +204,35 @@ void wybierznajlepszy(wyniklamania &w)
 
 } // namespace
 
-wynikjezyka ocenjezyk(const jezykdolamania &j, const histogramtekstu &h, const std::string &probka,
-                      metodaoceny metoda)
-{
-    const przygotowanie p = przygotujlamanie({j}, metoda, false);
-    return ocenprzygotowany(j, p.oceny[0], p.zwag[0], h, naformy(probka, p.oceny[0].zbior), metoda);
-}
+namespace {
 
-wyniklamania zlamszyfr(const std::vector<jezykdolamania> &jezyki, const przygotowanie &prz, const histogramtekstu &h,
-                       const std::string &probka, metodaoceny metoda, bool wybrane)
+// The search's first step: each alphabet's text as its tables read it, its
+// share of a reading, and, for an alphabet to be ranked by pairs first,
+// every key's score by pairs with its characters and its prior.
+struct wstepnelamanie {
+    std::vector<tekstmodelu> teksty;
+    std::vector<double> poprawka;             // what an alphabet's score adds to its key's
+    std::vector<std::vector<double>> wstepne; // empty: every key scored by the model
+    std::vector<double> najlepsze;            // the best of each alphabet's wstepne
+    double najlepsza = -HUGE_VAL;             // the best of all, with its alphabet's share
+};
+
+wstepnelamanie ocenwstepnie(const std::vector<jezykdolamania> &jezyki, const przygotowanie &prz,
+                            const std::string &probka, const std::vector<double> &aprior, metodaoceny metoda,
+                            bool wybrane)
 {
-    // Every alphabet is scored whatever the text's bytes: a byte that is no
-    // letter of it costs as any non-letter does, so that a few invalid bytes
-    // (a cut last character) leave a UTF-8 text to a UTF-8 alphabet.
     const std::size_t ile = jezyki.size();
-    std::vector<tekstmodelu> teksty(ile);
-    wyniklamania w;
-    w.aprior = aprioryczne(jezyki, probka);
-    // What an alphabet's score adds to its key's: its share of a reading.
-    std::vector<double> poprawka(ile, 0.0);
-    std::vector<std::vector<double>> wstepne(ile);
-    double najlepsza = -HUGE_VAL;
+    wstepnelamanie w;
+    w.teksty.resize(ile);
+    w.poprawka.assign(ile, 0.0);
+    w.wstepne.resize(ile);
+    w.najlepsze.assign(ile, -HUGE_VAL);
     for (std::size_t i = 0; i < ile; ++i) {
         // An empty alphabet reads no text.
         if (jezyki[i].litery.ile == 0)
             continue;
-        teksty[i] = naformy(probka, prz.oceny[i].zbior);
-        poprawka[i] = aprioryklucza(jezyki[i], w.aprior[i]);
+        w.teksty[i] = naformy(probka, prz.oceny[i].zbior);
+        w.poprawka[i] = aprioryklucza(jezyki[i], aprior[i]);
         const auto pary = prz.pary.find(jezyki[i].model);
         if (!wybrane || !decydujemodel(jezyki[i], metoda) || pary == prz.pary.end())
             continue;
@@ -233,67 +240,123 @@ wyniklamania zlamszyfr(const std::vector<jezykdolamania> &jezyki, const przygoto
         // changes them, else the units that are no forms each alone.
         const modeljezyka &model = *jezyki[i].model;
         const ocenyalfabetu &o = prz.oceny[i];
-        wstepne[i] = ocenywstepne(o, pary->second, model.symbole, teksty[i]);
-        const double stale = o.znakistale ? ocenaznakow(model, o, teksty[i], 0) : ocenastalychznakow(model, teksty[i]);
+        std::vector<double> &wstepne = w.wstepne[i];
+        wstepne = ocenywstepne(o, pary->second, model.symbole, w.teksty[i]);
+        const double stale = o.znakistale ? ocenaznakow(model, o, w.teksty[i], 0) : ocenastalychznakow(model, w.teksty[i]);
         const bool rot47 = jestrot47(jezyki[i].alfabetnazwa, jezyki[i].litery.ile);
-        for (std::size_t k = 0; k < wstepne[i].size(); ++k)
-            wstepne[i][k] += stale + premiaklucza(rot47, static_cast<int>(k));
-        najlepsza = std::max(najlepsza, *std::max_element(wstepne[i].begin(), wstepne[i].end()) + poprawka[i]);
+        for (std::size_t k = 0; k < wstepne.size(); ++k)
+            wstepne[k] += stale + premiaklucza(rot47, static_cast<int>(k));
+        w.najlepsze[i] = *std::max_element(wstepne.begin(), wstepne.end());
+        w.najlepsza = std::max(w.najlepsza, w.najlepsze[i] + w.poprawka[i]);
     }
-    pamiecocen pamiec;
-    double najlepszazmodelu = -HUGE_VAL;
-    for (std::size_t i = 0; i < ile; ++i) {
-        const jezykdolamania &j = jezyki[i];
-        if (wstepne[i].empty()) {
-            w.wyniki.push_back(ocenprzygotowany(j, prz.oceny[i], prz.zwag[i], h, teksty[i], metoda));
-            w.wyniki.back().wynik += poprawka[i];
-            najlepszazmodelu = std::max(najlepszazmodelu, w.wyniki.back().wynik);
+    return w;
+}
+
+// Whether the model of the alphabet ranked by pairs is to score its keys
+// near its best: the alphabet's best is near the best of all.
+bool blisko(const wstepnelamanie &w, std::size_t i)
+{
+    return w.najlepsze[i] + w.poprawka[i] >= w.najlepsza - WYBORJEZYKOW;
+}
+
+// The models whose tables the search's scores will read, each once.
+std::vector<const modeljezyka *> modeledooceny(const std::vector<jezykdolamania> &jezyki,
+                                               const wstepnelamanie &w, metodaoceny metoda)
+{
+    std::vector<const modeljezyka *> modele;
+    for (std::size_t i = 0; i < jezyki.size(); ++i)
+        if (jezyki[i].litery.ile > 0 && decydujemodel(jezyki[i], metoda) && (w.wstepne[i].empty() || blisko(w, i)) &&
+            std::find(modele.begin(), modele.end(), jezyki[i].model) == modele.end())
+            modele.push_back(jezyki[i].model);
+    return modele;
+}
+
+// The model's scores of the alphabet's keys within WYBORKLUCZY of its best
+// by pairs, when it is near the best of all; NAN for the others.
+wynikjezyka ocenwybrane(const jezykdolamania &j, const ocenyalfabetu &oceny, const wstepnelamanie &w, std::size_t i,
+                        pamiecocen &pamiec)
+{
+    const std::vector<double> &wstepne = w.wstepne[i];
+    const bool wybrac = blisko(w, i);
+    std::vector<bool> ktore(wstepne.size());
+    for (std::size_t k = 0; k < ktore.size(); ++k)
+        ktore[k] = wybrac && wstepne[k] >= w.najlepsze[i] - WYBORKLUCZY;
+    wynikjezyka o;
+    o.zmodelu = true;
+    o.oceny = ocenwybraneklucze(*j.model, oceny, w.teksty[i], ktore, pamiec);
+    return o;
+}
+
+// The keys the model left unscored keep their scores by pairs, never within
+// WYBORKLUCZY of the best the model gave; then each alphabet's best key.
+void dopelnijwybrane(const std::vector<jezykdolamania> &jezyki, const wstepnelamanie &w, double najlepszazmodelu,
+                     std::vector<wynikjezyka> &wyniki)
+{
+    for (std::size_t i = 0; i < jezyki.size(); ++i) {
+        if (w.wstepne[i].empty())
             continue;
-        }
-        // The alphabet at all, then its keys near its best.
-        const double jegonajlepsza = *std::max_element(wstepne[i].begin(), wstepne[i].end());
-        const bool blisko = jegonajlepsza + poprawka[i] >= najlepsza - WYBORJEZYKOW;
-        std::vector<bool> wybrac(wstepne[i].size());
-        for (std::size_t k = 0; k < wybrac.size(); ++k)
-            wybrac[k] = blisko && wstepne[i][k] >= jegonajlepsza - WYBORKLUCZY;
-        wynikjezyka o;
-        o.zmodelu = true;
-        o.oceny = ocenwybraneklucze(*j.model, prz.oceny[i], teksty[i], wybrac, pamiec);
-        const bool rot47 = jestrot47(j.alfabetnazwa, j.litery.ile);
-        for (std::size_t k = 0; k < o.oceny.size(); ++k)
-            if (!std::isnan(o.oceny[k]))
-                najlepszazmodelu =
-                    std::max(najlepszazmodelu, o.oceny[k] + poprawka[i] + premiaklucza(rot47, static_cast<int>(k)));
-        w.wyniki.push_back(o);
-    }
-    for (std::size_t i = 0; i < ile; ++i) {
-        if (wstepne[i].empty())
-            continue;
-        wynikjezyka &o = w.wyniki[i];
+        wynikjezyka &o = wyniki[i];
         // The pre-scores hold the keys' priors, which the likelihoods do not.
         const bool rot47 = jestrot47(jezyki[i].alfabetnazwa, jezyki[i].litery.ile);
         for (std::size_t k = 0; k < o.oceny.size(); ++k)
             if (std::isnan(o.oceny[k]))
-                o.oceny[k] = std::min(wstepne[i][k], najlepszazmodelu - WYBORKLUCZY - poprawka[i]) -
+                o.oceny[k] = std::min(w.wstepne[i][k], najlepszazmodelu - WYBORKLUCZY - w.poprawka[i]) -
                              premiaklucza(rot47, static_cast<int>(k));
         o.klucz = kluczzpremia(jezyki[i], o.oceny);
-        o.wynik = wynikklucza(jezyki[i], o) + poprawka[i];
+        o.wynik = wynikklucza(jezyki[i], o) + w.poprawka[i];
     }
-    for (std::size_t i = 0; i < ile; ++i) {
+}
+
+// Each alphabet's text as noise, its letters, and what its digits add.
+void ocenszum(const std::vector<jezykdolamania> &jezyki, const przygotowanie &prz, const wstepnelamanie &w,
+              metodaoceny metoda, std::vector<wynikjezyka> &wyniki)
+{
+    for (std::size_t i = 0; i < jezyki.size(); ++i) {
         if (jezyki[i].litery.ile == 0)
             continue;
         const modeljezyka &model = decydujemodel(jezyki[i], metoda) ? *jezyki[i].model : prz.zwag[i];
-        w.wyniki[i].szum = ocenaszumu(model, prz.oceny[i], teksty[i]);
-        w.wyniki[i].litery = ileliter(teksty[i]);
-        if (w.wyniki[i].zmodelu)
-            w.wyniki[i].cyfry = ocenycyfr(model, prz.oceny[i], teksty[i]);
+        wyniki[i].szum = ocenaszumu(model, prz.oceny[i], w.teksty[i]);
+        wyniki[i].litery = ileliter(w.teksty[i]);
+        if (wyniki[i].zmodelu)
+            wyniki[i].cyfry = ocenycyfr(model, prz.oceny[i], w.teksty[i]);
     }
-    wybierznajlepszy(w);
-    return w;
 }
 
-wyniklamania zlamszyfr(const std::vector<jezykdolamania> &jezyki, const histogramtekstu &h,
-                       const std::string &probka, metodaoceny metoda)
+} // namespace
+
+wyniklamania zlamszyfr(const std::vector<jezykdolamania> &jezyki, const przygotowanie &prz, const histogramtekstu &h,
+                       const std::string &probka, metodaoceny metoda, bool wybrane, const doczytywanie &doczytaj)
 {
-    return zlamszyfr(jezyki, przygotujlamanie(jezyki, metoda, false), h, probka, metoda, false);
+    // Every alphabet is scored whatever the text's bytes: a byte that is no
+    // letter of it costs as any non-letter does, so that a few invalid bytes
+    // (a cut last character) leave a UTF-8 text to a UTF-8 alphabet.
+    wyniklamania w;
+    w.aprior = aprioryczne(jezyki, probka);
+    const wstepnelamanie wst = ocenwstepnie(jezyki, prz, probka, w.aprior, metoda, wybrane);
+    // The models to score with are read first, and only they.
+    const std::vector<const modeljezyka *> modele = modeledooceny(jezyki, wst, metoda);
+    if (doczytaj && !modele.empty())
+        doczytaj(modele);
+    pamiecocen pamiec;
+    double najlepszazmodelu = -HUGE_VAL;
+    for (std::size_t i = 0; i < jezyki.size(); ++i) {
+        const jezykdolamania &j = jezyki[i];
+        if (wst.wstepne[i].empty()) {
+            w.wyniki.push_back(ocenprzygotowany(j, prz.oceny[i], prz.zwag[i], h, wst.teksty[i], metoda));
+            w.wyniki.back().wynik += wst.poprawka[i];
+            najlepszazmodelu = std::max(najlepszazmodelu, w.wyniki.back().wynik);
+            continue;
+        }
+        w.wyniki.push_back(ocenwybrane(j, prz.oceny[i], wst, i, pamiec));
+        const std::vector<double> &oceny = w.wyniki.back().oceny;
+        const bool rot47 = jestrot47(j.alfabetnazwa, j.litery.ile);
+        for (std::size_t k = 0; k < oceny.size(); ++k)
+            if (!std::isnan(oceny[k]))
+                najlepszazmodelu =
+                    std::max(najlepszazmodelu, oceny[k] + wst.poprawka[i] + premiaklucza(rot47, static_cast<int>(k)));
+    }
+    dopelnijwybrane(jezyki, wst, najlepszazmodelu, w.wyniki);
+    ocenszum(jezyki, prz, wst, metoda, w.wyniki);
+    wybierznajlepszy(w);
+    return w;
 }

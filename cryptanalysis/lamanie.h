@@ -1,7 +1,8 @@
 // The command line's key search as a policy: every alphabet tried is scored
 // by its n-gram model or by the letter frequencies, and the best is chosen.
 // It reads nothing and prints nothing: the console loads the alphabets and
-// their models, reads the input, and shows what this returns; the
+// their models (the tables a search is to score with by the step it hands
+// the search), reads the input, and shows what this returns; the
 // benchmarks call the same functions.
 #pragma once
 
@@ -11,6 +12,7 @@
 #include "language/jezyk.h"
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -73,14 +75,6 @@ struct wynikjezyka {
     std::vector<double> cyfry;
 };
 
-// The key of one alphabet: by its model on the sample when it has one (and
-// the letter frequencies were not asked for), else by the menu's rule on the
-// counts of the whole input. Either way its score is the sample's
-// log-probability, with a model of single letters from the weights where it
-// has no model.
-wynikjezyka ocenjezyk(const jezykdolamania &j, const histogramtekstu &h, const std::string &probka,
-                      metodaoceny metoda);
-
 // What scoring the alphabets needs whatever the text, made once for a run
 // of many texts (the lines of -l): the tables of each one's model, or of its
 // model of single letters from the weights when the letter frequencies
@@ -109,11 +103,14 @@ struct wyniklamania {
     std::size_t najlepszy = 0;       // the highest score, the first on a tie
 };
 
-// Every alphabet scored, whatever the text's encoding, and the best of them.
-wyniklamania zlamszyfr(const std::vector<jezykdolamania> &jezyki, const histogramtekstu &h,
-                       const std::string &probka, metodaoceny metoda);
+// The front end's step that reads the n-gram tables of the models given
+// (a compact file's second part: wczytajmodel.h), which the search calls
+// before any of them scores, with those it will score with alone; none
+// when every model is read whole.
+using doczytywanie = std::function<void(const std::vector<const modeljezyka *> &)>;
 
-// The same on tables prepared for the alphabets, with every key scored or,
+// Every alphabet scored, whatever the text's encoding, and the best of
+// them, on tables prepared for the alphabets, with every key scored or,
 // given wybrane (for an answer that shows no key but the best, on tables
 // prepared with their pairs), only those that may matter: every key of
 // every alphabet with a model is first scored by pairs of symbols
@@ -125,7 +122,7 @@ wyniklamania zlamszyfr(const std::vector<jezykdolamania> &jezyki, const histogra
 // gave, so that its share of the probability is counted and the best is
 // always one the model scored.
 wyniklamania zlamszyfr(const std::vector<jezykdolamania> &jezyki, const przygotowanie &prz, const histogramtekstu &h,
-                       const std::string &probka, metodaoceny metoda, bool wybrane);
+                       const std::string &probka, metodaoceny metoda, bool wybrane, const doczytywanie &doczytaj);
 
 constexpr double WYBORKLUCZY = 16.0;
 constexpr double WYBORJEZYKOW = 16.0;

@@ -1,8 +1,9 @@
-// A letter n-gram model of a language, read from its file, and the
-// log-probability of a text's letters under it, with Witten-Bell smoothing:
-// the key search's score for short texts. A model knows its own letters, so
-// that it serves every alphabet of its language: the letters an alphabet
-// leaves out of its ring are still read as the language's letters.
+// A letter n-gram model of a language, once read (budowamodelu.h,
+// wczytajmodel.h), and the log-probability of a text's letters under it,
+// with Witten-Bell smoothing: the key search's score for short texts. A
+// model knows its own letters, so that it serves every alphabet of its
+// language: the letters an alphabet leaves out of its ring are still read as
+// the language's letters. Scoring reads nothing and changes nothing.
 #pragma once
 
 #include "cryptanalysis/znaki.h"
@@ -11,7 +12,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -32,10 +32,6 @@ struct tablicangramow {
     std::uint32_t najdalej = 0;
     std::uint64_t ziarno = 0;
 };
-
-// Where the n-gram tables of a compact file lie, read when first needed
-// (zwartymodel.h).
-struct odroczonetablice;
 
 struct modeljezyka {
     int rzad = 0;        // the longest n-gram, 1 to 4
@@ -59,24 +55,20 @@ struct modeljezyka {
     // the letters, so that the key search can rank keys before the tables
     // are read; empty for a model read from its text.
     std::vector<double> pary;
+    // Whether the n-gram tables below are read: a compact file's first part
+    // alone leaves them to a step of their own (doczytajtablice), which
+    // must come before the model scores a sequence.
+    bool tablice = false;
     // For an n-gram h w: c(h w) / (c(h) + T(h)), where c(h) is how often h
     // was followed by anything and T(h) by how many different symbols.
-    // Mutable with odroczone: a compact file's tables are read the first
-    // time a score asks for them, which a model shared read-only may do.
-    mutable tablicangramow ngramy;
+    tablicangramow ngramy;
     // For a context h: T(h) / (c(h) + T(h)), the weight of the shorter one.
-    mutable tablicangramow konteksty;
-    // Set while the tables are yet to be read.
-    mutable std::shared_ptr<odroczonetablice> odroczone;
-    // Set when they could not be read when a score needed them, nor the
-    // text in their place: the tables know nothing, and whoever shows the
-    // answer is to say so.
-    mutable bool niedoczytany = false;
+    tablicangramow konteksty;
     // The tables' values for the empty context, each one-symbol context and
     // each n-gram of one and two symbols, by symbol: what every score looks
     // up most, with no hash and in a few cache lines. Made from the tables
-    // at the first score.
-    mutable std::vector<float> krotkie;
+    // when they are set (zbudujkrotkie).
+    std::vector<float> krotkie;
 };
 
 // The largest model file read: 16 MiB, 35 times the largest shipped model
@@ -102,16 +94,6 @@ struct wczytaniemodelu {
     bool zwarty = false; // read from the compact form beside the file
 };
 
-// Reads the model at the path. The model is set only when the file is read.
-// A file is UTF-8 as a language file is (language-files.md); malformed lines
-// are left out. When the compact form of the file (zwartymodel.h) lies
-// beside it, no older than it and made from a file of its size, and is
-// sound, the tables come from there and the file is not parsed.
-wczytaniemodelu wczytajmodel(const std::string &sciezka, modeljezyka &model);
-
-// The same from the text alone, whatever lies beside it.
-wczytaniemodelu wczytajtekstmodelu(const std::string &sciezka, modeljezyka &model);
-
 // The longest probe a compact table may ask for: whoever writes a compact
 // file chooses where its keys lie, so a lookup is bounded by this, not by
 // a secret seed.
@@ -132,10 +114,6 @@ tablicangramow uporzadkujtablice(const tablicangramow &t, std::uint64_t ziarno);
 // occur) the alphabet lacks: another script's, or another code page's.
 stanmodelu modelpasuje(const modeljezyka &model, const alfabet &a);
 
-// A model of single letters from an alphabet's weights, for a language
-// without a model file: one boundary for every KROKSLOWA letters.
-modeljezyka modelzwag(const alfabet &a);
-
 // The units a model reads in texts of the alphabet: the alphabet's forms,
 // then the model's letters and their uppercase forms; read as UTF-8 when
 // the alphabet or the model is.
@@ -153,9 +131,28 @@ std::vector<symbol> symboleform(const modeljezyka &model, const alfabet &a, cons
 // model's cezar-zlozenie counts; one never counted as half a time.
 double logzlozenia(const modeljezyka &model, std::uint32_t mala, symbol s);
 
+// The finaliser of splitmix64: every bit of the key moves every bit of the
+// slot.
+std::uint64_t wymieszaj(std::uint64_t x);
+
+// a + b, or UINT64_MAX where that would overflow: counts of any file add up
+// without wrapping.
+inline std::uint64_t dodajliczby(std::uint64_t a, std::uint64_t b)
+{
+    return a > UINT64_MAX - b ? UINT64_MAX : a + b;
+}
+
+// Sets model.krotkie from its tables, and model.tablice: the last step of
+// setting the tables, whoever reads them.
+void zbudujkrotkie(modeljezyka &model);
+
 // The natural log-probability of the symbols s[1..n) after s[0], each given
-// up to rzad-1 symbols before it.
+// up to rzad-1 symbols before it. The model's tables must be read.
 double logprawdopodobienstwo(const modeljezyka &model, const symbol *s, std::size_t n);
+
+// The model's log-probability of each symbol w after each symbol v alone,
+// at [v * model.symbole + w].
+std::vector<double> zbudujpary(const modeljezyka &model);
 
 // Packs an n-gram of up to four symbols with its length (for the tables).
 inline std::uint32_t spakuj(const symbol *s, int dlugosc)

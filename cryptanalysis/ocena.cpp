@@ -81,9 +81,28 @@ int ileliter(const tekstmodelu &tekst)
 
 namespace {
 
-// The tables over the units given, of every key, or of the one key `tylko`
-// when it is not -1 (the others' left empty).
-ocenyalfabetu przygotuj(const modeljezyka &model, const alfabet &a, const zbiorliter &zbior, std::int32_t tylko)
+// The tables by form, then by key, and what holds for every key.
+void ulozpoformach(ocenyalfabetu &o)
+{
+    const std::size_t ileform = o.zbior.formy.size();
+    const std::size_t klucze = o.obrazy.size();
+    o.obrazyform.resize(ileform * klucze);
+    o.kosztyform.resize(ileform * klucze);
+    o.wszystkieliterami = true;
+    o.znakistale = true;
+    for (std::size_t k = 0; k < klucze; ++k)
+        for (std::size_t f = 0; f < ileform; ++f) {
+            const auto g = static_cast<std::size_t>(o.obrazyformy[k][f]);
+            o.obrazyform[f * klucze + k] = o.obrazy[k][f];
+            o.kosztyform[f * klucze + k] = o.koszty[k][f];
+            o.wszystkieliterami = o.wszystkieliterami && o.obrazy[k][f] != 0;
+            o.znakistale = o.znakistale && (o.symbole[f] != 0) == (o.obrazy[k][f] != 0) &&
+                           (o.symbole[f] == 0 ? g == f : o.wielkie[g] == o.wielkie[f]);
+        }
+}
+
+// The tables over the units given, of every key.
+ocenyalfabetu przygotuj(const modeljezyka &model, const alfabet &a, const zbiorliter &zbior)
 {
     ocenyalfabetu o;
     o.zbior = zbior;
@@ -120,8 +139,6 @@ ocenyalfabetu przygotuj(const modeljezyka &model, const alfabet &a, const zbiorl
     o.obrazy.resize(static_cast<std::size_t>(a.ile));
     o.koszty.resize(static_cast<std::size_t>(a.ile));
     for (std::int32_t k = 0; k < a.ile; ++k) {
-        if (tylko >= 0 && k != tylko)
-            continue;
         const std::vector<std::uint32_t> cel = obrazyform(a, o.zbior, k, true);
         std::vector<std::int16_t> formy(ileform);
         std::vector<symbol> obraz(ileform);
@@ -137,22 +154,7 @@ ocenyalfabetu przygotuj(const modeljezyka &model, const alfabet &a, const zbiorl
         o.obrazy[static_cast<std::size_t>(k)] = std::move(obraz);
         o.koszty[static_cast<std::size_t>(k)] = std::move(kosztformy);
     }
-    if (tylko < 0) {
-        const std::size_t klucze = o.obrazy.size();
-        o.obrazyform.resize(ileform * klucze);
-        o.kosztyform.resize(ileform * klucze);
-        o.wszystkieliterami = true;
-        o.znakistale = true;
-        for (std::size_t k = 0; k < klucze; ++k)
-            for (std::size_t f = 0; f < ileform; ++f) {
-                const auto g = static_cast<std::size_t>(o.obrazyformy[k][f]);
-                o.obrazyform[f * klucze + k] = o.obrazy[k][f];
-                o.kosztyform[f * klucze + k] = o.koszty[k][f];
-                o.wszystkieliterami = o.wszystkieliterami && o.obrazy[k][f] != 0;
-                o.znakistale = o.znakistale && (o.symbole[f] != 0) == (o.obrazy[k][f] != 0) &&
-                               (o.symbole[f] == 0 ? g == f : o.wielkie[g] == o.wielkie[f]);
-            }
-    }
+    ulozpoformach(o);
     return o;
 }
 
@@ -160,7 +162,7 @@ ocenyalfabetu przygotuj(const modeljezyka &model, const alfabet &a, const zbiorl
 
 ocenyalfabetu przygotujoceny(const modeljezyka &model, const alfabet &a)
 {
-    return przygotuj(model, a, zbiorocen(model, a), -1);
+    return przygotuj(model, a, zbiorocen(model, a));
 }
 
 double ocenaznakow(const modeljezyka &model, const ocenyalfabetu &o, const tekstmodelu &tekst, std::int32_t klucz)
@@ -376,28 +378,10 @@ std::vector<double> ocenklucze(const modeljezyka &model, const ocenyalfabetu &o,
     return oceny;
 }
 
-double ocenaklucza(const modeljezyka &model, const alfabet &a, const zbiorliter &zbior, const tekstmodelu &tekst,
-                   std::int32_t klucz)
-{
-    return ocenaklucza(model, przygotuj(model, a, zbior, klucz), tekst, klucz);
-}
-
 std::vector<double> ocenklucze(const modeljezyka &model, const alfabet &a, const zbiorliter &zbior,
                                const tekstmodelu &tekst)
 {
-    return ocenklucze(model, przygotuj(model, a, zbior, -1), tekst);
-}
-
-std::vector<double> zbudujpary(const modeljezyka &model)
-{
-    const auto ile = static_cast<std::size_t>(model.symbole);
-    std::vector<double> pary(ile * ile);
-    for (std::size_t v = 0; v < ile; ++v)
-        for (std::size_t w = 0; w < ile; ++w) {
-            const symbol para[2] = {static_cast<symbol>(v), static_cast<symbol>(w)};
-            pary[v * ile + w] = logprawdopodobienstwo(model, para, 2);
-        }
-    return pary;
+    return ocenklucze(model, przygotuj(model, a, zbior), tekst);
 }
 
 std::vector<double> ocenywstepne(const ocenyalfabetu &o, const std::vector<double> &pary, int symbole,

@@ -24,14 +24,11 @@ struct tekstmodelu {
 
 tekstmodelu naformy(const std::string &tekst, const zbiorliter &zbior);
 
-// The log-probability of the text decrypted with the key: its letters and
-// word boundaries by the n-grams, every other unit and every letter's case
-// by the model's characters (znaki.h). The alphabet must not be empty, and
-// zbior and the text's forms are zbiorocen's of the model and the alphabet.
-double ocenaklucza(const modeljezyka &model, const alfabet &a, const zbiorliter &zbior, const tekstmodelu &tekst,
-                   std::int32_t klucz);
-
-// ocenaklucza for each key k from 0 to N-1.
+// For each key k from 0 to N-1, the log-probability of the text decrypted
+// with k: its letters and word boundaries by the n-grams, every other unit
+// and every letter's case by the model's characters (znaki.h). The alphabet
+// must not be empty, and zbior and the text's forms are zbiorocen's of the
+// model and the alphabet.
 std::vector<double> ocenklucze(const modeljezyka &model, const alfabet &a, const zbiorliter &zbior,
                                const tekstmodelu &tekst);
 
@@ -64,7 +61,8 @@ struct ocenyalfabetu {
 ocenyalfabetu przygotujoceny(const modeljezyka &model, const alfabet &a);
 
 
-// ocenaklucza and ocenklucze on the prepared tables: the same scores.
+// One key's score and every key's, as ocenklucze gives them, on the
+// prepared tables.
 double ocenaklucza(const modeljezyka &model, const ocenyalfabetu &o, const tekstmodelu &tekst, std::int32_t klucz);
 std::vector<double> ocenklucze(const modeljezyka &model, const ocenyalfabetu &o, const tekstmodelu &tekst);
 
@@ -83,11 +81,7 @@ std::vector<double> ocenycyfr(const modeljezyka &model, const ocenyalfabetu &o, 
 // alone: what ranking the keys by pairs adds to every key.
 double ocenastalychznakow(const modeljezyka &model, const tekstmodelu &tekst);
 
-// The model's log-probability of each symbol w after each symbol v alone,
-// at [v * model.symbole + w].
-std::vector<double> zbudujpary(const modeljezyka &model);
-
-// Each key's score as ocenaklucza gives it, but with each symbol given only
+// Each key's score as ocenklucze gives it, but with each symbol given only
 // the one before it (pary, zbudujpary's of the model): a look-up in a small
 // table a symbol, far cheaper than the model's, and on real text close
 // enough to it to tell which keys are worth the model.

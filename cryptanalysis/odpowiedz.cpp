@@ -350,46 +350,56 @@ odpowiedz ocenodpowiedz(const std::vector<jezykdolamania> &jezyki, const wynikla
 }
 
 wyniklamania zlamiocen(const std::vector<jezykdolamania> &jezyki, const przygotowanie &prz, const histogramtekstu &h,
-                       const std::string &probka, metodaoceny metoda, bool wybrane, odpowiedz &odp, bool &kazdy)
+                       const std::string &probka, metodaoceny metoda, bool wybrane, const doczytywanie &doczytaj,
+                       odpowiedz &odp, bool &kazdy)
 {
-    wyniklamania wynik = zlamszyfr(jezyki, prz, h, probka, metoda, wybrane);
+    wyniklamania wynik = zlamszyfr(jezyki, prz, h, probka, metoda, wybrane, doczytaj);
     kazdy = !wybrane;
     if (!wynik.jest)
         return wynik;
     odp = ocenodpowiedz(jezyki, wynik, probka);
     if (wybrane && !odp.pasuje) {
-        wynik = zlamszyfr(jezyki, prz, h, probka, metoda, false);
+        wynik = zlamszyfr(jezyki, prz, h, probka, metoda, false, doczytaj);
         odp = ocenodpowiedz(jezyki, wynik, probka);
         kazdy = true;
     }
     return wynik;
 }
 
+namespace {
+
+// The letter frequencies give no probabilities: the best alphabet's keys in
+// the menu's order, the one chosen first; or, poklucze, in order.
+std::vector<odszyfrowanie> bezpewnosci(const std::vector<jezykdolamania> &jezyki, const wyniklamania &wynik,
+                                       bool poklucze)
+{
+    const wynikjezyka &najlepszy = wynik.wyniki[wynik.najlepszy];
+    const alfabet &a = jezyki[wynik.najlepszy].litery;
+    std::vector<std::int32_t> klucze(static_cast<std::size_t>(std::max(a.ile, 0)));
+    for (std::size_t k = 0; k < klucze.size(); ++k)
+        klucze[k] = static_cast<std::int32_t>(k);
+    if (!poklucze) {
+        std::stable_sort(klucze.begin(), klucze.end(), [&](std::int32_t x, std::int32_t y) {
+            return najlepszy.odleglosci[static_cast<std::size_t>(x)] < najlepszy.odleglosci[static_cast<std::size_t>(y)];
+        });
+        const auto wybrany = std::find(klucze.begin(), klucze.end(), najlepszy.klucz);
+        if (wybrany != klucze.end())
+            std::rotate(klucze.begin(), wybrany, wybrany + 1);
+    }
+    std::vector<odszyfrowanie> lista;
+    for (const std::int32_t k : klucze)
+        lista.push_back({{{wynik.najlepszy, k, 0}}, 0.0, false});
+    return lista;
+}
+
+} // namespace
+
 std::vector<odszyfrowanie> odszyfrowania(const std::vector<jezykdolamania> &jezyki, const wyniklamania &wynik,
                                          const std::string &probka, bool poklucze)
 {
     std::vector<odszyfrowanie> lista;
-    const wynikjezyka &najlepszy = wynik.wyniki[wynik.najlepszy];
-    const alfabet &a = jezyki[wynik.najlepszy].litery;
-    // The letter frequencies give no probabilities: their keys in the
-    // menu's order, the one chosen first.
-    if (!najlepszy.zmodelu) {
-        std::vector<std::int32_t> klucze(static_cast<std::size_t>(std::max(a.ile, 0)));
-        for (std::size_t k = 0; k < klucze.size(); ++k)
-            klucze[k] = static_cast<std::int32_t>(k);
-        if (!poklucze) {
-            std::stable_sort(klucze.begin(), klucze.end(), [&](std::int32_t x, std::int32_t y) {
-                return najlepszy.odleglosci[static_cast<std::size_t>(x)] <
-                       najlepszy.odleglosci[static_cast<std::size_t>(y)];
-            });
-            const auto wybrany = std::find(klucze.begin(), klucze.end(), najlepszy.klucz);
-            if (wybrany != klucze.end())
-                std::rotate(klucze.begin(), wybrany, wybrany + 1);
-        }
-        for (const std::int32_t k : klucze)
-            lista.push_back({{{wynik.najlepszy, k, 0}}, 0.0, false});
-        return lista;
-    }
+    if (!wynik.wyniki[wynik.najlepszy].zmodelu)
+        return bezpewnosci(jezyki, wynik, poklucze);
     const rozklad rk = rozloz(jezyki, wynik, probka);
     if (rk.grupy.empty())
         return lista;
@@ -438,14 +448,15 @@ std::vector<odszyfrowanie> odszyfrowania(const std::vector<jezykdolamania> &jezy
     // as the answer's are (not at all, by the key, or by 5), with the
     // probability of the text it writes.
     std::vector<odszyfrowanie> wkolejnosci;
-    for (std::int32_t klucz = 0; klucz < jezyki[alfabetodpowiedzi].litery.ile; ++klucz)
-        for (const odszyfrowanie &o : lista)
-            if (std::any_of(o.odczyty.begin(), o.odczyty.end(), [&](const odczytklucza &r) {
-                    return r.jezyk == alfabetodpowiedzi && r.klucz == klucz &&
-                           (wynik.wyniki[r.jezyk].cyfry.empty() || r.cyfry == cyfryklucza(klucz));
-                })) {
-                wkolejnosci.push_back(o);
-                break;
-            }
+    for (std::int32_t klucz = 0; klucz < jezyki[alfabetodpowiedzi].litery.ile; ++klucz) {
+        const auto o = std::find_if(lista.begin(), lista.end(), [&](const odszyfrowanie &d) {
+            return std::any_of(d.odczyty.begin(), d.odczyty.end(), [&](const odczytklucza &r) {
+                return r.jezyk == alfabetodpowiedzi && r.klucz == klucz &&
+                       (wynik.wyniki[r.jezyk].cyfry.empty() || r.cyfry == cyfryklucza(klucz));
+            });
+        });
+        if (o != lista.end())
+            wkolejnosci.push_back(*o);
+    }
     return wkolejnosci;
 }

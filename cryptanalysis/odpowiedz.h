@@ -42,11 +42,13 @@ odpowiedz ocenodpowiedz(const std::vector<jezykdolamania> &jezyki, const wynikla
 
 // The search and its answer as the command line gives them: with only the
 // keys that may matter when wybrane (see zlamszyfr), and, when nothing fits
-// then, again with every key, since a key left out may be the one. odp is
+// then, again with every key, since a key left out may be the one (each
+// search reading first the tables it needs by doczytaj). odp is
 // the answer of the search returned (set when it found something), kazdy
 // whether that search scored every key.
 wyniklamania zlamiocen(const std::vector<jezykdolamania> &jezyki, const przygotowanie &prz, const histogramtekstu &h,
-                       const std::string &probka, metodaoceny metoda, bool wybrane, odpowiedz &odp, bool &kazdy);
+                       const std::string &probka, metodaoceny metoda, bool wybrane, const doczytywanie &doczytaj,
+                       odpowiedz &odp, bool &kazdy);
 
 // A reading: an alphabet by its index among the alphabets tried, its key,
 // and the shift of the digits that are no letters of it.

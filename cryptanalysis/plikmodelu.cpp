@@ -2,6 +2,8 @@
 // regular file.
 #include "cryptanalysis/plikmodelu.h"
 
+#include "language/plik.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <cstdint>
@@ -10,7 +12,6 @@
 #include <sys/types.h>
 
 #ifndef _WIN32
-#include <fcntl.h>
 #include <unistd.h>
 #endif
 
@@ -34,13 +35,14 @@ wczytaniemodelu brakalbonieczytelny(int blad)
     return blad == ENOENT || blad == ENOTDIR ? stan(stanmodelu::BRAK) : stan(stanmodelu::NIECZYTELNY, blad);
 }
 
-// A regular file is read; a folder is refused as reading it would be, with
-// EISDIR; anything else (a FIFO, a device, a socket) as no file at all.
-wczytaniemodelu rodzaj(const struct stat &opis)
+// What the opening found, as a model's state.
+wczytaniemodelu stan(const otwarciepliku &o)
 {
-    if (S_ISREG(opis.st_mode))
-        return stan(stanmodelu::WCZYTANY);
-    return S_ISDIR(opis.st_mode) ? stan(stanmodelu::NIECZYTELNY, EISDIR) : stan(stanmodelu::NIEZWYKLY);
+    if (o.odmowa == odmowapliku::NIEZWYKLY)
+        return stan(stanmodelu::NIEZWYKLY);
+    if (o.odmowa == odmowapliku::BLAD)
+        return brakalbonieczytelny(o.blad);
+    return stan(stanmodelu::WCZYTANY);
 }
 
 // Room for the file as its size says, and the byte that shows it too large.
@@ -58,22 +60,10 @@ namespace {
 
 wczytaniemodelu otworz(const std::string &sciezka, int &plik, struct stat &opis)
 {
-    // Without O_NONBLOCK, opening a FIFO waits for a writer, and a device may
-    // wait too; what is opened is then checked on the descriptor itself, so
-    // that nothing can be swapped in between.
-    plik = open(sciezka.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (plik < 0)
-        return brakalbonieczytelny(errno);
-    wczytaniemodelu wynik = fstat(plik, &opis) != 0 ? stan(stanmodelu::NIECZYTELNY, errno) : rodzaj(opis);
-    int flagi = 0;
-    if (wynik.stan == stanmodelu::WCZYTANY &&
-        ((flagi = fcntl(plik, F_GETFL)) < 0 || fcntl(plik, F_SETFL, flagi & ~O_NONBLOCK) != 0))
-        wynik = stan(stanmodelu::NIECZYTELNY, errno);
-    if (wynik.stan != stanmodelu::WCZYTANY) {
-        close(plik);
-        plik = -1;
-    }
-    return wynik;
+    otwarciepliku o;
+    plik = otworzzwykly(sciezka, o);
+    opis = o.opis;
+    return stan(o);
 }
 
 } // namespace
@@ -102,9 +92,7 @@ wczytaniemodelu przeczytajmodel(const std::string &sciezka, std::string &tresc)
     while (ile <= MAKSMODELU) {
         if (ile == tresc.size())
             tresc.resize(std::min(2 * tresc.size(), MAKSMODELU + 1));
-        const ssize_t n = read(plik, &tresc[ile], tresc.size() - ile);
-        if (n < 0 && errno == EINTR)
-            continue;
+        const long n = czytajbezprzerwy(plik, &tresc[ile], tresc.size() - ile);
         if (n < 0)
             wynik = stan(stanmodelu::NIECZYTELNY, errno);
         if (n <= 0)
@@ -122,16 +110,12 @@ wczytaniemodelu przeczytajmodel(const std::string &sciezka, std::string &tresc)
 
 wczytaniemodelu przeczytajmodel(const std::string &sciezka, std::string &tresc)
 {
-    // No FIFO to block on here, but a device name (CON, NUL) is no file:
-    // what the path names is checked before it is opened.
-    struct stat opis;
-    if (stat(sciezka.c_str(), &opis) != 0)
-        return brakalbonieczytelny(errno);
-    if (rodzaj(opis).stan != stanmodelu::WCZYTANY)
-        return rodzaj(opis);
-    std::FILE *plik = std::fopen(sciezka.c_str(), "rb");
+    // No FIFO to block on here, but a device name (CON, NUL) is no file.
+    otwarciepliku o;
+    std::FILE *plik = otworzzwyklyplik(sciezka, o);
     if (plik == nullptr)
-        return brakalbonieczytelny(errno);
+        return stan(o);
+    const struct stat &opis = o.opis;
     wczytaniemodelu wynik;
     tresc.clear();
     tresc.reserve(zapas(opis));

@@ -3,6 +3,8 @@
 // pairs, no hash a model's file could crowd.
 #include "cryptanalysis/znaki.h"
 
+#include "language/liczba.h"
+
 #include <algorithm>
 #include <cstddef>
 #include <cmath>
@@ -21,15 +23,9 @@ bool dobrylog(float x)
     return x <= 0 && x >= NAJMNIEJ;
 }
 
-} // namespace
-
-modelznakow zbudujznaki(const std::vector<licznikpary> &pary, const std::uint64_t (&wielkosc)[KONTEKSTOW][2],
-                        bool utf8)
+// The units seen, into m.kody, then each pair's count by their numbers.
+std::map<std::uint32_t, std::uint64_t> policzpary(const std::vector<licznikpary> &pary, modelznakow &m)
 {
-    modelznakow m;
-    m.utf8 = utf8;
-    m.jest = true;
-    // The units seen, then each pair's count by their numbers.
     std::vector<std::uint32_t> kody;
     for (const licznikpary &p : pary)
         for (const std::uint32_t u : {p.przed, p.po})
@@ -40,7 +36,6 @@ modelznakow zbudujznaki(const std::vector<licznikpary> &pary, const std::uint64_
     if (kody.size() > MAKSZNAKOW)
         kody.resize(MAKSZNAKOW);
     m.kody = kody;
-    const std::size_t jednostek = PIERWSZYZNAK + kody.size();
     std::map<std::uint32_t, std::uint64_t> liczby;
     for (const licznikpary &p : pary) {
         auto numer = [&](std::uint32_t u) {
@@ -53,6 +48,19 @@ modelznakow zbudujznaki(const std::vector<licznikpary> &pary, const std::uint64_
         std::uint64_t &c = liczby[a << 16 | b];
         c = std::min(MAKSLICZBA, c + std::min(p.ile, MAKSLICZBA));
     }
+    return liczby;
+}
+
+} // namespace
+
+modelznakow zbudujznaki(const std::vector<licznikpary> &pary, const std::uint64_t (&wielkosc)[KONTEKSTOW][2],
+                        bool utf8)
+{
+    modelznakow m;
+    m.utf8 = utf8;
+    m.jest = true;
+    const std::map<std::uint32_t, std::uint64_t> liczby = policzpary(pary, m);
+    const std::size_t jednostek = PIERWSZYZNAK + m.kody.size();
     // Witten-Bell: c(v) and T(v) of each unit before, c(w) of each after.
     std::vector<double> zaraz(jednostek, 0.0), rodzajow(jednostek, 0.0), jako(jednostek, 0.0);
     double razem = 0, typow = 0;
@@ -214,9 +222,7 @@ bool czytajliczbe(const char *&p, const char *koniec, std::uint64_t &liczba)
     while (p < koniec && *p == ' ')
         ++p;
     const char *poczatek = p;
-    liczba = 0;
-    for (; p < koniec && *p >= '0' && *p <= '9'; ++p)
-        liczba = std::min<std::uint64_t>(liczba * 10 + static_cast<std::uint64_t>(*p - '0'), MAKSLICZBA);
+    liczba = czytajcyfry(p, koniec, MAKSLICZBA);
     return p > poczatek;
 }
 

@@ -2,8 +2,9 @@
 // checked so that no file can make a lookup run long or read out of bounds.
 #include "cryptanalysis/zwartymodel.h"
 
-#include "cryptanalysis/ocena.h"
 #include "cryptanalysis/plikmodelu.h"
+#include "cryptanalysis/ukladzwartego.h"
+#include "language/plik.h"
 #include "language/skladanie.h"
 
 #include <algorithm>
@@ -11,6 +12,7 @@
 #include <cerrno>
 #include <cmath>
 #include <cstring>
+#include <memory>
 #include <sys/stat.h>
 #include <sys/types.h>
 #include <utility>
@@ -21,17 +23,10 @@
 
 namespace {
 
-// "cezar-nb", the version, and a number that reads otherwise on a machine
-// of the other byte order: the fields are in this machine's order.
-constexpr char MAGIA[8] = {'c', 'e', 'z', 'a', 'r', '-', 'n', 'b'};
-constexpr std::uint32_t WERSJA = 3;
-constexpr std::uint32_t ZNACZNIK = 0x01020304u;
 // The seed of the tables written: any would do, as no lookup relies on it
 // being secret; fixed, so that a model's compact form is always the same.
 constexpr std::uint64_t ZIARNO = 0x9E3779B97F4A7C15u;
 constexpr std::uint32_t PUSTY = 0xFFFFFFFFu;
-// The fixed fields before the arrays.
-constexpr std::size_t DLUGOSCNAGLOWKA = 148;
 // log(DBL_MIN), the least a pair's log-probability can be: logprawdopodobienstwo
 // clamps each probability to [DBL_MIN, 1].
 constexpr double NAJMNIEJPARY = -708.5;
@@ -52,13 +47,13 @@ struct czytnik {
     const char *p;
     std::size_t zostalo;
 
-    template <typename T> bool wez(T &wartosc)
+    bool wezbajty(void *gdzie, std::size_t ile)
     {
-        if (zostalo < sizeof wartosc)
+        if (zostalo < ile)
             return false;
-        std::memcpy(&wartosc, p, sizeof wartosc);
-        p += sizeof wartosc;
-        zostalo -= sizeof wartosc;
+        std::memcpy(gdzie, p, ile);
+        p += ile;
+        zostalo -= ile;
         return true;
     }
 
@@ -91,9 +86,7 @@ struct czytnikpliku {
     static bool czytaj(int plik, char *gdzie, std::size_t ile, std::uint64_t od)
     {
         while (ile > 0) {
-            const ssize_t n = pread(plik, gdzie, ile, static_cast<off_t>(od));
-            if (n < 0 && errno == EINTR)
-                continue;
+            const long n = czytajodbezprzerwy(plik, gdzie, ile, od);
             if (n <= 0)
                 return false;
             gdzie += n;
@@ -113,13 +106,13 @@ struct czytnikpliku {
         miejsce += wnaglowku;
     }
 
-    template <typename T> bool wez(T &wartosc)
+    bool wezbajty(void *gdzie, std::size_t ile)
     {
-        if (wnaglowku - pozycja < sizeof wartosc)
+        if (wnaglowku - pozycja < ile)
             return false;
-        std::memcpy(&wartosc, naglowek + pozycja, sizeof wartosc);
-        pozycja += sizeof wartosc;
-        zostalo -= sizeof wartosc;
+        std::memcpy(gdzie, naglowek + pozycja, ile);
+        pozycja += ile;
+        zostalo -= ile;
         return true;
     }
 
@@ -140,24 +133,18 @@ struct czytnikpliku {
     bool koniec() const
     {
         char bajt;
-        ssize_t n;
-        while ((n = pread(plik, &bajt, 1, static_cast<off_t>(miejsce))) < 0 && errno == EINTR) {
-        }
-        return n == 0;
+        return czytajodbezprzerwy(plik, &bajt, 1, miejsce) == 0;
     }
 };
 #endif
 
-struct opistablicy {
-    std::uint32_t rozmiar = 0, najdalej = 0;
-    std::uint64_t ziarno = 0;
-};
-
-void dopisz(std::string &bajty, const tablicangramow &t)
+opistablicy opis(const tablicangramow &t)
 {
-    dopisz(bajty, static_cast<std::uint32_t>(t.klucze.size()));
-    dopisz(bajty, t.najdalej);
-    dopisz(bajty, t.ziarno);
+    opistablicy o;
+    o.rozmiar = static_cast<std::uint32_t>(t.klucze.size());
+    o.najdalej = t.najdalej;
+    o.ziarno = t.ziarno;
+    return o;
 }
 
 // A table's size is a power of two the file can hold; its probes end
@@ -271,22 +258,24 @@ std::string zwartapostac(const modeljezyka &model, std::uint64_t rozmiartekstu)
 {
     const tablicangramow ngramy = uporzadkujtablice(model.ngramy, ZIARNO);
     const tablicangramow konteksty = uporzadkujtablice(model.konteksty, ZIARNO);
-    std::string bajty(MAGIA, sizeof MAGIA);
-    dopisz(bajty, WERSJA);
-    dopisz(bajty, ZNACZNIK);
-    dopisz(bajty, rozmiartekstu);
-    dopisz(bajty, static_cast<std::uint32_t>(model.rzad));
-    dopisz(bajty, static_cast<std::uint32_t>(model.litery.size()));
-    dopisz(bajty, static_cast<std::uint32_t>(model.utf8));
     const modelznakow &z = model.znaki;
-    dopisz(bajty, static_cast<std::uint32_t>(z.jest));
-    dopisz(bajty, static_cast<std::uint32_t>(z.kody.size()));
-    dopisz(bajty, static_cast<std::uint32_t>(z.pary.size()));
-    dopisz(bajty, static_cast<std::uint64_t>(model.ngramow));
-    dopisz(bajty, ngramy);
-    dopisz(bajty, konteksty);
-    dopisz(bajty, z.wielkosc);
-    dopisz(bajty, static_cast<std::uint32_t>(model.zlozenia.size()));
+    naglowekzwartego n;
+    std::memcpy(n.magia, MAGIAZWARTEGO, sizeof n.magia);
+    n.wersja = WERSJAZWARTEGO;
+    n.znacznik = ZNACZNIKZWARTEGO;
+    n.rozmiartekstu = rozmiartekstu;
+    n.rzad = static_cast<std::uint32_t>(model.rzad);
+    n.litery = static_cast<std::uint32_t>(model.litery.size());
+    n.utf8 = static_cast<std::uint32_t>(model.utf8);
+    n.znaki = static_cast<std::uint32_t>(z.jest);
+    n.kodow = static_cast<std::uint32_t>(z.kody.size());
+    n.parznakow = static_cast<std::uint32_t>(z.pary.size());
+    n.ngramow = static_cast<std::uint64_t>(model.ngramow);
+    n.ngramy = opis(ngramy);
+    n.konteksty = opis(konteksty);
+    std::memcpy(n.wielkosc, z.wielkosc, sizeof n.wielkosc);
+    n.zlozen = static_cast<std::uint32_t>(model.zlozenia.size());
+    std::string bajty(reinterpret_cast<const char *>(&n), DLUGOSCNAGLOWKA);
     dopisz(bajty, model.wystapienia);
     dopisz(bajty, model.litery);
     dopisz(bajty, model.pary.empty() ? zbudujpary(model) : model.pary);
@@ -342,25 +331,26 @@ bool dobrepary(const std::vector<double> &pary)
 template <typename Czytnik>
 bool czytajpierwsza(Czytnik &c, modeljezyka &model, std::uint64_t &rozmiartekstu, opisczesci &o)
 {
-    char magia[sizeof MAGIA];
-    std::uint32_t wersja = 0, znacznik = 0, litery = 0, utf8 = 0, znaki = 0, kodow = 0, parznakow = 0, zlozen = 0;
+    naglowekzwartego n;
     modeljezyka m;
-    if (!c.wez(magia) || std::memcmp(magia, MAGIA, sizeof MAGIA) != 0 || !c.wez(wersja) || wersja != WERSJA ||
-        !c.wez(znacznik) || znacznik != ZNACZNIK || !c.wez(rozmiartekstu) || !c.wez(o.rzad) || !c.wez(litery) ||
-        !c.wez(utf8) || !c.wez(znaki) || !c.wez(kodow) || !c.wez(parznakow) || !c.wez(o.ngramow) ||
-        !c.wez(o.on.rozmiar) || !c.wez(o.on.najdalej) || !c.wez(o.on.ziarno) || !c.wez(o.ok.rozmiar) ||
-        !c.wez(o.ok.najdalej) || !c.wez(o.ok.ziarno) || !c.wez(m.znaki.wielkosc) || !c.wez(zlozen))
+    if (!c.wezbajty(&n, DLUGOSCNAGLOWKA) || std::memcmp(n.magia, MAGIAZWARTEGO, sizeof n.magia) != 0 ||
+        n.wersja != WERSJAZWARTEGO || n.znacznik != ZNACZNIKZWARTEGO)
         return false;
+    rozmiartekstu = n.rozmiartekstu;
+    o.rzad = n.rzad;
+    o.ngramow = n.ngramow;
+    o.on = n.ngramy;
+    o.ok = n.konteksty;
+    std::memcpy(m.znaki.wielkosc, n.wielkosc, sizeof n.wielkosc);
+    const std::uint32_t litery = n.litery, utf8 = n.utf8, znaki = n.znaki, kodow = n.kodow,
+                        parznakow = n.parznakow, zlozen = n.zlozen;
     if (o.rzad < 1 || o.rzad > 4 || litery > MAKSSYMBOLI || utf8 > 1 || znaki > 1 || kodow > MAKSZNAKOW ||
         zlozen > litery * 64 || !dobryopis(o.on) || !dobryopis(o.ok) || o.ngramow == 0)
         return false;
     // The length must be the sum of the parts, not a byte more.
     const std::uint64_t symbole = std::uint64_t{litery} + 1;
     const std::uint64_t jednostek = znaki != 0 ? std::uint64_t{kodow} + PIERWSZYZNAK : 0;
-    const std::uint64_t reszta = std::uint64_t{12} * litery + std::uint64_t{8} * symbole * symbole +
-                                 std::uint64_t{4} * kodow + std::uint64_t{8} * jednostek +
-                                 std::uint64_t{8} * parznakow + std::uint64_t{8} * zlozen +
-                                 std::uint64_t{8} * o.on.rozmiar + std::uint64_t{8} * o.ok.rozmiar;
+    const std::uint64_t reszta = rozlozzwarty(n).koniec - DLUGOSCNAGLOWKA;
     if (c.zostalo != reszta || !c.wez(m.wystapienia, litery) || !c.wez(m.litery, litery) ||
         !c.wez(m.pary, symbole * symbole) || !c.wez(m.znaki.kody, kodow) ||
         !c.wez(m.znaki.pojedyncze, jednostek) || !c.wez(m.znaki.powrot, jednostek) ||
@@ -415,22 +405,11 @@ bool takisam(const struct stat &a, const struct stat &b)
 }
 #endif
 
-// Tables that know nothing: every symbol equally likely after any other.
-void bezwiedzy(const modeljezyka &model)
-{
-    tablicangramow pusty;
-    model.ngramy = uporzadkujtablice(pusty, ZIARNO);
-    pusty.klucze = {spakuj(nullptr, 0)};
-    pusty.wartosci = {1.0f};
-    model.konteksty = uporzadkujtablice(pusty, ZIARNO);
-}
-
 } // namespace
 
 // The compact file's descriptor, kept open so that what is read later is
 // the file checked now, and what it was then.
 struct odroczonetablice {
-    std::string sciezkatekstu;
     opisczesci czesci;
 #ifndef _WIN32
     int plik = -1;
@@ -453,77 +432,64 @@ bool czytajzwarty(const std::string &bajty, modeljezyka &model, std::uint64_t &r
     modeljezyka m;
     if (!czytajpierwsza(c, m, rozmiartekstu, o) || !czytajtablice(c, o, m.symbole, m.ngramy, m.konteksty))
         return false;
+    zbudujkrotkie(m);
     model = std::move(m);
     return true;
 }
 
-void dowczytajtablice(const modeljezyka &model)
+bool czytajodroczone(const odroczonetablice &o, modeljezyka &model)
 {
-    const std::shared_ptr<odroczonetablice> o = std::move(model.odroczone);
-    model.odroczone.reset();
-    if (!o)
-        return;
-    model.krotkie.clear();
+    tablicangramow ngramy, konteksty;
 #ifndef _WIN32
     // The same file as at its first read (kept open, but it may have been
     // written over in place since): else its tables are not trusted.
     struct stat teraz;
-    if (fstat(o->plik, &teraz) == 0 && takisam(teraz, o->opis)) {
-        czytnikpliku c(o->plik, static_cast<std::uint64_t>(o->opis.st_size), o->od, 0);
-        if (czytajtablice(c, o->czesci, model.symbole, model.ngramy, model.konteksty) && c.koniec())
-            return;
-    }
+    if (fstat(o.plik, &teraz) != 0 || !takisam(teraz, o.opis))
+        return false;
+    czytnikpliku c(o.plik, static_cast<std::uint64_t>(o.opis.st_size), o.od, 0);
+    if (!czytajtablice(c, o.czesci, model.symbole, ngramy, konteksty) || !c.koniec())
+        return false;
 #else
-    czytnik c{o->bajty.data(), o->bajty.size()};
-    if (czytajtablice(c, o->czesci, model.symbole, model.ngramy, model.konteksty))
-        return;
+    czytnik c{o.bajty.data(), o.bajty.size()};
+    if (!czytajtablice(c, o.czesci, model.symbole, ngramy, konteksty))
+        return false;
 #endif
-    // The text then, as long as it names the same letters in the same
-    // order, which the scores prepared so far took for their symbols.
-    modeljezyka tekst;
-    if (wczytajtekstmodelu(o->sciezkatekstu, tekst).stan == stanmodelu::WCZYTANY && tekst.rzad == model.rzad &&
-        tekst.litery == model.litery) {
-        model.ngramy = std::move(tekst.ngramy);
-        model.konteksty = std::move(tekst.konteksty);
-        return;
-    }
-    // Neither can be had: no key is preferred to another by this model.
-    bezwiedzy(model);
-    model.niedoczytany = true;
+    model.ngramy = std::move(ngramy);
+    model.konteksty = std::move(konteksty);
+    zbudujkrotkie(model);
+    return true;
 }
 
-bool wczytajzwarty(const std::string &sciezkatekstu, modeljezyka &model)
+std::shared_ptr<odroczonetablice> wczytajpierwszaczesc(const std::string &sciezkatekstu, modeljezyka &model)
 {
     const std::string sciezka = sciezkazwarta(sciezkatekstu);
     struct stat tekst, zwarty;
     if (stat(sciezkatekstu.c_str(), &tekst) != 0 || !S_ISREG(tekst.st_mode) ||
         stat(sciezka.c_str(), &zwarty) != 0 || starszyniz(zwarty, tekst))
-        return false;
+        return nullptr;
     std::uint64_t rozmiartekstu = 0;
     modeljezyka m;
     auto o = std::make_shared<odroczonetablice>();
-    o->sciezkatekstu = sciezkatekstu;
 #ifndef _WIN32
     std::uint64_t rozmiar = 0;
     if (otworzmodel(sciezka, o->plik, rozmiar).stan != stanmodelu::WCZYTANY)
-        return false;
+        return nullptr;
     if (fstat(o->plik, &o->opis) != 0 || rozmiar > MAKSMODELU)
-        return false;
+        return nullptr;
     czytnikpliku c(o->plik, rozmiar, 0, DLUGOSCNAGLOWKA);
     if (!czytajpierwsza(c, m, rozmiartekstu, o->czesci))
-        return false;
+        return nullptr;
     o->od = c.miejsce;
 #else
     if (przeczytajmodel(sciezka, o->bajty).stan != stanmodelu::WCZYTANY)
-        return false;
+        return nullptr;
     czytnik c{o->bajty.data(), o->bajty.size()};
     if (!czytajpierwsza(c, m, rozmiartekstu, o->czesci))
-        return false;
+        return nullptr;
     o->bajty.erase(0, o->bajty.size() - c.zostalo);
 #endif
     if (rozmiartekstu != static_cast<std::uint64_t>(tekst.st_size))
-        return false;
-    m.odroczone = std::move(o);
+        return nullptr;
     model = std::move(m);
-    return true;
+    return o;
 }

@@ -2,7 +2,8 @@
 // sized to their keys, so that loading is one read and a check, no parsing.
 // A first part holds what ranking keys by pairs of symbols needs (the
 // letters, their counts, the calibration, the table of pairs), read alone;
-// the n-gram tables after it are read when a score first needs them.
+// the n-gram tables after it are read in a step of their own, for the
+// models a search will score with (wczytajmodel.h).
 // The text NAME.ngramy stays the source; NAME.ngramyb is made from it at
 // build time and read in its place while it is as new as the text.
 #pragma once
@@ -10,6 +11,7 @@
 #include "cryptanalysis/model.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 // The compact file of a model file: its path with "b" after it.
@@ -28,17 +30,20 @@ std::string zwartapostac(const modeljezyka &model, std::uint64_t rozmiartekstu);
 // order, weights between 0 and 1.
 bool czytajzwarty(const std::string &bajty, modeljezyka &model, std::uint64_t &rozmiartekstu);
 
+// A compact file whose first part alone was read: its descriptor, kept
+// open, and what the file was then, so that its tables are read later from
+// the file checked now.
+struct odroczonetablice;
+
 // The first part of the compact form beside the model file at the path,
 // when it is there, a regular file within MAKSMODELU, no older than the
-// text, made from a text of its size, and sound; false otherwise, and the
-// text is to be read. The file stays open for its tables (model.odroczone).
-bool wczytajzwarty(const std::string &sciezkatekstu, modeljezyka &model);
+// text, made from a text of its size, and sound: the model without its
+// tables (model.tablice false), and where they lie; nullptr otherwise, the
+// model untouched, and the text is to be read.
+std::shared_ptr<odroczonetablice> wczytajpierwszaczesc(const std::string &sciezkatekstu, modeljezyka &model);
 
-// The tables of a model whose compact file's first part alone was read,
-// checked as czytajzwarty checks them; nothing when they are there. When the
-// file is no longer the one first read (its device, inode, size or time) or
-// its tables are unsound, they come from the text if it names the same
-// letters, else they are tables of no knowledge (every symbol equally
-// likely, model.niedoczytany set), so that no score reads a table never
-// checked.
-void dowczytajtablice(const modeljezyka &model);
+// The tables of the model whose first part wczytajpierwszaczesc read, from
+// its file, checked as czytajzwarty checks them; false, the model
+// untouched, when the file is no longer the one first read (its device,
+// inode, size or time) or its tables are unsound.
+bool czytajodroczone(const odroczonetablice &o, modeljezyka &model);

@@ -9,6 +9,7 @@
 // another language's model.
 #include "language/jezyk.h"
 #include "language/utf8.h"
+#include "cryptanalysis/wczytajmodel.h"
 #include "cryptanalysis/znajdzklucz.h"
 #include "cryptanalysis/model.h"
 #include "cryptanalysis/zwartymodel.h"

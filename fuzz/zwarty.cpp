@@ -1,10 +1,12 @@
 // Fuzzes the compact form of models: the input is read as a compact file as
 // it is, and as a text model whose compact form, spoilt at a few places the
 // input picks, is read again, from memory and from a file beside the text
-// (its first part, then its tables when first scored). Whatever is read
+// (its first part, then its tables in a step of their own). Whatever is read
 // scores every text as a log-probability; a form made from a text reads
 // back as the text's model, scores and all, and a file whose tables are
 // unsound scores as its text.
+#include "cryptanalysis/wczytajmodel.h"
+#include "cryptanalysis/budowamodelu.h"
 #include "cryptanalysis/model.h"
 #include "cryptanalysis/ocena.h"
 #include "cryptanalysis/zwartymodel.h"
@@ -50,11 +52,15 @@ void zdysku(const std::string &sciezka, const std::string &forma, const modeljez
     std::fwrite(forma.data(), 1, forma.size(), plik);
     std::fclose(plik);
     modeljezyka model;
-    const wczytaniemodelu w = wczytajmodel(sciezka, model);
+    resztamodelu reszta;
+    const wczytaniemodelu w = wczytajpoczatekmodelu(sciezka, model, reszta);
     if (w.stan != stanmodelu::WCZYTANY)
         std::abort();
     if (w.zwarty && (model.pary.size() != static_cast<std::size_t>(model.symbole * model.symbole) ||
-                     !model.ngramy.klucze.empty()))
+                     model.tablice || !model.ngramy.klucze.empty()))
+        std::abort();
+    doczytajtablice(model, reszta);
+    if (!model.tablice)
         std::abort();
     modeljezyka calosc;
     std::uint64_t rozmiar = 0;

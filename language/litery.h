@@ -39,6 +39,27 @@ inline int numerformy(const zbiorliter &zbior, std::uint32_t kod)
     }
 }
 
+// A unit of a UTF-8 text: its form number (-1 for a unit that is no letter)
+// and its length in bytes.
+struct jednostkautf8 {
+    int numer;
+    std::size_t dlugosc;
+};
+
+// The unit that the n bytes at p begin with (n > 0): an ASCII byte, a
+// character, or a byte that begins none; of length 0 when a character is cut
+// by the end and more may follow (not `ostatni`).
+inline jednostkautf8 nastepnajednostka(const zbiorliter &zbior, const unsigned char *p, std::size_t n, bool ostatni)
+{
+    if (p[0] < 0x80)
+        return {zbior.bajty[p[0]], 1};
+    std::uint32_t kod;
+    const int dlugosc = dekodujznak(p, n, kod);
+    if (dlugosc == 0)
+        return {-1, !ostatni && urwanyznak(p, n) ? std::size_t{0} : std::size_t{1}};
+    return {numerformy(zbior, kod), static_cast<std::size_t>(dlugosc)};
+}
+
 // Calls f(numer, poczatek, dlugosc) for each unit of the bytes [p, p+n): its
 // form number (-1 for a unit that is no letter) and where its bytes lie. In a
 // UTF-8 alphabet a character cut by the end is left for the next call unless
@@ -54,22 +75,11 @@ std::size_t przejdzjednostki(const zbiorliter &zbior, const unsigned char *p, st
     }
     std::size_t i = 0;
     while (i < n) {
-        if (p[i] < 0x80) {
-            f(zbior.bajty[p[i]], i, std::size_t{1});
-            ++i;
-            continue;
-        }
-        std::uint32_t kod;
-        const int dlugosc = dekodujznak(p + i, n - i, kod);
-        if (dlugosc == 0) {
-            if (!ostatni && urwanyznak(p + i, n - i))
-                break;
-            f(-1, i, std::size_t{1});
-            ++i;
-            continue;
-        }
-        f(numerformy(zbior, kod), i, static_cast<std::size_t>(dlugosc));
-        i += static_cast<std::size_t>(dlugosc);
+        const jednostkautf8 j = nastepnajednostka(zbior, p + i, n - i, ostatni);
+        if (j.dlugosc == 0)
+            break;
+        f(j.numer, i, j.dlugosc);
+        i += j.dlugosc;
     }
     return i;
 }

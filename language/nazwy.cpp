@@ -2,6 +2,8 @@
 // the names of the table and of the files.
 #include "language/nazwy.h"
 
+#include "language/liczba.h"
+
 #include <algorithm>
 #include <cstring>
 #include <limits>
@@ -82,11 +84,9 @@ std::vector<nazwyjezyka> czytajtabelenazw(const std::string &tekst)
         if (p.size() != 5 || p[0].empty())
             continue;
         // A number in the C locale's form, whatever the environment's.
-        double piszacych = 0;
-        std::size_t i = 0;
-        for (; i < p[4].size() && p[4][i] >= '0' && p[4][i] <= '9'; ++i)
-            piszacych = piszacych * 10 + (p[4][i] - '0');
-        if (i > 0 && i == p[4].size() && piszacych > 0)
+        const char *cyfry = p[4].data(), *policzbie = cyfry + p[4].size();
+        const auto piszacych = static_cast<double>(czytajcyfry(cyfry, policzbie, std::uint64_t{1} << 53));
+        if (cyfry != p[4].data() && cyfry == policzbie && piszacych > 0)
             tabela.push_back({p[0], p[1], p[2], p[3], piszacych});
     }
     return tabela;

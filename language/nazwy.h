@@ -37,8 +37,8 @@ const nazwyjezyka *jezyknazwy(const std::string &nazwa);
 const nazwyjezyka *jezykkodu(const std::string &kod);
 
 // The language a file's name belongs to: its part before the first "-" (the
-// last of the model names of console/sciezka.h) when the table has it, as it
-// stands; nullptr otherwise (rot47, a file of the user's).
+// last of the model names of cryptanalysis/nazwymodelu.h) when the table has
+// it, as it stands; nullptr otherwise (rot47, a file of the user's).
 const nazwyjezyka *jezykpliku(const std::string &plik);
 
 // The fewest edits of one byte (one put in, one left out, one changed, two

@@ -18,6 +18,7 @@
 #include "cryptanalysis/odleglosci.h"
 #include "cryptanalysis/odpowiedz.h"
 #include "cryptanalysis/probka.h"
+#include "cryptanalysis/wczytajmodel.h"
 #include "language/alfabetzargumentu.h"
 #include "language/dopasowanie.h"
 #include "language/jezyk.h"
@@ -392,7 +393,7 @@ val zlam(const std::string &wybor, const std::string &tekst, bool punkty, bool z
     const auto start = std::chrono::steady_clock::now();
     odpowiedz o;
     bool kazdy = false;
-    const wyniklamania wynik = zlamiocen(lista, prz, h, probka, metoda, true, o, kazdy);
+    const wyniklamania wynik = zlamiocen(lista, prz, h, probka, metoda, true, {}, o, kazdy);
     if (!wynik.jest)
         return odp;
     const std::chrono::duration<double, std::milli> odpowiedzi = std::chrono::steady_clock::now() - start;
@@ -420,7 +421,7 @@ val zlam(const std::string &wybor, const std::string &tekst, bool punkty, bool z
     odp.set("zlista", kazdy || zlista);
     if (!kazdy && !zlista)
         return odp;
-    const wyniklamania wszystkie = kazdy ? wynik : zlamszyfr(lista, prz, h, probka, metoda, false);
+    const wyniklamania wszystkie = kazdy ? wynik : zlamszyfr(lista, prz, h, probka, metoda, false, {});
     const std::string poczatek = tekst.substr(0, POCZATEK);
     val odszyfrowane = val::array();
     for (const odszyfrowanie &d : odszyfrowania(lista, wszystkie, probka, false)) {

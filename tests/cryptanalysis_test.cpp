@@ -2,6 +2,7 @@
 // points, and the agreement table and key for typical and degenerate texts.
 #include "alfabet_testowy.h"
 #include "language/jezyk.h"
+#include "cryptanalysis/wczytajmodel.h"
 #include "cryptanalysis/lamanie.h"
 #include "cryptanalysis/profil.h"
 #include "cryptanalysis/odleglosci.h"
@@ -106,14 +107,40 @@ TEST(Klucz, ZnajdujeKluczAngielskiegoZdania)
     }
 }
 
-TEST(Klucz, ProfilRownyWagomDaje100)
+// The table and the key on small alphabets, each case worked out by hand.
+TEST(Klucz, TabelaIKluczLiczoneRecznie)
 {
-    ustawalfabet("abcd", "ABCD", {5000, 2500, 1250, 1250});
-    std::int32_t klucz = -1;
-    // Plain text aaaa bb c d, encrypted with key 1.
-    const std::string wynik = tabela("bbbb cc d a", klucz);
-    EXPECT_EQ(klucz, 1);
-    EXPECT_EQ(wynik, "\nKLUCZ\tZGODNOSC\n0\t63%\n1\t100%\n2\t63%\n3\t50%\n");
+    struct przypadek {
+        const char *opis;
+        const char *male, *duze;
+        std::vector<std::int32_t> wagi;
+        std::string tekst;
+        std::string tabela;
+        std::int32_t klucz;
+    };
+    const std::vector<przypadek> przypadki = {
+        // Plain text aaaa bb c d, encrypted with key 1.
+        {"a profile equal to the weights gives 100%", "abcd", "ABCD", {5000, 2500, 1250, 1250}, "bbbb cc d a",
+         "\nKLUCZ\tZGODNOSC\n0\t63%\n1\t100%\n2\t63%\n3\t50%\n", 1},
+        {"a tie goes to the lowest key", "ab", "AB", {5000, 5000}, "ab", "\nKLUCZ\tZGODNOSC\n0\t100%\n1\t100%\n", 0},
+        // Nothing to divide: the distance is the sum of the absolute
+        // weights, the same for every key, and no key beats the starting
+        // 20000.
+        {"a text without letters", "abc", "ABC", {6000, -3000, 1000}, "123 !?",
+         "\nKLUCZ\tZGODNOSC\n0\t50%\n1\t50%\n2\t50%\n", 0},
+        {"an empty text", "abc", "ABC", {20000, 2000, 0}, "", "\nKLUCZ\tZGODNOSC\n0\t-10%\n1\t-10%\n2\t-10%\n", 0},
+        // Key 0: profile {10000, 0}, distance 20000; key 1: {0, 10000}, 40000.
+        {"an agreement below 0", "ab", "AB", {30000, 0}, "a", "\nKLUCZ\tZGODNOSC\n0\t0%\n1\t-100%\n", 0},
+        {"weights past 32 bits when summed", "ab", "AB", {INT32_MAX, INT32_MIN}, "a",
+         "\nKLUCZ\tZGODNOSC\n0\t-21474686%\n1\t-21474786%\n", 0},
+    };
+    for (const przypadek &p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        ustawalfabet(p.male, p.duze, p.wagi);
+        std::int32_t klucz = -1;
+        EXPECT_EQ(tabela(p.tekst, klucz), p.tabela);
+        EXPECT_EQ(klucz, p.klucz);
+    }
 }
 
 TEST(Klucz, WielkoscLiterINieliteryNieZmieniajaTabeli)
@@ -127,42 +154,6 @@ TEST(Klucz, WielkoscLiterINieliteryNieZmieniajaTabeli)
     EXPECT_EQ(k1, 3);
     EXPECT_EQ(k2, 3);
     EXPECT_EQ(k3, 3);
-}
-
-TEST(Klucz, RemisWygrywaNajnizszyKlucz)
-{
-    ustawalfabet("ab", "AB", {5000, 5000});
-    std::int32_t klucz = -1;
-    EXPECT_EQ(tabela("ab", klucz), "\nKLUCZ\tZGODNOSC\n0\t100%\n1\t100%\n");
-    EXPECT_EQ(klucz, 0);
-}
-
-TEST(Klucz, TekstBezLiterPorownujeZerowyProfil)
-{
-    // Nothing to divide: the distance is the sum of the absolute weights, the
-    // same for every key, and no key beats the starting 20000.
-    ustawalfabet("abc", "ABC", {6000, -3000, 1000});
-    std::int32_t klucz = -1;
-    EXPECT_EQ(tabela("123 !?", klucz), "\nKLUCZ\tZGODNOSC\n0\t50%\n1\t50%\n2\t50%\n");
-    EXPECT_EQ(klucz, 0);
-
-    ustawalfabet("abc", "ABC", {20000, 2000, 0});
-    EXPECT_EQ(tabela("", klucz), "\nKLUCZ\tZGODNOSC\n0\t-10%\n1\t-10%\n2\t-10%\n");
-    EXPECT_EQ(klucz, 0);
-}
-
-TEST(Klucz, ZgodnoscPonizejZera)
-{
-    ustawalfabet("ab", "AB", {30000, 0});
-    std::int32_t klucz = -1;
-    // Key 0: profile {10000, 0}, distance 20000; key 1: {0, 10000}, 40000.
-    EXPECT_EQ(tabela("a", klucz), "\nKLUCZ\tZGODNOSC\n0\t0%\n1\t-100%\n");
-    EXPECT_EQ(klucz, 0);
-
-    // Weights past 32 bits when summed.
-    ustawalfabet("ab", "AB", {INT32_MAX, INT32_MIN});
-    EXPECT_EQ(tabela("a", klucz),
-              "\nKLUCZ\tZGODNOSC\n0\t-21474686%\n1\t-21474786%\n");
 }
 
 TEST(Klucz, JednoLiczenieDajeToSamoCoOdszyfrowanieDlaKazdegoKlucza)

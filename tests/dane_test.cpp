@@ -7,6 +7,7 @@
 // the alphabet. No file goes unlisted.
 #include "cipher/szyfr.h"
 #include "console/sciezka.h"
+#include "cryptanalysis/wczytajmodel.h"
 #include "cryptanalysis/model.h"
 #include "language/jezyk.h"
 #include "language/utf8.h"

@@ -117,7 +117,7 @@ TEST(Wczytywanie, NicZPoprzedniegoPlikuNiePrzebijaWNowym)
 // Whether a file is UTF-8 is decided on its first 64 KiB.
 TEST(Wczytywanie, RozpoznajeUtf8Po64KiB)
 {
-    constexpr std::size_t PROBKA = 64 * 1024;
+    constexpr std::size_t POCZATEK = 64 * 1024;
     const std::string wpis = "\xc4\x85 \xc4\x84 5\n"; // ą Ą 5
     auto wypelnij = [](std::string poczatek, std::size_t do_) {
         poczatek.resize(do_, ' ');
@@ -128,11 +128,11 @@ TEST(Wczytywanie, RozpoznajeUtf8Po64KiB)
         std::string tresc;
         bool utf8;
     } przypadki[] = {
-        {"only ASCII in the sample", wypelnij("a A 5\n", PROBKA) + "\xff", false},
-        {"cut by the mark, the file goes on", wypelnij(wpis, PROBKA - 1) + "\xc4\x85 Z 3\n", true},
-        {"cut by the mark where the file ends", wypelnij(wpis, PROBKA - 1) + "\xc4", false},
-        {"invalid only past the mark", wypelnij(wpis, PROBKA) + "\xff", true},
-        {"invalid inside the sample", wypelnij(wpis + "\xff", PROBKA), false},
+        {"only ASCII in the sample", wypelnij("a A 5\n", POCZATEK) + "\xff", false},
+        {"cut by the mark, the file goes on", wypelnij(wpis, POCZATEK - 1) + "\xc4\x85 Z 3\n", true},
+        {"cut by the mark where the file ends", wypelnij(wpis, POCZATEK - 1) + "\xc4", false},
+        {"invalid only past the mark", wypelnij(wpis, POCZATEK) + "\xff", true},
+        {"invalid inside the sample", wypelnij(wpis + "\xff", POCZATEK), false},
         {"a surrogate", "\xed\xa0\x80 A 5\n", false},
         {"an overlong form", "\xc0\xaf A 5\n", false},
         {"past U+10FFFF", "\xf4\x90\x80\x80 A 5\n", false},

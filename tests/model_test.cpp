@@ -1,6 +1,7 @@
 // Model files as they come: which are read and which are refused, and why;
 // another language's model; counts past any integer; and tables that only
 // the n-grams read can size.
+#include "cryptanalysis/wczytajmodel.h"
 #include "cryptanalysis/model.h"
 #include "cryptanalysis/ocena.h"
 #include "language/jezyk.h"

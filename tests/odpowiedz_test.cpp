@@ -3,6 +3,7 @@
 // names its language, every character of a reading is weighed, readings of
 // one text (or one language) are summed, digits shifted in their own ring
 // are undone, and -w's lists hold each decryption once.
+#include "cryptanalysis/wczytajmodel.h"
 #include "cryptanalysis/dobor.h"
 #include "cryptanalysis/histogram.h"
 #include "cryptanalysis/lamanie.h"
@@ -15,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <map>
 #include <random>
@@ -105,7 +107,7 @@ odpowiedzitekst odpowiedzna(const std::vector<jezykdolamania> &jezyki, const std
     const przygotowanie prz = przygotujlamanie(jezyki, metodaoceny::NGRAMY, true);
     odpowiedzitekst wynik;
     bool kazdy = false;
-    wynik.w = zlamiocen(jezyki, prz, h, szyfr, metodaoceny::NGRAMY, true, wynik.o, kazdy);
+    wynik.w = zlamiocen(jezyki, prz, h, szyfr, metodaoceny::NGRAMY, true, {}, wynik.o, kazdy);
     EXPECT_TRUE(wynik.w.jest);
     przeloz(zbudujprzeklad(jezyki[wynik.o.jezyk].litery, wynik.o.klucz, true, wynik.o.cyfry), szyfr.data(),
             szyfr.size(), true, wynik.tekst);
@@ -399,8 +401,8 @@ TEST(Odpowiedz, KeysLeftOutByTheirPairsChangeNeitherTheAnswerNorTheConfidence)
         for (const std::int32_t klucz : {1, 5, 13}) {
             const std::string szyfr = szyfrujtekst(alfabetpliku(plik), jawny, klucz);
             SCOPED_TRACE(szyfr);
-            const wyniklamania pelny = zlamszyfr(l.jezyki, wszystkie, h, szyfr, metodaoceny::NGRAMY, false);
-            const wyniklamania wybrany = zlamszyfr(l.jezyki, zparami, h, szyfr, metodaoceny::NGRAMY, true);
+            const wyniklamania pelny = zlamszyfr(l.jezyki, wszystkie, h, szyfr, metodaoceny::NGRAMY, false, {});
+            const wyniklamania wybrany = zlamszyfr(l.jezyki, zparami, h, szyfr, metodaoceny::NGRAMY, true, {});
             const odpowiedz a = ocenodpowiedz(l.jezyki, pelny, szyfr), b = ocenodpowiedz(l.jezyki, wybrany, szyfr);
             EXPECT_EQ(b.jezyk, a.jezyk);
             EXPECT_EQ(b.klucz, a.klucz);
@@ -410,4 +412,60 @@ TEST(Odpowiedz, KeysLeftOutByTheirPairsChangeNeitherTheAnswerNorTheConfidence)
             EXPECT_NEAR(b.pewnoscjezyka, a.pewnoscjezyka, 1.0);
             EXPECT_EQ(b.pasuje, a.pasuje);
         }
+}
+
+// Compact models are read in two steps: the search asks for the tables of
+// the models it is to score with, and only for those, before any of them
+// scores; what it answers is what it answers with every model read whole.
+TEST(Odpowiedz, TheSearchReadsTheTablesOfTheModelsItScoresWithFirst)
+{
+    const std::filesystem::path katalog =
+        std::filesystem::temp_directory_path() / ("cezar-doczytanie-" + std::to_string(std::random_device{}()));
+    std::filesystem::create_directories(katalog);
+    const std::vector<std::string> nazwy = {"angielski", "polski", "niemiecki"};
+    for (const std::string &n : nazwy) {
+        std::filesystem::copy_file(dane(n + ".ngramy"), katalog / (n + ".ngramy"));
+        std::filesystem::copy_file(std::string(CEZAR_ZWARTE) + n + ".ngramyb", katalog / (n + ".ngramyb"));
+        std::filesystem::last_write_time(katalog / (n + ".ngramyb"),
+                                         std::filesystem::last_write_time(katalog / (n + ".ngramy")) +
+                                             std::chrono::seconds(1));
+    }
+    std::map<const modeljezyka *, resztamodelu> reszty;
+    std::vector<modeljezyka> modele(nazwy.size());
+    std::vector<jezykdolamania> jezyki;
+    for (std::size_t i = 0; i < nazwy.size(); ++i) {
+        ASSERT_TRUE(wczytajpoczatekmodelu((katalog / (nazwy[i] + ".ngramy")).string(), modele[i],
+                                          reszty[&modele[i]]).zwarty);
+        EXPECT_FALSE(modele[i].tablice);
+        jezyki.push_back({nazwy[i], alfabetpliku(nazwy[i]), &modele[i], nazwy[i], ""});
+    }
+    std::vector<const modeljezyka *> poproszone;
+    const doczytywanie doczytaj = [&](const std::vector<const modeljezyka *> &potrzebne) {
+        // Those read before are asked for again: the front end knows.
+        for (const modeljezyka *m : potrzebne)
+            if (!m->tablice) {
+                EXPECT_TRUE(doczytajtablice(modele[static_cast<std::size_t>(m - modele.data())], reszty[m]));
+                poproszone.push_back(m);
+            }
+    };
+    lamacz whole;
+    zaladuj(whole, nazwy);
+    const przygotowanie prz = przygotujlamanie(jezyki, metodaoceny::NGRAMY, true);
+    const przygotowanie calych = przygotujlamanie(whole.jezyki, metodaoceny::NGRAMY, true);
+    const std::string szyfr = szyfrujtekst(alfabetpliku("angielski"), "It was the best of times, it was the worst", 3);
+    const histogramtekstu h;
+    // Polish and German are far behind English by pairs: their tables stay
+    // unread.
+    const wyniklamania w = zlamszyfr(jezyki, prz, h, szyfr, metodaoceny::NGRAMY, true, doczytaj);
+    EXPECT_EQ(poproszone, std::vector<const modeljezyka *>{&modele[0]});
+    const wyniklamania c = zlamszyfr(whole.jezyki, calych, h, szyfr, metodaoceny::NGRAMY, true, {});
+    ASSERT_EQ(w.wyniki.size(), c.wyniki.size());
+    for (std::size_t i = 0; i < w.wyniki.size(); ++i)
+        EXPECT_EQ(w.wyniki[i].oceny, c.wyniki[i].oceny) << nazwy[i];
+    // Every key scored: every model's tables.
+    zlamszyfr(jezyki, prz, h, szyfr, metodaoceny::NGRAMY, false, doczytaj);
+    EXPECT_EQ(poproszone.size(), nazwy.size());
+    for (const modeljezyka &m : modele)
+        EXPECT_TRUE(m.tablice);
+    std::filesystem::remove_all(katalog);
 }

@@ -2,8 +2,11 @@
 // exactly and is the file the build made; it is read in place of the text
 // only while it is as new as the text and made from it; and a compact file
 // that is not sound in any part is refused.
+#include "cryptanalysis/wczytajmodel.h"
+#include "cryptanalysis/budowamodelu.h"
 #include "cryptanalysis/model.h"
 #include "cryptanalysis/ocena.h"
+#include "cryptanalysis/ukladzwartego.h"
 #include "cryptanalysis/zwartymodel.h"
 
 #include <gtest/gtest.h>
@@ -59,11 +62,11 @@ std::vector<double> oceny(const modeljezyka &model)
     return wynik;
 }
 
-// The same model, the tables of a compact file's read first.
+// The same model, read whole.
 void takiesame(const modeljezyka &a, const modeljezyka &b)
 {
-    dowczytajtablice(a);
-    dowczytajtablice(b);
+    EXPECT_TRUE(a.tablice);
+    EXPECT_TRUE(b.tablice);
     EXPECT_EQ(a.rzad, b.rzad);
     EXPECT_EQ(a.symbole, b.symbole);
     EXPECT_EQ(a.utf8, b.utf8);
@@ -230,27 +233,31 @@ TEST_F(ZwartyModel, EveryUnsoundPartIsRefused)
     modeljezyka tekst;
     ASSERT_EQ(wczytajtekstmodelu(zapisz("maly.ngramy", MALY), tekst).stan, stanmodelu::WCZYTANY);
     const std::string bajty = zwartapostac(tekst, MALY.size());
-    std::uint32_t litery = 0, rn = 0, rk = 0, kodow = 0, parznakow = 0, zlozen = 0;
-    std::memcpy(&zlozen, bajty.data() + 144, 4);
-    ASSERT_EQ(zlozen, 2u);
-    std::memcpy(&litery, bajty.data() + 28, 4);
-    std::memcpy(&kodow, bajty.data() + 40, 4);
-    std::memcpy(&parznakow, bajty.data() + 44, 4);
-    std::memcpy(&rn, bajty.data() + 56, 4);
-    std::memcpy(&rk, bajty.data() + 72, 4);
-    const std::size_t symbole = litery + 1u, jednostek = kodow + PIERWSZYZNAK;
-    ASSERT_EQ(kodow, 3u);
+    // The places of the fields and arrays, from the format's definition.
+    naglowekzwartego n;
+    ASSERT_GE(bajty.size(), DLUGOSCNAGLOWKA);
+    std::memcpy(static_cast<void *>(&n), bajty.data(), DLUGOSCNAGLOWKA);
+    const std::uint32_t litery = n.litery, rn = n.ngramy.rozmiar, rk = n.konteksty.rozmiar, parznakow = n.parznakow;
+    ASSERT_EQ(n.zlozen, 2u);
+    ASSERT_EQ(n.kodow, 3u);
     ASSERT_GT(parznakow, 0u);
-    ASSERT_EQ(bajty.size(), 148 + 12u * litery + 8u * symbole * symbole + 4u * kodow + 8u * jednostek +
-                                8u * parznakow + 8u * zlozen + 8u * rn + 8u * rk);
-    const std::size_t poczatekliter = 148 + 8u * litery, poczatekpar = poczatekliter + 4u * litery,
-                      kody = poczatekpar + 8u * symbole * symbole, pojedyncze = kody + 4u * kodow,
-                      powrot = pojedyncze + 4u * jednostek, paryznakow = powrot + 4u * jednostek,
-                      wartosciznakow = paryznakow + 4u * parznakow,
-                      kodyzlozen = wartosciznakow + 4u * parznakow, logizlozen = kodyzlozen + 4u * zlozen,
-                      kluczengramow = logizlozen + 4u * zlozen,
-                      wagingramow = kluczengramow + 4u * rn, kluczekontekstow = wagingramow + 4u * rn,
-                      wagikontekstow = kluczekontekstow + 4u * rk;
+    const ukladzwartego u = rozlozzwarty(n);
+    ASSERT_EQ(bajty.size(), u.koniec);
+    auto pole = [&n](const auto &wartosc) {
+        return static_cast<std::size_t>(reinterpret_cast<const char *>(&wartosc) - reinterpret_cast<const char *>(&n));
+    };
+    const std::size_t poczatekliter = u.litery, poczatekpar = u.pary, kody = u.kody, pojedyncze = u.pojedyncze,
+                      powrot = u.powrot, paryznakow = u.paryznakow, wartosciznakow = u.wartoscipar,
+                      kodyzlozen = u.zlozenia, logizlozen = u.logzlozen, kluczengramow = u.kluczengramow,
+                      wagingramow = u.wagingramow, kluczekontekstow = u.kluczekontekstow,
+                      wagikontekstow = u.wagikontekstow;
+    // The arrays lie where the definition says: the first letter, fold
+    // and unit the small model has.
+    std::uint32_t pierwsza = 0, pierwszezlozenie = 0;
+    std::memcpy(&pierwsza, bajty.data() + poczatekliter, 4);
+    std::memcpy(&pierwszezlozenie, bajty.data() + kodyzlozen, 4);
+    ASSERT_EQ(pierwsza, static_cast<std::uint32_t>('a'));
+    ASSERT_EQ(pierwszezlozenie, 0xE1u);
     // The first taken slot of a table, and an empty one.
     auto slot = [&](std::size_t klucze, std::uint32_t rozmiar, bool pusty) {
         for (std::uint32_t i = 0; i < rozmiar; ++i) {
@@ -307,7 +314,7 @@ TEST_F(ZwartyModel, EveryUnsoundPartIsRefused)
         return b;
     };
     std::uint32_t najdalej = 0;
-    std::memcpy(&najdalej, bajty.data() + 60, 4);
+    std::memcpy(&najdalej, bajty.data() + pole(n.ngramy.najdalej), 4);
     ASSERT_GT(najdalej, 0u) << "the small model should have a key past its home";
     auto klucz = [](std::initializer_list<symbol> s) {
         return spakuj(s.begin(), static_cast<int>(s.size()));
@@ -316,27 +323,27 @@ TEST_F(ZwartyModel, EveryUnsoundPartIsRefused)
         {"empty", ""},
         {"a byte short", bajty.substr(0, bajty.size() - 1)},
         {"a byte more", bajty + '\0'},
-        {"the header only", bajty.substr(0, 148)},
-        {"magic", z32(0, 0x657a6563u)},
-        {"version", z32(8, 2)},
-        {"byte order", z32(12, 0x04030201u)},
-        {"order 0", z32(24, 0)},
-        {"order 5", z32(24, 5)},
-        {"too many letters", z32(28, MAKSSYMBOLI + 1)},
-        {"utf8 neither 0 nor 1", z32(32, 2)},
-        {"the characters' model neither there nor not", z32(36, 2)},
-        {"no characters' model, yet its counts", z32(36, 0)},
-        {"too many units", z32(40, MAKSZNAKOW + 1)},
-        {"n-grams miscounted", z32(48, static_cast<std::uint32_t>(tekst.ngramow + 1))},
-        {"a table not a power of two", z32(56, rn + 1)},
-        {"a table smaller than 16", z32(72, 8)},
-        {"a table of no slot", z32(56, 0)},
-        {"probes beyond the bound", z32(60, MAKSODLEGLOSC + 1)},
-        {"probes shorter than a key lies", z32(60, najdalej - 1)},
-        {"the n-grams' seed another", z64(64, 4)},
-        {"the contexts' seed another", z64(80, 1)},
-        {"a case's log-probability above 0", zf(88, 0.5f)},
-        {"a case's log-probability not a number", zf(92, std::numeric_limits<float>::quiet_NaN())},
+        {"the header only", bajty.substr(0, DLUGOSCNAGLOWKA)},
+        {"magic", z32(pole(n.magia), 0x657a6563u)},
+        {"version", z32(pole(n.wersja), 2)},
+        {"byte order", z32(pole(n.znacznik), 0x04030201u)},
+        {"order 0", z32(pole(n.rzad), 0)},
+        {"order 5", z32(pole(n.rzad), 5)},
+        {"too many letters", z32(pole(n.litery), MAKSSYMBOLI + 1)},
+        {"utf8 neither 0 nor 1", z32(pole(n.utf8), 2)},
+        {"the characters' model neither there nor not", z32(pole(n.znaki), 2)},
+        {"no characters' model, yet its counts", z32(pole(n.znaki), 0)},
+        {"too many units", z32(pole(n.kodow), MAKSZNAKOW + 1)},
+        {"n-grams miscounted", z32(pole(n.ngramow), static_cast<std::uint32_t>(tekst.ngramow + 1))},
+        {"a table not a power of two", z32(pole(n.ngramy.rozmiar), rn + 1)},
+        {"a table smaller than 16", z32(pole(n.konteksty.rozmiar), 8)},
+        {"a table of no slot", z32(pole(n.ngramy.rozmiar), 0)},
+        {"probes beyond the bound", z32(pole(n.ngramy.najdalej), MAKSODLEGLOSC + 1)},
+        {"probes shorter than a key lies", z32(pole(n.ngramy.najdalej), najdalej - 1)},
+        {"the n-grams' seed another", z64(pole(n.ngramy.ziarno), 4)},
+        {"the contexts' seed another", z64(pole(n.konteksty.ziarno), 1)},
+        {"a case's log-probability above 0", zf(pole(n.wielkosc[0][0]), 0.5f)},
+        {"a case's log-probability not a number", zf(pole(n.wielkosc[0][1]), std::numeric_limits<float>::quiet_NaN())},
         {"a key where its probe cannot reach it", przeniesiony()},
         {"a letter _", z32(poczatekliter, '_')},
         {"a blank letter", z32(poczatekliter, ' ')},
@@ -357,7 +364,7 @@ TEST_F(ZwartyModel, EveryUnsoundPartIsRefused)
         {"a fold of no letter of the model", z32(kodyzlozen, 0xF1)},
         {"an uppercase fold", z32(kodyzlozen, 0xC1)},
         {"a fold's log-share above 0", zf(logizlozen, 0.5f)},
-        {"too many folds", z32(144, 64 * litery + 1)},
+        {"too many folds", z32(pole(n.zlozen), 64 * litery + 1)},
         {"a weight above 1", zf(wagingramow + 4u * ngram, 1.5f)},
         {"a weight below 0", zf(wagingramow + 4u * ngram, -0.25f)},
         {"a weight -0", zf(wagingramow + 4u * ngram, -0.0f)},
@@ -385,11 +392,11 @@ TEST_F(ZwartyModel, EveryUnsoundPartIsRefused)
 }
 
 #ifndef _WIN32
-// The tables are read when a score first needs them, from the file checked
-// at the first read: written over in place since (another sound model of
-// the same size, or a truncated one), its tables are taken from the text;
-// and when the text no longer names the same letters, from nowhere, every
-// symbol then as likely as any other.
+// The tables are read in a step of their own after the first part, from
+// the file checked at the first read: written over in place since (another
+// sound model of the same size, or a truncated one), its tables are taken
+// from the text; and when the text no longer names the same letters, from
+// nowhere, every symbol then as likely as any other, and the step says so.
 TEST_F(ZwartyModel, TablesAreReadLaterOnlyFromTheFileFirstRead)
 {
     const std::string sciezka = zapisz("maly.ngramy", MALY);
@@ -422,8 +429,10 @@ TEST_F(ZwartyModel, TablesAreReadLaterOnlyFromTheFileFirstRead)
         const std::string zwarta = zapisz("maly.ngramyb", bajty);
         std::filesystem::last_write_time(zwarta, std::filesystem::last_write_time(sciezka) + std::chrono::seconds(1));
         modeljezyka model;
-        ASSERT_TRUE(wczytajmodel(sciezka, model).zwarty);
+        resztamodelu reszta;
+        ASSERT_TRUE(wczytajpoczatekmodelu(sciezka, model, reszta).zwarty);
         // The first part alone so far.
+        EXPECT_FALSE(model.tablice);
         EXPECT_TRUE(model.ngramy.klucze.empty());
         EXPECT_EQ(model.pary, zbudujpary(tekst));
         if (!p.nowy.empty()) {
@@ -435,11 +444,12 @@ TEST_F(ZwartyModel, TablesAreReadLaterOnlyFromTheFileFirstRead)
                                                          std::chrono::seconds(2));
         }
         zapisz("maly.ngramy", p.tekst);
-        const std::vector<double> o = oceny(model);
         // Said when its scores know nothing, so that the search can say so.
-        EXPECT_EQ(model.niedoczytany, p.bezwiedzy);
+        EXPECT_EQ(doczytajtablice(model, reszta), !p.bezwiedzy);
+        EXPECT_TRUE(model.tablice);
+        EXPECT_EQ(reszta.tablice, nullptr);
         if (!p.bezwiedzy) {
-            EXPECT_EQ(o, oceny(tekst));
+            EXPECT_EQ(oceny(model), oceny(tekst));
             continue;
         }
         // 39 symbols scored after the first, each one of four.

@@ -1,5 +1,6 @@
 // Makes the compact form of a model file at build time, from the same code
 // that reads the text: cezar_zwartymodel MODEL.ngramy MODEL.ngramyb
+#include "cryptanalysis/budowamodelu.h"
 #include "cryptanalysis/model.h"
 #include "cryptanalysis/zwartymodel.h"
 
