@@ -398,7 +398,11 @@ def policz_znaki(elementy, alfabet, kodowanie):
     pary = collections.Counter()
     wielkosc = [[0, 0] for _ in range(KONTEKSTY)]
     for e in elementy:
-        e = e.strip()
+        # Each item a line with its line end, as a text is typed, piped or
+        # saved: help and manual pages' paragraphs have none inside them,
+        # and a model that never saw one would take a text's last line end
+        # for a character of no language.
+        e = e.strip() + "\n"
         poprzednia, kontekst = POCZATEK, 0
         zdanie = False
         wielkich = 0  # capitals in a row just before
@@ -547,8 +551,8 @@ kryptoanaliza`, counted on the same items: the letter n-grams, letters as
 their lowercase form, each run of anything else as one word boundary `_`,
 each item padded with it at both ends, every n-gram of 1 to 4 symbols but
 the 4-grams seen only once; and what lies between the letters, each
-character of a run after the one before it, and the letters' case in its
-context. The format is in `docs/language-files.md`. A file without a model
+character of a run after the one before it (each item ending with a line
+end, as a line of a file does), and the letters' case in its context. The format is in `docs/language-files.md`. A file without a model
 of its own is read by its language's (the model column): the alphabets that
 other tools shift by, which leave some of a language's letters out of the
 ring (Polish without q, v and x, Russian without ё, Greek without its marked
