@@ -101,7 +101,7 @@ def wycinki(elementy, litery, dlugosc, ile, los):
 def wielkie(j):
     """The uppercase column of a shipped file: its own letters for a ring
     without case (ROT47)."""
-    return j.alfabet if j.bezwielkich else "".join(jezyki.wielka(c) for c in j.alfabet)
+    return j.alfabet if j.bezwielkich else "".join(jezyki.wielka(c, j.alfabet) for c in j.alfabet)
 
 
 def szyfruj(tekst, male, duze, klucz, cyfry=0):

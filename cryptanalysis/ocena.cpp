@@ -81,26 +81,6 @@ int ileliter(const tekstmodelu &tekst)
 
 namespace {
 
-// The tables by form, then by key, and what holds for every key.
-void ulozpoformach(ocenyalfabetu &o)
-{
-    const std::size_t ileform = o.zbior.formy.size();
-    const std::size_t klucze = o.obrazy.size();
-    o.obrazyform.resize(ileform * klucze);
-    o.kosztyform.resize(ileform * klucze);
-    o.wszystkieliterami = true;
-    o.znakistale = true;
-    for (std::size_t k = 0; k < klucze; ++k)
-        for (std::size_t f = 0; f < ileform; ++f) {
-            const auto g = static_cast<std::size_t>(o.obrazyformy[k][f]);
-            o.obrazyform[f * klucze + k] = o.obrazy[k][f];
-            o.kosztyform[f * klucze + k] = o.koszty[k][f];
-            o.wszystkieliterami = o.wszystkieliterami && o.obrazy[k][f] != 0;
-            o.znakistale = o.znakistale && (o.symbole[f] != 0) == (o.obrazy[k][f] != 0) &&
-                           (o.symbole[f] == 0 ? g == f : o.wielkie[g] == o.wielkie[f]);
-        }
-}
-
 // The tables over the units given, of every key.
 ocenyalfabetu przygotuj(const modeljezyka &model, const alfabet &a, const zbiorliter &zbior)
 {
@@ -135,26 +115,60 @@ ocenyalfabetu przygotuj(const modeljezyka &model, const alfabet &a, const zbiorl
                       [&](std::uint32_t u, std::uint32_t) { suma += model.znaki.pojedyncze[u]; });
         return suma;
     };
-    o.obrazyformy.resize(static_cast<std::size_t>(a.ile));
-    o.obrazy.resize(static_cast<std::size_t>(a.ile));
-    o.koszty.resize(static_cast<std::size_t>(a.ile));
-    for (std::int32_t k = 0; k < a.ile; ++k) {
-        const std::vector<std::uint32_t> cel = obrazyform(a, o.zbior, k, true);
-        std::vector<std::int16_t> formy(ileform);
-        std::vector<symbol> obraz(ileform);
-        std::vector<double> kosztformy(ileform, 0.0);
-        for (std::size_t f = 0; f < ileform; ++f) {
-            formy[f] = static_cast<std::int16_t>(numerformy(o.zbior, cel[f]));
-            const auto g = static_cast<std::size_t>(formy[f]);
-            obraz[f] = o.symbole[g];
-            if (obraz[f] == 0)
-                kosztformy[f] = koszt(g);
+    // What each form costs as the image of a key, where it is no letter of
+    // the model: the same for every key, so counted once.
+    o.kosztobrazu.assign(ileform, 0.0);
+    for (std::size_t g = 0; g < ileform; ++g)
+        if (o.symbole[g] == 0)
+            o.kosztobrazu[g] = koszt(g);
+    // A key's decryption takes each form of the ring to the form n - k
+    // letters on in the same column, as obrazyform writes it: a form in
+    // both columns by its lowercase letter, each by its first index there.
+    // Column c's letters are held twice over, backwards (its letter
+    // (2n - 1 - t) mod n at c * 2n + t), so that the images of letter j
+    // under keys 0..n-1 are the run from c * 2n + n - 1 - j.
+    const auto n = static_cast<std::size_t>(a.ile > 0 ? a.ile : 0);
+    o.klucze = n;
+    o.poczatki.assign(n == 0 ? 0 : o.formalfabetu, 0);
+    o.obrazykolumn.resize(4 * n);
+    // The lowercase column first, so that a form in both is its lowercase
+    // letter's.
+    std::vector<bool> jest(o.poczatki.size(), false);
+    for (std::size_t c = 0; c < 2; ++c) {
+        const std::uint32_t *kolumna = c == 0 ? a.male : a.duze;
+        for (std::size_t t = 0; t < 2 * n; ++t)
+            o.obrazykolumn[c * 2 * n + t] =
+                static_cast<std::int16_t>(numerformy(o.zbior, kolumna[(2 * n - 1 - t) % n]));
+        for (std::size_t j = 0; j < n; ++j) {
+            const auto f = static_cast<std::size_t>(numerformy(o.zbior, kolumna[j]));
+            if (f < jest.size() && !jest[f]) {
+                jest[f] = true;
+                o.poczatki[f] = static_cast<std::uint32_t>(c * 2 * n + n - 1 - j);
+            }
         }
-        o.obrazyformy[static_cast<std::size_t>(k)] = std::move(formy);
-        o.obrazy[static_cast<std::size_t>(k)] = std::move(obraz);
-        o.koszty[static_cast<std::size_t>(k)] = std::move(kosztformy);
     }
-    ulozpoformach(o);
+    o.symbolekolumn.resize(o.obrazykolumn.size());
+    o.kosztykolumn.resize(o.obrazykolumn.size());
+    for (std::size_t t = 0; t < o.obrazykolumn.size(); ++t) {
+        const auto g = static_cast<std::size_t>(o.obrazykolumn[t]);
+        o.symbolekolumn[t] = o.symbole[g];
+        o.kosztykolumn[t] = o.kosztobrazu[g];
+    }
+    o.wszystkieliterami = true;
+    o.znakistale = true;
+    for (std::size_t f = 0; f < ileform; ++f) {
+        if (f >= o.poczatki.size()) {
+            // Its own image under every key.
+            o.wszystkieliterami = o.wszystkieliterami && (n == 0 || o.symbole[f] != 0);
+            continue;
+        }
+        for (std::size_t k = 0; k < n; ++k) {
+            const std::size_t g = obrazformy(o, k, f);
+            o.wszystkieliterami = o.wszystkieliterami && o.symbole[g] != 0;
+            o.znakistale = o.znakistale && (o.symbole[f] != 0) == (o.symbole[g] != 0) &&
+                           (o.symbole[f] == 0 ? g == f : o.wielkie[g] == o.wielkie[f]);
+        }
+    }
     return o;
 }
 
@@ -167,13 +181,13 @@ ocenyalfabetu przygotujoceny(const modeljezyka &model, const alfabet &a)
 
 double ocenaznakow(const modeljezyka &model, const ocenyalfabetu &o, const tekstmodelu &tekst, std::int32_t klucz)
 {
-    const std::vector<std::int16_t> &obrazy = o.obrazyformy[static_cast<std::size_t>(klucz)];
+    const auto k = static_cast<std::size_t>(klucz);
     const modelznakow &m = model.znaki;
     double suma = 0;
     if (!m.jest) {
         for (const std::int32_t j : tekst.jednostki) {
             if (j >= 0) {
-                const auto g = static_cast<std::size_t>(obrazy[static_cast<std::size_t>(j)]);
+                const std::size_t g = obrazformy(o, k, static_cast<std::size_t>(j));
                 if (o.symbole[g] == 0)
                     suma += KOSZTBAJTU * static_cast<double>(bajtykodu(o.zbior.formy[g], tekst.utf8));
                 else
@@ -202,7 +216,7 @@ double ocenaznakow(const modeljezyka &model, const ocenyalfabetu &o, const tekst
             jednostkikodu(m, static_cast<std::uint32_t>(-1 - j), tekst.utf8, jednostka);
             continue;
         }
-        const auto g = static_cast<std::size_t>(obrazy[static_cast<std::size_t>(j)]);
+        const std::size_t g = obrazformy(o, k, static_cast<std::size_t>(j));
         if (o.symbole[g] == 0) {
             jednostkikodu(m, o.zbior.formy[g], tekst.utf8, jednostka);
             continue;
@@ -225,7 +239,7 @@ double ocenaznakow(const modeljezyka &model, const ocenyalfabetu &o, const tekst
 std::vector<double> ocenycyfr(const modeljezyka &model, const ocenyalfabetu &o, const tekstmodelu &tekst)
 {
     const auto cyfra = [](std::int32_t j) { return j <= -1 - '0' && j >= -1 - '9'; };
-    if (!o.znakistale || o.obrazyformy.empty() || std::none_of(tekst.jednostki.begin(), tekst.jednostki.end(), cyfra))
+    if (!o.znakistale || o.klucze == 0 || std::none_of(tekst.jednostki.begin(), tekst.jednostki.end(), cyfra))
         return {};
     for (std::uint32_t c = '0'; c <= '9'; ++c)
         if (numerformy(o.zbior, c) >= 0)
@@ -234,12 +248,11 @@ std::vector<double> ocenycyfr(const modeljezyka &model, const ocenyalfabetu &o, 
     // Only the runs that hold a digit change: each scored as ocenaznakow
     // scores it (from its start to its end, or the text's), its digits
     // shifted back by d.
-    const std::vector<std::int16_t> &obrazy = o.obrazyformy[0];
     const modelznakow &m = model.znaki;
     const std::size_t n = tekst.jednostki.size();
     auto litera = [&](std::size_t i) {
         const std::int32_t j = tekst.jednostki[i];
-        return j >= 0 && o.symbole[static_cast<std::size_t>(obrazy[static_cast<std::size_t>(j)])] != 0;
+        return j >= 0 && o.symbole[obrazformy(o, 0, static_cast<std::size_t>(j))] != 0;
     };
     for (std::size_t i = 0; i < n;) {
         if (litera(i)) {
@@ -257,7 +270,7 @@ std::vector<double> ocenycyfr(const modeljezyka &model, const ocenyalfabetu &o, 
                 for (std::size_t x = i; x < k; ++x) {
                     std::int32_t j = tekst.jednostki[x];
                     std::uint32_t kod = j < 0 ? static_cast<std::uint32_t>(-1 - j)
-                                              : o.zbior.formy[static_cast<std::size_t>(obrazy[static_cast<std::size_t>(j)])];
+                                              : o.zbior.formy[obrazformy(o, 0, static_cast<std::size_t>(j))];
                     if (cyfra(j))
                         kod = '0' + (kod - '0' + 10 - static_cast<std::uint32_t>(d)) % 10;
                     jednostkikodu(m, kod, tekst.utf8, [&](std::uint32_t u, std::uint32_t) {
@@ -345,11 +358,11 @@ namespace {
 // The sequence of symbols that the model scores for the key.
 void ciagklucza(const ocenyalfabetu &o, const tekstmodelu &tekst, std::int32_t klucz, std::vector<symbol> &ciag)
 {
-    const std::vector<symbol> &obraz = o.obrazy[static_cast<std::size_t>(klucz)];
+    const auto k = static_cast<std::size_t>(klucz);
     ciag.clear();
     ciag.reserve(tekst.formy.size());
     for (std::int16_t forma : tekst.formy) {
-        const symbol s = forma >= 0 ? obraz[static_cast<std::size_t>(forma)] : symbol{0};
+        const symbol s = forma >= 0 ? o.symbole[obrazformy(o, k, static_cast<std::size_t>(forma))] : symbol{0};
         if (s != 0 || ciag.empty() || ciag.back() != 0)
             ciag.push_back(s);
     }
@@ -367,9 +380,9 @@ double ocenaklucza(const modeljezyka &model, const ocenyalfabetu &o, const tekst
 std::vector<double> ocenklucze(const modeljezyka &model, const ocenyalfabetu &o, const tekstmodelu &tekst)
 {
     std::vector<double> oceny;
-    const double stale = o.znakistale && !o.obrazy.empty() ? ocenaznakow(model, o, tekst, 0) : 0.0;
+    const double stale = o.znakistale && o.klucze > 0 ? ocenaznakow(model, o, tekst, 0) : 0.0;
     std::vector<symbol> ciag;
-    for (std::size_t k = 0; k < o.obrazy.size(); ++k) {
+    for (std::size_t k = 0; k < o.klucze; ++k) {
         const auto klucz = static_cast<std::int32_t>(k);
         ciagklucza(o, tekst, klucz, ciag);
         oceny.push_back(logprawdopodobienstwo(model, ciag.data(), ciag.size()) +
@@ -388,7 +401,7 @@ std::vector<double> ocenywstepne(const ocenyalfabetu &o, const std::vector<doubl
                                  const tekstmodelu &tekst)
 {
     const auto ile = static_cast<std::size_t>(symbole);
-    const std::size_t klucze = o.obrazy.size();
+    const std::size_t klucze = o.klucze;
     std::vector<double> wstepne(klucze, 0.0);
     // Where each key's previous symbol's row begins. As ciagklucza's
     // sequence: a run of boundaries is one, and the first unit always is one.
@@ -399,6 +412,8 @@ std::vector<double> ocenywstepne(const ocenyalfabetu &o, const std::vector<doubl
     std::uint32_t *poprzedni = wiersz.data();
     const double *p = pary.data();
     const auto wiersze = static_cast<std::uint32_t>(ile);
+    std::vector<symbol> staly(klucze);
+    std::vector<double> stalykoszt(klucze);
     for (std::size_t i = 1; i < tekst.formy.size(); ++i) {
         const std::int16_t forma = tekst.formy[i];
         if (forma < 0) {
@@ -409,8 +424,18 @@ std::vector<double> ocenywstepne(const ocenyalfabetu &o, const std::vector<doubl
             }
             continue;
         }
-        const symbol *obraz = &o.obrazyform[static_cast<std::size_t>(forma) * klucze];
-        const double *koszt = &o.kosztyform[static_cast<std::size_t>(forma) * klucze];
+        // A form of the ring: its run of images; any other, itself under
+        // every key.
+        const auto f = static_cast<std::size_t>(forma);
+        const symbol *obraz = staly.data();
+        const double *koszt = stalykoszt.data();
+        if (f < o.poczatki.size()) {
+            obraz = &o.symbolekolumn[o.poczatki[f]];
+            koszt = &o.kosztykolumn[o.poczatki[f]];
+        } else {
+            std::fill(staly.begin(), staly.end(), o.symbole[f]);
+            std::fill(stalykoszt.begin(), stalykoszt.end(), o.kosztobrazu[f]);
+        }
         if (o.wszystkieliterami) {
             // Every unit a letter and free of cost: nothing to decide.
             for (std::size_t k = 0; k < klucze; ++k) {

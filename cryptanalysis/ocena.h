@@ -34,29 +34,44 @@ std::vector<double> ocenklucze(const modeljezyka &model, const alfabet &a, const
 
 // What scoring the keys of an alphabet by a model needs whatever the text,
 // made once for a run of many texts: the units the model reads (zbiorocen),
-// each key's image of every form, the model's symbol of each form (0: no
-// letter of it) and its case, and each key's symbol of every form with the cost of a form it takes to no
-// letter, that unit alone (what ranking the keys by pairs adds).
+// the model's symbol of each form (0: no letter of it) and its case, and
+// each key's image of every form with its symbol and the cost of a form it
+// takes to no letter, that unit alone (what ranking the keys by pairs adds).
+// A key takes a form of the ring to the form n - k letters on in its column
+// and leaves every other form as it is, so the images of a form of the ring
+// under keys 0..N-1 are a run of its column's forms: each column is held
+// twice over, backwards, and each form of the ring points at its run, which
+// keeps the tables as small as the alphabet whatever the number of keys.
 struct ocenyalfabetu {
     zbiorliter zbior;
     std::size_t formalfabetu = 0;            // the alphabet's own forms, numbered first in zbior
+    std::size_t klucze = 0;                  // the keys: the alphabet's letters
     std::vector<symbol> symbole;             // by form
     std::vector<std::uint8_t> wielkie;       // by form: 1 when it is a letter's uppercase
     // By form: for a letter with diacritics read as its base letter
     // (zbiorocen), the log-probability of its marks (logzlozenia), which it
     // costs beside its letter's score; 0 for every other form.
     std::vector<double> zlozone;
-    std::vector<std::vector<std::int16_t>> obrazyformy; // by key, then by form: the image's form
-    std::vector<std::vector<symbol>> obrazy; // by key, then by form: the image's symbol
-    std::vector<std::vector<double>> koszty; // by key, then by form
-    // The same by form, then by key: all keys at once, one unit at a time.
-    std::vector<symbol> obrazyform;
-    std::vector<double> kosztyform;
+    // By form of the ring: where its images under the keys begin in the
+    // runs below, key k's at the start + k.
+    std::vector<std::uint32_t> poczatki;
+    std::vector<std::int16_t> obrazykolumn; // the images' forms
+    std::vector<symbol> symbolekolumn;      // their symbols
+    std::vector<double> kosztykolumn;       // their costs
+    // By form: the cost of it as an image where it is no letter of the
+    // model (0 where it is one).
+    std::vector<double> kosztobrazu;
     bool wszystkieliterami = false; // no key takes a unit to a non-letter
     // No key changes which units are letters nor any letter's case: the
     // characters' score is every key's.
     bool znakistale = false;
 };
+
+// The form that key k takes the form f to.
+inline std::size_t obrazformy(const ocenyalfabetu &o, std::size_t klucz, std::size_t forma)
+{
+    return forma < o.poczatki.size() ? static_cast<std::size_t>(o.obrazykolumn[o.poczatki[forma] + klucz]) : forma;
+}
 
 ocenyalfabetu przygotujoceny(const modeljezyka &model, const alfabet &a);
 

@@ -36,7 +36,12 @@ TEST(NazwyJezykow, EveryShippedLanguageHasItsCodeAndNamesAndEveryFileItsLanguage
     const std::vector<std::pair<std::string, std::string>> oczekiwane = {
         {"polski", "pl"}, {"angielski", "en"}, {"niemiecki", "de"}, {"czeski", "cs"},
         {"francuski", "fr"}, {"hiszpanski", "es"}, {"wloski", "it"}, {"portugalski", "pt"},
-        {"rosyjski", "ru"}, {"ukrainski", "uk"}, {"grecki", "el"}};
+        {"rosyjski", "ru"}, {"ukrainski", "uk"}, {"grecki", "el"}, {"niderlandzki", "nl"},
+        {"szwedzki", "sv"}, {"dunski", "da"}, {"norweski", "nb"}, {"finski", "fi"}, {"estonski", "et"},
+        {"wegierski", "hu"}, {"slowacki", "sk"}, {"slowenski", "sl"}, {"chorwacki", "hr"},
+        {"litewski", "lt"}, {"lotewski", "lv"}, {"rumunski", "ro"}, {"turecki", "tr"},
+        {"katalonski", "ca"}, {"galicyjski", "gl"}, {"baskijski", "eu"}, {"indonezyjski", "id"},
+        {"esperanto", "eo"}, {"bulgarski", "bg"}, {"serbski", "sr"}};
     ASSERT_EQ(tabelanazw().size(), oczekiwane.size());
     for (std::size_t i = 0; i < oczekiwane.size(); ++i) {
         EXPECT_EQ(tabelanazw()[i].plik, oczekiwane[i].first);
@@ -71,6 +76,11 @@ TEST(NazwyJezykow, ANameIsReadInAnyCaseWithBlanksTxtAndDiacritics)
         {"de", "niemiecki"}, {"German", "niemiecki"}, {"es", "hiszpanski"}, {"fr", "francuski"},
         {"French", "francuski"}, {"it", "wloski"}, {"Italian", "wloski"}, {"pt", "portugalski"},
         {"Portuguese", "portugalski"}, {"ru", "rosyjski"}, {"Russian", "rosyjski"},
+        // Polish names with their diacritics or without, and a language
+        // whose file, English and Polish names are one word.
+        {"węgierski", "wegierski"}, {"Wegierski", "wegierski"}, {"Łotewski", "lotewski"},
+        {"duński", "dunski"}, {"Norwegian", "norweski"}, {"nb", "norweski"}, {"Turkish", "turecki"},
+        {"Esperanto", "esperanto"}, {"eo", "esperanto"}, {"sr", "serbski"}, {"bułgarski", "bulgarski"},
         // Not a language's name: a file's, a near miss, a name run together
         // or cut, other codes.
         {"", "-"}, {"  ", "-"}, {".txt", "-"}, {"polski-utf8", "-"}, {"pl-utf8", "-"},
@@ -84,7 +94,8 @@ TEST(NazwyJezykow, AFileBelongsToTheLanguageItsNameBeginsWith)
 {
     const std::vector<std::pair<std::string, std::string>> przypadki = {
         {"polski", "polski"}, {"polski-utf8", "polski"}, {"polski-utf8-32", "polski"},
-        {"rosyjski-cp1251", "rosyjski"}, {"grecki-utf8-24", "grecki"},
+        {"rosyjski-cp1251", "rosyjski"}, {"grecki-utf8-24", "grecki"}, {"turecki-utf8-29", "turecki"},
+        {"esperanto-utf8", "esperanto"},
         // Files are named exactly: another case, a code or another word is
         // no language's file.
         {"Polski", "-"}, {"pl", "-"}, {"polskie", "-"}, {"polski_utf8", "-"}, {"-polski", "-"},

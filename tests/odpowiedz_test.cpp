@@ -165,6 +165,7 @@ TEST(Odpowiedz, RealTextOfEveryKindFitsAndNamesItsLanguage)
     struct przypadek {
         const char *plik, *kod, *tekst;
         double jezyka = 90.0; // the least probability of its language
+        double tekstu = 90.0; // and of its decryption
     };
     const std::vector<przypadek> przypadki = {
         {"angielski", "en", "It was the best of times, it was the worst of times."},
@@ -177,9 +178,10 @@ TEST(Odpowiedz, RealTextOfEveryKindFitsAndNamesItsLanguage)
         {"polski-utf8", "pl", "Zażółć gęślą jaźń, a potem uruchom polecenie ls -la /tmp."},
         {"rosyjski-utf8", "ru", "Съешь же ещё этих мягких французских булок, да выпей чаю."},
         {"francuski-utf8", "fr", "Le développement du logiciel libre a commencé dans les années quatre-vingt."},
-        // ROT47 is every language's: its text, read by each model, leaves
-        // the language less sure.
-        {"rot47", "en", "The flag is CTF{r0t47_k33ps_d1g1ts_t00!}. We said that the rest is easy.", 60.0},
+        // ROT47 is every language's: its text, read by each of the 29
+        // models of the Latin letters, leaves the language less sure, and
+        // its decryption, whose flag reads as random characters, a little.
+        {"rot47", "en", "The flag is CTF{r0t47_k33ps_d1g1ts_t00!}. We said that the rest is easy.", 30.0, 85.0},
     };
     for (const przypadek &p : przypadki) {
         const alfabet a = alfabetpliku(p.plik);
@@ -189,7 +191,7 @@ TEST(Odpowiedz, RealTextOfEveryKindFitsAndNamesItsLanguage)
             const odpowiedzitekst w = odpowiedzna(l.jezyki, szyfrujtekst(a, p.tekst, k));
             EXPECT_EQ(w.tekst, p.tekst);
             EXPECT_TRUE(w.o.pasuje);
-            EXPECT_GT(w.o.pewnosc, 90.0);
+            EXPECT_GT(w.o.pewnosc, p.tekstu);
             EXPECT_EQ(w.o.kodjezyka, p.kod);
             EXPECT_GT(w.o.pewnoscjezyka, p.jezyka);
             // The runner-up shares what the language named leaves.
@@ -407,9 +409,10 @@ TEST(Odpowiedz, KeysLeftOutByTheirPairsChangeNeitherTheAnswerNorTheConfidence)
             EXPECT_EQ(b.jezyk, a.jezyk);
             EXPECT_EQ(b.klucz, a.klucz);
             // The keys left out keep their scores by pairs, which a short
-            // text's other languages lean on a little.
+            // text's other languages lean on a little (a point at 14
+            // letters, as the calibration spreads the language's log-odds).
             EXPECT_NEAR(b.pewnosc, a.pewnosc, 0.2);
-            EXPECT_NEAR(b.pewnoscjezyka, a.pewnoscjezyka, 1.0);
+            EXPECT_NEAR(b.pewnoscjezyka, a.pewnoscjezyka, 1.5);
             EXPECT_EQ(b.pasuje, a.pasuje);
         }
 }

@@ -53,6 +53,43 @@ GRECKI = "αάβγδεέζηήθιίϊκλμνξοόπρσςτυύϋφχψωώ"
 FRANCUSKI = "aàâæbcçdeéèêëfghiîïjklmnoôœpqrstuùûüvwxyÿz"
 WLOSKI = "aàbcdeèéfghiìjklmnoòpqrstuùvwxyz"
 PORTUGALSKI = "aáâãàbcçdeéêfghiíjklmnoóôõpqrstuúüvwxyz"
+# Dutch has the 26 letters; its accents (één, vóór) and its trema
+# (ideeën, geïnstalleerd) mark the same letters, each after its base letter.
+NIDERLANDZKI = "aábcdeéèëfghiíïjklmnoóöpqrstuúüvwxyz"
+# The Nordic letters come after z, each language in its own order.
+SZWEDZKI = ASCII + "åäö"
+DUNSKI = ASCII + "æøå"
+NORWESKI = ASCII + "æøå"
+FINSKI = ASCII + "åäö"
+# Estonian puts š and ž after s and z, and z ž before t; õ ä ö ü come after
+# w, and the foreign x and y last.
+ESTONSKI = "abcdefghijklmnopqrsšzžtuvwõäöüxy"
+# Hungarian's digraphs (cs, gy, sz, ...) are two letters of a text, as
+# Czech ch; its long vowels and ö ő ü ű are letters after their base.
+WEGIERSKI = "aábcdeéfghiíjklmnoóöőpqrstuúüűvwxyz"
+SLOWACKI = "aáäbcčdďeéfghiíjklĺľmnňoóôpqrŕsštťuúvwxyýzž"
+# The South Slavic Latin alphabets have no q, w, x and y; the letters users
+# type (technical text is full of them) are the ring of the -utf8 file, the
+# official alphabet a ring of its own, as for Polish. Croatian dž, lj and nj
+# are two letters of a text.
+SLOWENSKI = "abcčdefghijklmnopqrsštuvwxyzž"
+CHORWACKI = "abcčćdđefghijklmnopqrsštuvwxyzž"
+# Lithuanian y is a vowel, after į; q, w and x stand where the Latin order
+# has them.
+LITEWSKI = "aąbcčdeęėfghiįyjklmnopqrsštuųūvwxzž"
+LOTEWSKI = "aābcčdeēfgģhiījkķlļmnņopqrsštuūvwxyzž"
+# Romanian s and t with the comma below, as the standard writes them; the
+# older cedilla forms are read as them (see uzyteczne).
+RUMUNSKI = "aăâbcdefghiîjklmnopqrsștțuvwxyz"
+# Turkish dotless ı before dotted i, each its own letter with its own
+# capital: ı I and i İ (see wielka).
+TURECKI = "abcçdefgğhıijklmnoöpqrsştuüvwxyz"
+KATALONSKI = "aàbcçdeéèfghiíïjklmnoóòpqrstuúüvwxyz"
+GALICYJSKI = "aábcdeéfghiíjklmnñoópqrstuúüvwxyz"
+BASKIJSKI = "abcdefghijklmnñopqrstuvwxyz"
+ESPERANTO = "abcĉdefgĝhĥijĵklmnopqrsŝtuŭvwxyz"
+BULGARSKI = "абвгдежзийклмнопрстуфхцчшщъьюя"
+SERBSKI = "абвгдђежзијклљмнњопрстћуфхцчџш"
 
 
 def bez(alfabet, litery):
@@ -66,6 +103,13 @@ POLSKI32 = bez(POLSKI, "qvx")          # the official alphabet
 ROSYJSKI32 = bez(ROSYJSKI, "ё")        # ё written as е, or left as it is
 GRECKI24 = "αβγδεζηθικλμνξοπρστυφχψω"  # marked vowels and final sigma unchanged
 HISZPANSKI27 = bez(HISZPANSKI, "áéíóúü")  # ñ after n
+# The official alphabets without q, w, x and y (Lithuanian's has its own y).
+SLOWENSKI25 = bez(SLOWENSKI, "qwxy")
+CHORWACKI27 = bez(CHORWACKI, "qwxy")
+LITEWSKI32 = bez(LITEWSKI, "qwx")
+LOTEWSKI33 = bez(LOTEWSKI, "qwxy")
+TURECKI29 = bez(TURECKI, "qwx")
+ESPERANTO28 = bez(ESPERANTO, "qwxy")
 # ROT47: the 94 printable ASCII characters as one ring without case, each
 # its own uppercase form; it belongs to no language, so every model reads
 # what it decrypts.
@@ -73,10 +117,23 @@ ROT47 = "".join(chr(c) for c in range(33, 127))
 
 # Uppercase forms that str.upper() does not give as one new letter.
 WIELKIE = {"ß": "ẞ", "ς": "Ϲ"}
+# An alphabet with the dotless ı pairs the letters as Turkish does: i with
+# the dotted İ, ı with I.
+TURECKIE = {"i": "İ", "ı": "I"}
 
 
-def wielka(litera):
+def wielka(litera, alfabet=""):
+    if "ı" in alfabet and litera in TURECKIE:
+        return TURECKIE[litera]
     return WIELKIE.get(litera, litera.upper())
+
+
+def male(tekst, alfabet):
+    """The text in lowercase as the alphabet pairs its letters: Turkish I is
+    ı and İ is i, where str.lower() would make them i and i with a dot."""
+    if "ı" in alfabet:
+        tekst = tekst.replace("I", "ı").replace("İ", "i")
+    return tekst.lower()
 
 # Letters that Unicode decomposition does not take to a base letter.
 ZLOZENIA = str.maketrans({"ł": "l", "Ł": "L", "ß": "ss", "ẞ": "SS", "æ": "ae", "Æ": "AE",
@@ -119,6 +176,25 @@ JEZYKI = [Jezyk(*w) for w in [
     ("wloski", ASCII, "ascii", "it", True, True, "Italian typed without accents, any terminal"),
     ("portugalski", ASCII, "ascii", "pt", True, True, "Portuguese typed without accents, any terminal"),
     ("czeski", ASCII, "ascii", "cs", True, True, "Czech typed without diacritics, any terminal"),
+    ("niderlandzki", ASCII, "ascii", "nl", True, True, "Dutch typed without accents and trema, any terminal"),
+    ("szwedzki", ASCII, "ascii", "sv", True, True, "Swedish typed without å, ä and ö, any terminal"),
+    ("dunski", ASCII, "ascii", "da", True, True, "Danish typed without æ, ø and å, any terminal"),
+    ("norweski", ASCII, "ascii", "nb", True, True, "Norwegian (Bokmål) typed without æ, ø and å, any terminal"),
+    ("finski", ASCII, "ascii", "fi", True, True, "Finnish typed without ä and ö, any terminal"),
+    ("estonski", ASCII, "ascii", "et", True, True, "Estonian typed without diacritics, any terminal"),
+    ("wegierski", ASCII, "ascii", "hu", True, True, "Hungarian typed without accents, any terminal"),
+    ("slowacki", ASCII, "ascii", "sk", True, True, "Slovak typed without diacritics, any terminal"),
+    ("slowenski", ASCII, "ascii", "sl", True, True, "Slovene typed without č, š and ž, any terminal"),
+    ("chorwacki", ASCII, "ascii", "hr", True, True, "Croatian typed without diacritics, any terminal"),
+    ("litewski", ASCII, "ascii", "lt", True, True, "Lithuanian typed without diacritics, any terminal"),
+    ("lotewski", ASCII, "ascii", "lv", True, True, "Latvian typed without diacritics, any terminal"),
+    ("rumunski", ASCII, "ascii", "ro", True, True, "Romanian typed without diacritics, any terminal"),
+    ("turecki", ASCII, "ascii", "tr", True, True, "Turkish typed without its letters beyond the 26, any terminal"),
+    ("katalonski", ASCII, "ascii", "ca", True, True, "Catalan typed without accents, any terminal"),
+    ("galicyjski", ASCII, "ascii", "gl", True, True, "Galician typed without accents and ñ, any terminal"),
+    ("baskijski", ASCII, "ascii", "eu", True, True, "Basque typed without ñ, any terminal"),
+    ("indonezyjski", ASCII, "ascii", "id", True, True, "Indonesian, its 26 letters, any terminal"),
+    ("esperanto", ASCII, "ascii", "eo", True, True, "Esperanto typed without its circumflexes and breve, any terminal"),
     ("polski-cp1250", POLSKI, "cp1250", "pl", False, True,
      "Polish with all 35 letters, for Windows consoles and files in code page 1250"),
     ("polski-iso88592", POLSKI, "iso8859_2", "pl", False, True,
@@ -136,6 +212,26 @@ JEZYKI = [Jezyk(*w) for w in [
     ("wloski-utf8", WLOSKI, "utf-8", "it", False, True, "Italian with its marked vowels, UTF-8"),
     ("portugalski-utf8", PORTUGALSKI, "utf-8", "pt", False, True,
      "Portuguese with its marked letters, UTF-8"),
+    ("niderlandzki-utf8", NIDERLANDZKI, "utf-8", "nl", False, True, "Dutch with its accents and trema, UTF-8"),
+    ("szwedzki-utf8", SZWEDZKI, "utf-8", "sv", False, True, "Swedish, 29 letters, UTF-8"),
+    ("dunski-utf8", DUNSKI, "utf-8", "da", False, True, "Danish, 29 letters, UTF-8"),
+    ("norweski-utf8", NORWESKI, "utf-8", "nb", False, True, "Norwegian (Bokmål), 29 letters, UTF-8"),
+    ("finski-utf8", FINSKI, "utf-8", "fi", False, True, "Finnish, 29 letters, UTF-8"),
+    ("estonski-utf8", ESTONSKI, "utf-8", "et", False, True, "Estonian, 32 letters, UTF-8"),
+    ("wegierski-utf8", WEGIERSKI, "utf-8", "hu", False, True, "Hungarian with all 35 single letters, UTF-8"),
+    ("slowacki-utf8", SLOWACKI, "utf-8", "sk", False, True, "Slovak with all 43 single letters, UTF-8"),
+    ("slowenski-utf8", SLOWENSKI, "utf-8", "sl", False, True, "Slovene, 25 letters and q, w, x, y, UTF-8"),
+    ("chorwacki-utf8", CHORWACKI, "utf-8", "hr", False, True, "Croatian, 27 single letters and q, w, x, y, UTF-8"),
+    ("litewski-utf8", LITEWSKI, "utf-8", "lt", False, True, "Lithuanian, 32 letters and q, w, x, UTF-8"),
+    ("lotewski-utf8", LOTEWSKI, "utf-8", "lv", False, True, "Latvian, 33 letters and q, w, x, y, UTF-8"),
+    ("rumunski-utf8", RUMUNSKI, "utf-8", "ro", False, True, "Romanian, 31 letters, UTF-8"),
+    ("turecki-utf8", TURECKI, "utf-8", "tr", False, True, "Turkish, 29 letters and q, w, x, UTF-8"),
+    ("katalonski-utf8", KATALONSKI, "utf-8", "ca", False, True, "Catalan with its marked letters, UTF-8"),
+    ("galicyjski-utf8", GALICYJSKI, "utf-8", "gl", False, True, "Galician with ñ and marked vowels, UTF-8"),
+    ("baskijski-utf8", BASKIJSKI, "utf-8", "eu", False, True, "Basque, 27 letters with ñ, UTF-8"),
+    ("esperanto-utf8", ESPERANTO, "utf-8", "eo", False, True, "Esperanto, 28 letters and q, w, x, y, UTF-8"),
+    ("bulgarski-utf8", BULGARSKI, "utf-8", "bg", False, True, "Bulgarian, 30 letters, UTF-8"),
+    ("serbski-utf8", SERBSKI, "utf-8", "sr", False, True, "Serbian in Cyrillic, 30 letters, UTF-8"),
     ("polski-utf8-32", POLSKI32, "utf-8", "pl", False, False,
      "Polish, the official 32 letters (q, v, x unchanged), UTF-8"),
     ("rosyjski-utf8-32", ROSYJSKI32, "utf-8", "ru", False, False, "Russian, 32 letters (ё unchanged), UTF-8"),
@@ -143,6 +239,18 @@ JEZYKI = [Jezyk(*w) for w in [
      "Greek, the 24 letters (marked vowels and final sigma unchanged), UTF-8"),
     ("hiszpanski-utf8-27", HISZPANSKI27, "utf-8", "es", False, False,
      "Spanish, 27 letters with ñ (marked vowels unchanged), UTF-8"),
+    ("slowenski-utf8-25", SLOWENSKI25, "utf-8", "sl", False, False,
+     "Slovene, the official 25 letters (q, w, x, y unchanged), UTF-8"),
+    ("chorwacki-utf8-27", CHORWACKI27, "utf-8", "hr", False, False,
+     "Croatian, the 27 single letters (q, w, x, y unchanged), UTF-8"),
+    ("litewski-utf8-32", LITEWSKI32, "utf-8", "lt", False, False,
+     "Lithuanian, the official 32 letters (q, w, x unchanged), UTF-8"),
+    ("lotewski-utf8-33", LOTEWSKI33, "utf-8", "lv", False, False,
+     "Latvian, the official 33 letters (q, w, x, y unchanged), UTF-8"),
+    ("turecki-utf8-29", TURECKI29, "utf-8", "tr", False, False,
+     "Turkish, the official 29 letters (q, w, x unchanged), UTF-8"),
+    ("esperanto-utf8-28", ESPERANTO28, "utf-8", "eo", False, False,
+     "Esperanto, the official 28 letters (q, w, x, y unchanged), UTF-8"),
     ("rot47", ROT47, "ascii", "en", True, False,
      "ROT47: the 94 printable ASCII characters, one ring without case", True),
 ]]
@@ -180,20 +288,35 @@ def model_jezyka(nazwa, nazwy_z_modelem):
     return nazwa
 
 
-def uzyteczne(elementy, alfabet, skladany):
+# Languages whose letters beyond ASCII are rare (Dutch ë and ï, Basque ñ):
+# most of their items have none, written as they should be, so their
+# UTF-8 files are counted on every item.
+RZADKIE = frozenset({"nl", "eu"})
+
+
+def pisownia(element, kod):
+    """The item as its language's standard writes it: Romanian s and t with
+    the cedilla of older texts as the letters with the comma below."""
+    return element.translate(korpusy.CEDYLLE) if kod == "ro" else element
+
+
+def uzyteczne(elementy, alfabet, skladany, kod=""):
     """The items a file is counted on. A file with letters beyond ASCII is
     counted only on items written with them: an item with none of them was
-    typed without diacritics and would understate those letters."""
+    typed without diacritics and would understate those letters (but in a
+    language of RZADKIE)."""
     if skladany:
         return [zloz(e) for e in elementy]
+    if kod in RZADKIE:
+        return list(elementy)
     poza = set(c for c in alfabet if not c.isascii())
-    return [e for e in elementy if any(c in poza for c in e.lower())]
+    return [e for e in elementy if any(c in poza for c in male(e, alfabet))]
 
 
 def policz(elementy, alfabet, bezwielkich=False):
     licznik = dict.fromkeys(alfabet, 0)
     for e in elementy:
-        for c in (e if bezwielkich else e.lower()):
+        for c in (e if bezwielkich else male(e, alfabet)):
             if c in licznik:
                 licznik[c] += 1
     return [licznik[c] for c in alfabet]
@@ -213,7 +336,7 @@ def symbole(element, alfabet):
     anything else, with GRANICA at both ends."""
     litery = set(alfabet)
     wynik = [GRANICA]
-    for c in element.lower():
+    for c in male(element, alfabet):
         if c in litery:
             wynik.append(c)
         elif wynik[-1] != GRANICA:
@@ -259,7 +382,7 @@ def jednostki(element, alfabet, kodowanie):
     left out."""
     litery = set(alfabet)
     if kodowanie == "utf-8":
-        return [(ord(c), c.lower() in litery, c != c.lower(), c in KONIECZDANIA) for c in element]
+        return [(ord(c), male(c, alfabet) in litery, c != male(c, alfabet), c in KONIECZDANIA) for c in element]
     bajty = element.encode("utf-8" if kodowanie == "ascii" else kodowanie, errors="ignore")
     wynik = []
     for b in bajty:
@@ -275,7 +398,11 @@ def policz_znaki(elementy, alfabet, kodowanie):
     pary = collections.Counter()
     wielkosc = [[0, 0] for _ in range(KONTEKSTY)]
     for e in elementy:
-        e = e.strip()
+        # Each item a line with its line end, as a text is typed, piped or
+        # saved: help and manual pages' paragraphs have none inside them,
+        # and a model that never saw one would take a text's last line end
+        # for a character of no language.
+        e = e.strip() + "\n"
         poprzednia, kontekst = POCZATEK, 0
         zdanie = False
         wielkich = 0  # capitals in a row just before
@@ -369,7 +496,7 @@ def zaokraglij(liczby, razem=10000):
 def plik_jezyka(alfabet, kodowanie, wagi, bezwielkich=False):
     wiersze = []
     for litera, waga in zip(alfabet, wagi):
-        duza = litera if bezwielkich else wielka(litera)
+        duza = litera if bezwielkich else wielka(litera, alfabet)
         wiersze.append(litera.encode(kodowanie) + b" " + duza.encode(kodowanie) + b" %d\n" % waga)
     return b"".join(wiersze)
 
@@ -424,8 +551,8 @@ kryptoanaliza`, counted on the same items: the letter n-grams, letters as
 their lowercase form, each run of anything else as one word boundary `_`,
 each item padded with it at both ends, every n-gram of 1 to 4 symbols but
 the 4-grams seen only once; and what lies between the letters, each
-character of a run after the one before it, and the letters' case in its
-context. The format is in `docs/language-files.md`. A file without a model
+character of a run after the one before it (each item ending with a line
+end, as a line of a file does), and the letters' case in its context. The format is in `docs/language-files.md`. A file without a model
 of its own is read by its language's (the model column): the alphabets that
 other tools shift by, which leave some of a language's letters out of the
 ring (Polish without q, v and x, Russian without ё, Greek without its marked
@@ -463,13 +590,13 @@ def main():
     wiersze = []
     z_modelem = {j.nazwa for j in JEZYKI if j.model}
     for nazwa, alfabet, kodowanie, korpus, skladany, swoj_model, _, bezwielkich in JEZYKI:
-        liczone = [e for z in zrodla[korpus] for e in z.liczone]
+        liczone = [pisownia(e, korpus) for z in zrodla[korpus] for e in z.liczone]
         # An alphabet that shares its language's model is counted on the
         # same items as that model: those written with the language's
         # letters, not only with its own.
         wlasny = model_jezyka(nazwa, z_modelem)
         pelny = alfabet if wlasny is None else next(j.alfabet for j in JEZYKI if j.nazwa == wlasny)
-        elementy = uzyteczne(liczone, pelny, skladany)
+        elementy = uzyteczne(liczone, pelny, skladany, korpus)
         liczby = policz(elementy, alfabet, bezwielkich)
         with open(os.path.join(opcje.dane, nazwa + ".txt"), "wb") as f:
             f.write(plik_jezyka(alfabet, kodowanie, zaokraglij(liczby), bezwielkich))
@@ -488,7 +615,7 @@ def main():
             os.makedirs(katalog, exist_ok=True)
             for z in zrodla[korpus]:
                 with open(os.path.join(katalog, z.nazwa + ".txt"), "w", encoding="utf-8") as f:
-                    for e in uzyteczne(z.wstrzymane, pelny, skladany):
+                    for e in uzyteczne([pisownia(e, korpus) for e in z.wstrzymane], pelny, skladany, korpus):
                         f.write(" ".join(e.split()) + "\n")
         print("%-18s %11s letters" % (nazwa, "{:,}".format(sum(liczby))), file=sys.stderr)
     with open(os.path.join(opcje.dane, "README.md"), "w", encoding="utf-8") as f:

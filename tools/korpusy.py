@@ -471,6 +471,18 @@ def plik_fortunek(sciezka, kod):
     return fortunki(odkoduj(czytaj(sciezka), kod))
 
 
+def akapity_tekstu(tekst):
+    """The paragraphs of a plain text (Vim's tutor): the pieces between
+    blank lines, each as one line, a rule of one mark (===, ~~~) cut to
+    three, as in a manual page."""
+    tekst = LINIA.sub(r"\1\1\1", tekst.replace("\r\n", "\n"))
+    return [e for e in (akapit(k) for k in re.split(r"\n[ \t]*\n", tekst)) if e]
+
+
+def plik_tekstu(sciezka, kod):
+    return akapity_tekstu(odkoduj(czytaj(sciezka), kod))
+
+
 # --- Debian packages -----------------------------------------------------------
 
 class BrakPakietu(Exception):
@@ -504,6 +516,9 @@ LICENCJE_OPISANE = {
     "manpages-pt": ("GPL", "seems to be GPL'd anyway"),
     "manpages-pt-dev": ("GPL", "seems to be GPL'd anyway"),
     "manpages-tr": ("GPL", "generally through the GNU General Public"),
+    # Its tutor is of Files: *, under the Vim licence; the licences of more
+    # patterns are those of other runtime files.
+    "vim-runtime": ("Vim", "\nLicense: Vim\n"),
 }
 # The Debian FAQ, in English and in each translation.
 LICENCJE_OPISANE.update(dict.fromkeys(
@@ -565,8 +580,8 @@ Zrodlo = collections.namedtuple(
     "Zrodlo", "nazwa kod pakiety rodzaj licencja liczone wstrzymane statystyki",
     defaults=({},))
 
-FORTUNKI, MAN, HTML = "fortunki", "man", "html"
-CZYTNIKI = {FORTUNKI: plik_fortunek, MAN: strona_man, HTML: strona_html}
+FORTUNKI, MAN, HTML, TEKST = "fortunki", "man", "html", "tekst"
+CZYTNIKI = {FORTUNKI: plik_fortunek, MAN: strona_man, HTML: strona_html, TEKST: plik_tekstu}
 
 
 def fortunki_z(pakiet, pomin=(), wzor=r"^/usr/share/games/fortunes/"):
@@ -598,6 +613,12 @@ def pomoc_gnome(*katalogi):
     return Opis("gnome-help", "help",
                 [("gnome-user-docs", r"^/usr/share/help/%s/gnome-help/.*\.page$" % re.escape(k))
                  for k in katalogi], HTML)
+
+
+def samouczek_vima(kod):
+    """Vim's tutor in the language, its UTF-8 file."""
+    return Opis("vim-tutor", "tutorial",
+                [("vim-runtime", r"^/usr/share/vim/vim\d+/tutor/tutor\.%s\.utf-8$" % re.escape(kod))], TEKST)
 
 
 def pomoc_doublecmd(katalog):
@@ -693,36 +714,36 @@ OPISY = {
            pomoc_gnome("el"), podreczniki_debiana(handbook="el-GR", install="el")],
     "nl": [strony_man_z("manpages-nl", "manpages-nl-dev"), pomoc_libreoffice(("nl", "nl")),
            pomoc_gimp(("nl", "nl")), pomoc_gnome("nl"),
-           podreczniki_debiana(faq="nl", edu="nl", handbook="nl-NL", install="nl", aptitude="nl")],
+           podreczniki_debiana(faq="nl", edu="nl", handbook="nl-NL", install="nl", aptitude="nl"), samouczek_vima("nl")],
     "sv": [strony_man_z("manpages-sv"), pomoc_libreoffice(("sv", "sv")), pomoc_gimp(("sv", "sv")),
-           pomoc_gnome("sv"), podreczniki_debiana(handbook="sv-SE", install="sv")],
+           pomoc_gnome("sv"), podreczniki_debiana(handbook="sv-SE", install="sv"), samouczek_vima("sv")],
     "da": [strony_man_z("manpages-da", "manpages-da-dev"), pomoc_libreoffice(("da", "da")),
            pomoc_gimp(("da", "da")), pomoc_gnome("da"),
-           podreczniki_debiana(edu="da", handbook="da-DK", install="da")],
-    "nb": [strony_man_z("manpages-nb"), podreczniki_debiana(edu="nb-no", handbook="nb-NO")],
+           podreczniki_debiana(edu="da", handbook="da-DK", install="da"), samouczek_vima("da")],
+    "nb": [strony_man_z("manpages-nb"), podreczniki_debiana(edu="nb-no", handbook="nb-NO"), samouczek_vima("nb")],
     "fi": [strony_man_z("manpages-fi"), pomoc_libreoffice(("fi", "fi")), pomoc_gimp(("fi", "fi")),
            pomoc_gnome("fi"), podreczniki_debiana(aptitude="fi")],
     "et": [pomoc_libreoffice(("et", "et"))],
     "hu": [strony_man_z("manpages-hu"), pomoc_libreoffice(("hu", "hu")), pomoc_gimp(("hu", "hu")),
-           pomoc_gnome("hu")],
-    "sk": [fortunki_z("fortunes-cs", wzor=r"^/usr/share/games/fortunes/cs/klasik-sk")],
+           pomoc_gnome("hu"), samouczek_vima("hu")],
+    "sk": [fortunki_z("fortunes-cs", wzor=r"^/usr/share/games/fortunes/cs/klasik-sk"), samouczek_vima("sk")],
     "sl": [pomoc_libreoffice(("sl", "sl")), pomoc_gimp(("sl", "sl")), pomoc_gnome("sl")],
-    "hr": [pomoc_gimp(("hr", "hr")), pomoc_gnome("hr"), podreczniki_debiana(handbook="hr-HR")],
+    "hr": [pomoc_gimp(("hr", "hr")), pomoc_gnome("hr"), podreczniki_debiana(handbook="hr-HR"), samouczek_vima("hr")],
     "lt": [pomoc_gimp(("lt", "lt")), pomoc_gnome("lt"), podreczniki_debiana(history="lt")],
-    "lv": [pomoc_gnome("lv")],
+    "lv": [pomoc_gnome("lv"), samouczek_vima("lv")],
     "ro": [strony_man_z("manpages-ro"), pomoc_gimp(("ro", "ro")), pomoc_gnome("ro"),
            podreczniki_debiana(handbook="ro-RO", install="ro")],
     "tr": [strony_man_z("manpages-tr"), pomoc_libreoffice(("tr", "tr")), pomoc_gnome("tr"),
-           podreczniki_debiana(handbook="tr-TR")],
+           podreczniki_debiana(handbook="tr-TR"), samouczek_vima("tr")],
     "ca": [pomoc_libreoffice(("ca", "ca")), pomoc_gimp(("ca", "ca")), pomoc_gnome("ca"),
-           podreczniki_debiana(maint="ca", handbook="ca-ES", install="ca")],
+           podreczniki_debiana(maint="ca", handbook="ca-ES", install="ca"), samouczek_vima("ca")],
     "gl": [pomoc_libreoffice(("gl", "gl")), pomoc_gnome("gl")],
     "eu": [pomoc_libreoffice(("eu", "eu"))],
     "id": [strony_man_z("manpages-id"), pomoc_libreoffice(("id", "id")), pomoc_gnome("id"),
            podreczniki_debiana(reference="id", handbook="id-ID", install="id")],
-    "eo": [fortunki_z("fortunes-eo")],
+    "eo": [fortunki_z("fortunes-eo"), samouczek_vima("eo")],
     "ga": [fortunki_z("fortunes-ga")],
-    "bg": [fortunki_z("fortunes-bg")],
+    "bg": [fortunki_z("fortunes-bg"), samouczek_vima("bg")],
     "sr": [strony_man_z("manpages-sr"), pomoc_gnome("sr")],
     "mk": [strony_man_z("manpages-mk")],
     "be": [],

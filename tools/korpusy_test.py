@@ -37,6 +37,17 @@ class Fortunki(unittest.TestCase):
                 self.assertEqual(korpusy.fortunki(tekst), oczekiwane)
 
 
+class Tekst(unittest.TestCase):
+    def test_akapity(self):
+        # Vim's tutor: a paragraph's indented lines are one item, a rule of
+        # = or ~ is cut to three marks, and CRLF line ends and lines of
+        # blanks split as blank lines do.
+        tekst = ("=====\n=  W i t a j  =\n=====\n\n     Vim je editor,\n     ktory ma\r\n"
+                 "\r\n   \t\n~~~~~~~~~~\n\t\tLekcia 1.1:  POHYB\n\n\n")
+        self.assertEqual(korpusy.akapity_tekstu(tekst),
+                         ["=== = W i t a j = ===", "Vim je editor, ktory ma", "~~~ Lekcia 1.1: POHYB"])
+
+
 STRONA = r""".\" -*- coding: %s -*-
 .TH ZAŻÓŁĆ 1 2024 "pakiet 1.0" "Podręcznik użytkownika"
 .SH NAZWA
