@@ -317,8 +317,7 @@ odpowiedz ocenodpowiedz(const std::vector<jezykdolamania> &jezyki, const wynikla
     w.pewnosc = 100.0 * skalibruj(kw.tekst, w.logszans, w.logszansszumu);
     w.pewnoscszumu = 100.0 * std::exp(rk.szum - rk.razem);
     w.pasuje = rk.szum < wybrana.waga;
-    // The languages, each its readings summed; the one of the text's best
-    // reading named.
+    // The languages, each its readings summed.
     std::map<std::string, double> jezykow;
     for (const odczyt &o : rk.bliskie) {
         double &m = jezykow.emplace(jezyki[o.jezyk].jezyk, -HUGE_VAL).first->second;
@@ -328,16 +327,15 @@ odpowiedz ocenodpowiedz(const std::vector<jezykdolamania> &jezyki, const wynikla
     // than its likeliest reading's; the runner-up by the same curve, never
     // more than the named one leaves.
     w.kodjezyka = jezyki[r.jezyk].jezyk;
-    for (const auto &[kod, masa] : jezykow)
-        if (masa > jezykow[w.kodjezyka])
+    double masa = jezykow[w.kodjezyka];
+    for (const auto &[kod, m] : jezykow)
+        if (m > masa) {
+            masa = m;
             w.kodjezyka = kod;
-    auto pewnoscjezyka = [&](double masa) {
-        return 100.0 * skalibruj(kw.jezyk, logszans(masa, rk.odczytow), stosunek(masa, rk.szum));
-    };
-    const double masa = jezykow[w.kodjezyka];
+        }
     w.logszansjezyka = logszans(masa, rk.odczytow);
     w.logszansjezykaszumu = stosunek(masa, rk.szum);
-    w.pewnoscjezyka = pewnoscjezyka(masa);
+    w.pewnoscjezyka = 100.0 * skalibruj(kw.jezyk, w.logszansjezyka, w.logszansjezykaszumu);
     double drugi = -HUGE_VAL;
     for (const auto &[kod, m] : jezykow)
         if (kod != w.kodjezyka && m > drugi) {
@@ -345,7 +343,8 @@ odpowiedz ocenodpowiedz(const std::vector<jezykdolamania> &jezyki, const wynikla
             w.drugijezyk = kod;
         }
     if (!w.drugijezyk.empty())
-        w.pewnoscdrugiego = std::min(pewnoscjezyka(drugi), 100.0 - w.pewnoscjezyka);
+        w.pewnoscdrugiego = std::min(100.0 * skalibruj(kw.jezyk, logszans(drugi, rk.odczytow), stosunek(drugi, rk.szum)),
+                                     100.0 - w.pewnoscjezyka);
     return w;
 }
 
