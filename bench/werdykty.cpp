@@ -9,10 +9,10 @@
 // last field).
 // Usage: cezar_werdykty [kryptoanaliza's options, e.g. -d DANE -j JEZYK]
 #include "cipher/przeklad.h"
-#include "console/lamanie.h"
-#include "console/modeljezyka.h"
-#include "console/polecenia.h"
-#include "console/tlumaczenie.h"
+#include "console/commands/lamanie.h"
+#include "console/languages/modeljezyka.h"
+#include "console/commands/polecenia.h"
+#include "console/io/tlumaczenie.h"
 #include "cryptanalysis/histogram.h"
 #include "cryptanalysis/odpowiedz.h"
 #include "cryptanalysis/probka.h"

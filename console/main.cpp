@@ -1,8 +1,8 @@
 // cezar: encrypts, decrypts and breaks shift ciphers, from a Polish menu or,
 // given arguments, as a filter on the command line.
-#include "console/polecenia.h"
-#include "console/tlumaczenie.h"
-#include "console/zadania.h"
+#include "console/commands/polecenia.h"
+#include "console/io/tlumaczenie.h"
+#include "console/commands/zadania.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -40,7 +40,7 @@ int main(int argc, char **argv)
 #ifdef _WIN32
     // Piped bytes in and all bytes out exactly as they are: no CR LF
     // translation, and no end of input at a ^Z byte. A console is read and
-    // shown text through its wide-character calls (console/konsola.h).
+    // shown text through its wide-character calls (console/io/konsola.h).
     // Messages end their lines with LF alone, as everywhere.
     if (!_isatty(_fileno(stdin)))
         _setmode(_fileno(stdin), _O_BINARY);

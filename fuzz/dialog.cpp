@@ -3,10 +3,10 @@
 // return when the input ends. The same bytes, cut at line ends, are also a
 // command line for the argument parser, which must accept or refuse them
 // consistently, and refuse them in its own words.
-#include "console/menu.h"
-#include "console/polecenia.h"
-#include "console/wejscie.h"
-#include "console/widoczne.h"
+#include "console/menu/menu.h"
+#include "console/commands/polecenia.h"
+#include "console/io/wejscie.h"
+#include "console/io/widoczne.h"
 
 #include <cstdint>
 #include <cstdio>

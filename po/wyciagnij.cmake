@@ -1,6 +1,6 @@
 # Extracts the program's messages into the template WYNIK with xgettext:
 # ZRODLA (separated by commas, relative to KORZEN), _(), N_() and tlumaczn() as in
-# console/tlumaczenie.h, sformatuj's first argument a printf format. A file
+# console/io/tlumaczenie.h, sformatuj's first argument a printf format. A file
 # only, no line, is named beside each message, so that the template changes
 # only when the messages do; the date is left out for the same reason. No
 # source encoding is given: xgettext then refuses a message or a comment for

@@ -1,8 +1,8 @@
 // The command line as parsed: what each argument list asks for, and the usage
 // errors it reports, apart from running any job.
-#include "console/polecenia.h"
-#include "console/tlumaczenie.h"
-#include "console/widoczne.h"
+#include "console/commands/polecenia.h"
+#include "console/io/tlumaczenie.h"
+#include "console/io/widoczne.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 // is the one the name rule finds, loads with every n-gram in it and serves
 // the alphabet. No file goes unlisted.
 #include "cipher/szyfr.h"
-#include "console/sciezka.h"
+#include "console/languages/sciezka.h"
 #include "cryptanalysis/wczytajmodel.h"
 #include "cryptanalysis/model.h"
 #include "language/jezyk.h"

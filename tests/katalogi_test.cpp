@@ -1,7 +1,7 @@
 // The language search over folders made for each case: a folder that cannot
 // be read says why instead of passing for one without languages, and the
 // names in the hint after an unknown language are escaped.
-#include "console/katalogi.h"
+#include "console/languages/katalogi.h"
 
 #include <gtest/gtest.h>
 

@@ -3,8 +3,8 @@
 // the names offered for a near miss; the file a language's name gives in
 // each encoding; the letters a smaller alphabet leaves unshifted; and the
 // alphabet that fits a text's letters.
-#include "console/katalogi.h"
-#include "console/wyborjezyka.h"
+#include "console/languages/katalogi.h"
+#include "console/languages/wyborjezyka.h"
 #include "language/alfabetzargumentu.h"
 #include "language/dopasowanie.h"
 #include "language/nazwy.h"

@@ -1,0 +1,147 @@
+// Loading a language by name for the commands, and the one loop that shifts
+// their inputs.
+#include "console/commands/filtr.h"
+
+#include "console/languages/katalogi.h"
+#include "console/languages/nazwyjezykow.h"
+#include "console/languages/opisjezyka.h"
+#include "console/commands/propozycje.h"
+#include "console/io/terminal.h"
+#include "console/io/tlumaczenie.h"
+#include "console/io/widoczne.h"
+#include "console/languages/wyborjezyka.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <string_view>
+
+namespace {
+
+// Why the name names no file, on standard error: an unknown name with the
+// names closest to it, or a language none of whose files is found.
+void zglosbrak(const std::string &nazwa, const wyborjezyka &w)
+{
+    if (w.rodzaj == rodzajwyboru::BLAD) {
+        std::fprintf(stderr, "cezar: %s\n", w.blad.c_str());
+        return;
+    }
+    if (w.rodzaj == rodzajwyboru::JEZYK) {
+        std::fprintf(stderr, "cezar: %s\n",
+                     sformatuj(_("%s: nie znaleziono zadnego pliku jezyka %s; szukano w: %s"),
+                               widocznanazwa(nazwa).c_str(), nazwajezyka(*w.jezyk).c_str(), miejscaszukania().c_str())
+                         .c_str());
+        return;
+    }
+    std::string blad;
+    const std::vector<std::string> podobne = podobnejezyki(nazwa, true, blad);
+    std::string dalej;
+    if (!podobne.empty())
+        dalej = pytanieonazwe(podobne);
+    else if (!blad.empty())
+        dalej = blad;
+    else
+        // TRANSLATORS: the command as this catalogue's users type it.
+        dalej = _("jezyki wypisuje: cezar jezyki");
+    std::fprintf(stderr, "cezar: %s\ncezar: %s\n",
+                 sformatuj(_("nieznany jezyk: %s"), widocznanazwa(nazwa).c_str()).c_str(), dalej.c_str());
+}
+
+} // namespace
+
+bool znajdznazwane(const std::string &nazwa, std::vector<znalezionyjezyk> &pliki, bool &calyjezyk)
+{
+    wyborjezyka w = wybierzjezyk(nazwa);
+    if (w.pliki.empty()) {
+        zglosbrak(nazwa, w);
+        return false;
+    }
+    pliki = w.pliki;
+    calyjezyk = w.rodzaj == rodzajwyboru::JEZYK;
+    return true;
+}
+
+bool wczytajnazwany(const std::string &nazwa, alfabet &a, znalezionyjezyk *znaleziony)
+{
+    std::vector<znalezionyjezyk> pliki;
+    bool calyjezyk = false;
+    if (!znajdznazwane(nazwa, pliki, calyjezyk))
+        return false;
+    znalezionyjezyk z = pliki.front();
+    if (calyjezyk) {
+        // The same file in every locale, so that a text comes back the same
+        // in a script as at the terminal: the one for UTF-8, today's text.
+        const nazwyjezyka *j = jezykpliku(z.nazwa);
+        z = plikdlakodowania(pliki, *j, "utf8");
+        // Said only where the name chose among files: English has one.
+        if (bledyterminalem() && z.nazwa != j->plik)
+            podpowiedz(sformatuj(_("%s: alfabet %s"), nazwajezyka(*j).c_str(), widocznanazwa(z.nazwa).c_str()));
+    }
+    const stanjezyka stan = wczytajalfabet(z.sciezka, a);
+    if (stan.odmowa != odmowajezyka::ZADNA) {
+        zglosodmowe(z.sciezka, stan, a.utf8);
+        return false;
+    }
+    if (znaleziony != nullptr)
+        *znaleziony = z;
+    return true;
+}
+
+namespace {
+
+constexpr std::size_t ODSTEP = 2048;
+
+} // namespace
+
+void przelozzrodla(std::vector<zrodlo> &zrodla, const przeklad &tablica, schowek *pierwsze, pominiete *badane)
+{
+    // A single-byte alphabet's block is shifted where it was read and
+    // written from there; a UTF-8 one's goes to a buffer of its own, with
+    // room for a cut character's first bytes before a whole block.
+    const bool utf8 = tablica.zbior.utf8;
+    std::vector<char> blok(BLOK + 4), wynik(utf8 ? miejscenaobraz(tablica, BLOK + 4) + ODSTEP : 0);
+    // The image begins half a page off the block's alignment: a store and
+    // a later load 4 KiB apart would otherwise look alike to the processor,
+    // which then holds the load back.
+    char *obraz = utf8 ? wynik.data() + ODSTEP : nullptr;
+    std::size_t poczatek = 0;
+    for (std::size_t i = 0; i < zrodla.size(); ++i) {
+        zrodlo &z = zrodla[i];
+        const bool ostatnie = i + 1 == zrodla.size();
+        const bool zpliku = pierwsze == nullptr || z.przewijalne;
+        if (zpliku)
+            otworzzrodlo(z);
+        if (pierwsze != nullptr && zpliku)
+            przewin(z, 0);
+        for (std::uint64_t pozycja = 0;;) {
+            const std::size_t ile = pierwsze == nullptr
+                ? BLOK
+                : static_cast<std::size_t>(std::min<std::uint64_t>(BLOK, z.dlugosc - pozycja));
+            std::size_t n = 0;
+            if (ile > 0)
+                n = zpliku ? czytajblok(z, &blok[poczatek], ile)
+                           : czytajzeschowka(*pierwsze, z.poczatek + pozycja, &blok[poczatek], ile);
+            pozycja += n;
+            if (badane != nullptr)
+                dodajpominiete(*badane, &blok[poczatek], n);
+            const bool koniec = n == 0;
+            const std::size_t dlugosc = poczatek + n;
+            if (!utf8) {
+                przelozwmiejscu(tablica, blok.data(), dlugosc);
+                zapiszwynik(std::string_view(blok.data(), dlugosc));
+            } else {
+                std::size_t zapisane = 0;
+                const std::size_t uzyte = przelozdo(tablica, blok.data(), dlugosc,
+                                                    koniec && ostatnie, obraz, zapisane);
+                zapiszwynik(std::string_view(obraz, zapisane));
+                // A cut character's first bytes begin the next block.
+                poczatek = dlugosc - uzyte;
+                std::memmove(blok.data(), blok.data() + uzyte, poczatek);
+            }
+            if (koniec)
+                break;
+        }
+        if (zpliku)
+            zamknijzrodlo(z);
+    }
+}

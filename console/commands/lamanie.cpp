@@ -1,0 +1,287 @@
+// The key search of the command line: the alphabets to try (the one given,
+// or every one found) with the models that serve them, a sample of the input
+// (and its counts only where the letter frequencies decide), the choice of
+// cryptanalysis/lamanie.h, the best one's table and key on standard error,
+// then the inputs decrypted.
+#include "console/commands/lamanie.h"
+
+#include "console/commands/filtr.h"
+#include "console/commands/kandydaci.h"
+#include "console/languages/katalogi.h"
+#include "console/languages/modeljezyka.h"
+#include "console/languages/nazwyjezykow.h"
+#include "console/languages/opisjezyka.h"
+#include "console/io/probka.h"
+#include "console/io/schowek.h"
+#include "console/io/strumienie.h"
+#include "console/io/tlumaczenie.h"
+#include "console/io/widoczne.h"
+#include "console/commands/wiersze.h"
+#include "cryptanalysis/histogram.h"
+#include "cryptanalysis/lamanie.h"
+#include "cryptanalysis/ocena.h"
+#include "cryptanalysis/odpowiedz.h"
+#include "cryptanalysis/znajdzklucz.h"
+#include "language/nazwy.h"
+
+#include <cinttypes>
+#include <cstdio>
+#include <sys/stat.h>
+
+namespace {
+
+void wypiszocene(const jezykdolamania &j, const wynikjezyka &o, const odpowiedz &odp, bool tabela,
+                 bool jezykwybrany)
+{
+    if (tabela && o.zmodelu) {
+        // TRANSLATORS: the heading of the table of each key's share of the
+        // probability among the alphabet's keys, its two columns separated
+        // by a tab.
+        std::fputs(_("KLUCZ\tUDZIAL\n"), stderr);
+        const std::vector<double> udzial = pewnosci(o.oceny);
+        for (std::size_t k = 0; k < udzial.size(); ++k)
+            std::fprintf(stderr, "%zu\t%.1f%%\n", k, udzial[k]);
+    } else if (tabela) {
+        // TRANSLATORS: the heading of the table of each key's agreement
+        // with the letter frequencies (-t -m punkty), its two columns
+        // separated by a tab; the menu's own table keeps its heading.
+        std::fputs(_("KLUCZ\tZGODNOSC\n"), stderr);
+        wypiszwierszetabeli(stderr, o.odleglosci);
+    }
+    const std::string nazwa = widocznanazwa(nazwaodczytu(j));
+    // TRANSLATORS: these lines are kryptoanaliza's answer; the percentages
+    // are printed with a point whatever the language.
+    if (!jezykwybrany && !o.zmodelu)
+        std::fprintf(stderr, _("jezyk: %s\n"), nazwa.c_str());
+    else if (!jezykwybrany && (odp.drugijezyk.empty() || odp.pewnoscdrugiego < PROGDRUGIEGO))
+        std::fprintf(stderr, _("jezyk: %s (pewnosc %.1f%%)\n"), nazwa.c_str(), odp.pewnoscjezyka);
+    else if (!jezykwybrany)
+        // TRANSLATORS: the language named, then the one the decryption
+        // does not tell it apart from, each with its probability.
+        std::fprintf(stderr, _("jezyk: %s (pewnosc %.1f%%; albo %s, %.1f%%)\n"), nazwa.c_str(),
+                     odp.pewnoscjezyka, nazwakodu(odp.drugijezyk).c_str(), odp.pewnoscdrugiego);
+    if (o.zmodelu)
+        std::fprintf(stderr, _("klucz: %d (pewnosc %.1f%%)\n"), static_cast<int>(odp.klucz), odp.pewnosc);
+    // TRANSLATORS: the digits were shifted too, by this, in their own ring
+    // of ten (ROT5 of ROT18); odszyfruj -c takes it.
+    if (o.zmodelu && odp.cyfry != 0)
+        std::fprintf(stderr, _("cyfry: %d\n"), static_cast<int>(odp.cyfry));
+    if (!o.zmodelu)
+        std::fprintf(stderr, _("klucz: %d\n"), static_cast<int>(o.klucz));
+}
+
+void zglosbrakdopasowania(const odpowiedz &odp)
+{
+    std::fprintf(stderr, "cezar: %s\n",
+                 sformatuj(_("nic nie pasuje: przypadkowe znaki wyjasniaja tekst lepiej (%.1f%%)"), odp.pewnoscszumu)
+                     .c_str());
+}
+
+// The bytes of an input that can be read again, from where it begins to
+// the end its size says; false when the size cannot be had.
+bool zmierzzrodlo(zrodlo &z)
+{
+#ifdef _WIN32
+    struct _stat64 opis;
+    if (_fstat64(_fileno(z.plik), &opis) != 0)
+        return false;
+#else
+    struct stat opis;
+    if (fstat(fileno(z.plik), &opis) != 0)
+        return false;
+#endif
+    const auto rozmiar = static_cast<std::uint64_t>(opis.st_size);
+    z.dlugosc = rozmiar > z.poczatek ? rozmiar - z.poczatek : 0;
+    return true;
+}
+
+} // namespace
+
+// The alphabets to try: the one named; every file of the language named; or
+// every one found. Those whose files are refused are left out, each said
+// once. jedenplik: -j named a file, the one alphabet tried. False after a
+// message when there is none.
+bool zbierzjezyki(const polecenie &p, std::vector<znalezionyjezyk> &znalezione, std::vector<jezykdolamania> &jezyki,
+                  bool &jedenplik)
+{
+    jedenplik = false;
+    if (p.maalfabet) {
+        znalezione.push_back({});
+        // TRANSLATORS: the name of the alphabet given with -a, where a
+        // language's name would stand.
+        jezyki.push_back({_("alfabet -a"), p.litery, nullptr, "-a", ""});
+        return true;
+    }
+    std::vector<znalezionyjezyk> spis;
+    if (p.majezyk) {
+        bool calyjezyk = false;
+        if (!znajdznazwane(p.jezyk, spis, calyjezyk))
+            return false;
+        if (!calyjezyk) {
+            alfabet a{};
+            const stanjezyka stan = wczytajalfabet(spis.front().sciezka, a);
+            if (stan.odmowa != odmowajezyka::ZADNA) {
+                zglosodmowe(spis.front().sciezka, stan, a.utf8);
+                return false;
+            }
+            jedenplik = true;
+            znalezione.push_back(spis.front());
+            jezyki.push_back({spis.front().nazwa, a, nullptr, spis.front().nazwa, ""});
+            return true;
+        }
+    } else {
+        std::string blad;
+        if (!spisjezykow(spis, blad)) {
+            std::fprintf(stderr, "cezar: %s\n", blad.c_str());
+            return false;
+        }
+        if (spis.empty()) {
+            std::fprintf(stderr, "cezar: %s\n", brakjezykow().c_str());
+            return false;
+        }
+    }
+    for (const znalezionyjezyk &z : spis) {
+        alfabet a{};
+        const stanjezyka stan = wczytajalfabet(z.sciezka, a);
+        if (stan.odmowa != odmowajezyka::ZADNA) {
+            zglosodmowe(z.sciezka, stan, a.utf8, _("jezyk pominiety"));
+            continue;
+        }
+        znalezione.push_back(z);
+        jezyki.push_back({z.nazwa, a, nullptr, z.nazwa, ""});
+    }
+    if (jezyki.empty() && p.majezyk) {
+        std::fprintf(stderr, "cezar: %s\n",
+                     sformatuj(_("%s: zaden plik tego jezyka nie nadaje sie do uzytku"),
+                               widocznanazwa(p.jezyk).c_str()).c_str());
+        return false;
+    }
+    if (jezyki.empty()) {
+        std::fprintf(stderr, "cezar: %s\n", _("zaden znaleziony jezyk nie nadaje sie do uzytku"));
+        return false;
+    }
+    return true;
+}
+
+// Each alphabet with the model that serves it (cryptanalysis/dobor.h), the
+// models refused said on standard error. Every language found lends its
+// models to an alphabet of none, with -j or -a too.
+std::vector<jezykdolamania> dobierzmodele(const polecenie &p, const std::vector<znalezionyjezyk> &znalezione,
+                                          const std::vector<jezykdolamania> &jezyki, modelewczytane &modele)
+{
+    std::vector<alfabetdolamania> alfabety;
+    for (const jezykdolamania &j : jezyki)
+        alfabety.push_back({j.nazwa, j.litery, p.maalfabet});
+    std::vector<znalezionyjezyk> spis = znalezione;
+    std::string blad;
+    if ((p.majezyk || p.maalfabet) && !spisjezykow(spis, blad))
+        spis.clear();
+    std::vector<uwagaomodelu> uwagi;
+    const std::vector<jezykdolamania> wynik = ::dobierzmodele(alfabety, modelezplikow(znalezione, spis, modele), uwagi);
+    ostrzez(znalezione, uwagi);
+    return wynik;
+}
+
+int kryptoanalizuj(const polecenie &p)
+{
+    std::vector<znalezionyjezyk> znalezione;
+    std::vector<jezykdolamania> jezyki;
+    bool jedenplik = false;
+    if (!zbierzjezyki(p, znalezione, jezyki, jedenplik))
+        return 1;
+    std::vector<zrodlo> zrodla;
+    if (!sprawdzzrodla(p.pliki, zrodla))
+        return 1;
+    // The models only where they decide; one file serves every alphabet of
+    // its language.
+    modelewczytane modele;
+    if (p.metoda != metodaoceny::PUNKTY)
+        jezyki = dobierzmodele(p, znalezione, jezyki, modele);
+
+    if (p.wiersze)
+        return lamwiersze(p, jezyki, zrodla, !jedenplik, modele);
+
+    // The whole input's counts only for an alphabet that the letter
+    // frequencies decide: a model reads the sample alone, which a file
+    // gives by its size and a few reads at its offsets, so that such a
+    // file is read once, for its decryption. What cannot be read again is
+    // spooled, counted or not.
+    bool liczcalosc = false;
+    for (const jezykdolamania &j : jezyki)
+        liczcalosc = liczcalosc || !decydujemodel(j, p.metoda);
+    histogramtekstu h;
+    schowek pierwsze;
+    std::string blok(BLOK, '\0');
+    for (zrodlo &z : zrodla) {
+        otworzzrodlo(z);
+        zbadajzrodlo(z);
+        if (!z.przewijalne)
+            z.poczatek = pierwsze.rozmiar;
+        if (z.przewijalne && !liczcalosc && zmierzzrodlo(z)) {
+            // Where a reading would have left it: standard input named
+            // again starts there.
+            przewin(z, z.dlugosc);
+            zamknijzrodlo(z);
+            continue;
+        }
+        for (std::size_t n; (n = czytajblok(z, &blok[0], BLOK)) > 0;) {
+            if (liczcalosc)
+                dodajdohistogramu(h, blok.data(), n);
+            z.dlugosc += n;
+            if (!z.przewijalne)
+                dopiszdoschowka(pierwsze, blok.data(), n);
+        }
+        zamknijzrodlo(z);
+    }
+    zakonczhistogram(h);
+    const std::string probka = wybierzprobke(zrodla, pierwsze);
+
+    // A list or a table shows every key; the answer needs only those that
+    // may matter, and only their alphabets' models read their tables.
+    const bool wybrane = !p.wszystkie && !p.tabela;
+    const przygotowanie prz = przygotujlamanie(jezyki, p.metoda, wybrane);
+    odpowiedz odp;
+    bool kazdy = false;
+    const wyniklamania wynik =
+        zlamiocen(jezyki, prz, h, probka, p.metoda, wybrane, doczytywaniemodeli(modele), odp, kazdy);
+    if (!wynik.jest) {
+        zamknijschowek(pierwsze);
+        zamknijzrodla(zrodla);
+        std::fprintf(stderr, "cezar: %s\n", _("zaden jezyk nie pasuje do kodowania tekstu"));
+        return 1;
+    }
+    // No letter of any alphabet: nothing to break, the input as it is.
+    if (!maliteryktoregos(prz, probka)) {
+        if (!p.wszystkie)
+            przelozzrodla(zrodla, zbudujprzeklad(alfabet{}, 0, true), &pierwsze);
+        zamknijschowek(pierwsze);
+        zamknijzrodla(zrodla);
+        std::fprintf(stderr, "cezar: %s\n", _("nie ma czego lamac: tekst nie ma liter zadnego alfabetu"));
+        return 0;
+    }
+    const jezykdolamania &najlepszy = jezyki[odp.jezyk];
+    const wynikjezyka &ocena = wynik.wyniki[odp.jezyk];
+    // With -j naming a file the language is said only when a model of
+    // another read it.
+    const bool jezykwybrany = jedenplik && najlepszy.nazwa == znalezione.front().nazwa;
+    if (p.wszystkie) {
+        // The list is the result: the table, when asked for, still goes
+        // to standard error, and no decryption follows.
+        if (p.tabela)
+            wypiszocene(najlepszy, ocena, odp, true, jezykwybrany);
+        wypiszodszyfrowania(jezyki, odszyfrowania(jezyki, wynik, probka, p.pokolei), probka);
+    } else {
+        wypiszocene(najlepszy, ocena, odp, p.tabela, jezykwybrany);
+        // The best decryption even when nothing fits: it may still be read.
+        przelozzrodla(zrodla, zbudujprzeklad(najlepszy.litery, odp.klucz, true, odp.cyfry), &pierwsze);
+    }
+    zamknijschowek(pierwsze);
+    zamknijzrodla(zrodla);
+    // A list shows every candidate's confidence instead.
+    if (!p.wszystkie && !odp.pasuje) {
+        zglosbrakdopasowania(odp);
+        return 3;
+    }
+    return 0;
+}
+

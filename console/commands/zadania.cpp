@@ -1,0 +1,155 @@
+// The command line's jobs, dispatched: the filter that shifts its inputs,
+// the key search (console/lamanie.cpp), the list of languages, and the menu.
+#include "console/commands/zadania.h"
+
+#include "console/commands/filtr.h"
+#include "console/languages/katalogi.h"
+#include "console/commands/lamanie.h"
+#include "console/menu/menu.h"
+#include "console/languages/opisjezyka.h"
+#include "console/io/strumienie.h"
+#include "console/io/terminal.h"
+#include "console/io/tlumaczenie.h"
+#include "console/io/wejscie.h"
+#include "console/io/widoczne.h"
+#include "console/io/wyjscie.h"
+#include "console/languages/wyborjezyka.h"
+#include "language/jezyk.h"
+#include "language/nazwy.h"
+
+#include <algorithm>
+#include <cinttypes>
+#include <cstdio>
+#include <cstring>
+
+#ifndef CEZAR_WERSJA
+#define CEZAR_WERSJA "?"
+#endif
+
+namespace {
+
+int szyfrujzrodla(const polecenie &p, bool wstecz)
+{
+    alfabet a = p.litery;
+    znalezionyjezyk z;
+    if (!p.maalfabet && !wczytajnazwany(p.jezyk, a, &z))
+        return 1;
+    std::vector<zrodlo> zrodla;
+    if (!sprawdzzrodla(p.pliki, zrodla))
+        return 1;
+    // Someone at the terminal is told of the letters that show through
+    // because the language's fuller alphabet was not the one named.
+    znalezionyjezyk pelny;
+    alfabet b;
+    const bool badaj = !p.maalfabet && bledyterminalem() && pelniejszyalfabet(z.nazwa, pelny, b);
+    pominiete badane;
+    if (badaj)
+        badane = zacznijpominiete(a, b);
+    przelozzrodla(zrodla, zbudujprzeklad(a, p.klucz, wstecz, p.cyfry), nullptr, badaj ? &badane : nullptr);
+    zamknijzrodla(zrodla);
+    if (badaj && !badane.formy.empty())
+        podpowiedz(opispominietych(z.nazwa, badane, pelny.nazwa));
+    return 0;
+}
+
+int wypiszjezyki()
+{
+    std::vector<znalezionyjezyk> spis;
+    std::string blad;
+    if (!spisjezykow(spis, blad)) {
+        std::fprintf(stderr, "cezar: %s\n", blad.c_str());
+        return 1;
+    }
+    if (spis.empty()) {
+        std::fprintf(stderr, "cezar: %s\n", brakjezykow().c_str());
+        return 1;
+    }
+    // A refused file is no language to offer: it is named on standard
+    // error instead, and so is each warning of one that is listed.
+    struct wpis {
+        const znalezionyjezyk *jezyk;
+        std::int32_t ile;
+        bool utf8;
+    };
+    std::vector<wpis> uzyteczne;
+    std::size_t szerokosc = 0;
+    for (const znalezionyjezyk &z : spis) {
+        alfabet a;
+        const stanjezyka stan = wczytajalfabet(z.sciezka, a);
+        if (stan.odmowa != odmowajezyka::ZADNA) {
+            zglosodmowe(z.sciezka, stan, a.utf8);
+            continue;
+        }
+        for (const std::string &uwaga : opisyuwag(stan, a.utf8))
+            std::fprintf(stderr, "cezar: %s: %s\n", widocznanazwa(z.sciezka).c_str(), uwaga.c_str());
+        uzyteczne.push_back({&z, a.ile, a.utf8});
+        szerokosc = std::max(szerokosc, widocznanazwa(z.nazwa).size());
+    }
+    // A file of a language of the table is followed by its code, English
+    // and Polish names, in columns after the folder; the lines of the others
+    // end with the folder, as they always have.
+    std::size_t szerokoscfolderu = 0, szerokoscangielskiej = 0;
+    for (const wpis &w : uzyteczne)
+        if (const nazwyjezyka *j = jezykpliku(w.jezyk->nazwa); j != nullptr) {
+            szerokoscfolderu = std::max(szerokoscfolderu, widocznanazwa(w.jezyk->katalog).size());
+            szerokoscangielskiej = std::max(szerokoscangielskiej, j->angielska.size());
+        }
+    auto dopelnij = [](const std::string &tekst, std::size_t dlugosc) {
+        return tekst + std::string(dlugosc > tekst.size() ? dlugosc - tekst.size() : 0, ' ');
+    };
+    std::string wynik;
+    for (const wpis &w : uzyteczne) {
+        char wiersz[64];
+        std::snprintf(wiersz, sizeof wiersz, " %3" PRId32 "  %-8s  ", w.ile,
+                      // TRANSLATORS: the encoding of a language file, in a column of 8.
+                      w.utf8 ? "UTF-8" : _("8-bitowy"));
+        const std::string katalog = widocznanazwa(w.jezyk->katalog);
+        wynik += dopelnij(widocznanazwa(w.jezyk->nazwa), szerokosc) + wiersz;
+        if (const nazwyjezyka *j = jezykpliku(w.jezyk->nazwa); j != nullptr)
+            wynik += dopelnij(katalog, szerokoscfolderu) + "  " + j->kod + "  " +
+                     dopelnij(j->angielska, szerokoscangielskiej) + "  " + j->polska;
+        else
+            wynik += katalog;
+        wynik += "\n";
+    }
+    zapiszwynik(wynik);
+    return uzyteczne.empty() ? 1 : 0;
+}
+
+} // namespace
+
+int wykonajpolecenie(const polecenie &p)
+{
+    if (p.makatalog)
+        ustawkatalog(p.katalog);
+    switch (p.rodzaj) {
+    case rodzajpolecenia::POMOC:
+        zapiszwynik(pomoc());
+        return 0;
+    case rodzajpolecenia::WERSJA:
+        zapiszwynik("cezar " CEZAR_WERSJA "\n");
+        return 0;
+    case rodzajpolecenia::SZYFRUJ:
+        return szyfrujzrodla(p, false);
+    case rodzajpolecenia::ODSZYFRUJ:
+        return szyfrujzrodla(p, true);
+    case rodzajpolecenia::KRYPTOANALIZA:
+        return kryptoanalizuj(p);
+    case rodzajpolecenia::JEZYKI:
+        return wypiszjezyki();
+    case rodzajpolecenia::MENU:
+        break;
+    }
+    const bool edycja = wlaczedycje();
+    if (edycja)
+        wstrzymujzachete();
+    ustawwejscie(0, edycja);
+    const int status = prowadzmenu();
+    wypiszzachete();
+    sprawdzwyjscie();
+    if (const int blad = bladwejscia()) {
+        std::fprintf(stderr, "cezar: %s: %s\n", _("standardowe wejscie"), std::strerror(blad));
+        return 1;
+    }
+    return status;
+}

@@ -1,0 +1,6 @@
+// The jobs the command line asks for; each returns the exit status.
+#pragma once
+
+#include "console/commands/polecenia.h"
+
+int wykonajpolecenie(const polecenie &p);

@@ -1,0 +1,215 @@
+// Files and standard streams of the command line, with their errors reported
+// as "cezar: NAME: reason".
+#include "console/io/strumienie.h"
+
+#include "console/io/widoczne.h"
+#include "console/io/tlumaczenie.h"
+#include "console/io/wyjscie.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <sys/stat.h>
+
+#ifdef _WIN32
+#include <io.h>
+#else
+#include <poll.h>
+#include <unistd.h>
+#endif
+
+namespace {
+
+void zglosblad(const std::string &nazwa, int blad)
+{
+    std::fflush(stdout);
+    std::fprintf(stderr, "cezar: %s: %s\n",
+                 nazwa == "-" ? _("standardowe wejscie") : widocznanazwa(nazwa).c_str(),
+                 std::strerror(blad));
+}
+
+[[noreturn]] void bladpliku(const std::string &nazwa, int blad)
+{
+    zglosblad(nazwa, blad);
+    std::exit(1);
+}
+
+std::int64_t przesun(std::FILE *plik, std::int64_t od, int skad)
+{
+#ifdef _WIN32
+    return _lseeki64(_fileno(plik), od, skad);
+#else
+    return lseek(fileno(plik), static_cast<off_t>(od), skad);
+#endif
+}
+
+// 0, or why the input cannot be read: it does not open, or it is a folder,
+// which opens but fails at the first read, after output may have begun.
+int sprawdzzrodlo(zrodlo &z)
+{
+    z.plik = z.nazwa == "-" ? stdin : std::fopen(z.nazwa.c_str(), "rb");
+    struct stat opis;
+    if (z.plik == nullptr) {
+        const int blad = errno;
+#ifdef _WIN32
+        // Windows opens no folder, and says only EACCES.
+        if (blad == EACCES && stat(z.nazwa.c_str(), &opis) == 0 && S_ISDIR(opis.st_mode))
+            return EISDIR;
+#endif
+        return blad;
+    }
+    if (fstat(fileno(z.plik), &opis) != 0) {
+        const int blad = errno;
+        zamknijzrodlo(z);
+        return blad;
+    }
+    if (S_ISDIR(opis.st_mode)) {
+        zamknijzrodlo(z);
+        return EISDIR;
+    }
+    if (!S_ISFIFO(opis.st_mode))
+        zamknijzrodlo(z);
+    return 0;
+}
+
+} // namespace
+
+bool sprawdzzrodla(const std::vector<std::string> &nazwy, std::vector<zrodlo> &zrodla)
+{
+    std::vector<std::string> lista = nazwy;
+    if (lista.empty())
+        lista.push_back("-");
+    for (const std::string &nazwa : lista) {
+        zrodlo z;
+        z.nazwa = nazwa;
+        const int blad = sprawdzzrodlo(z);
+        if (blad != 0) {
+            zglosblad(nazwa, blad);
+            zamknijzrodla(zrodla);
+            return false;
+        }
+        zrodla.push_back(z);
+    }
+    return true;
+}
+
+void otworzzrodlo(zrodlo &z)
+{
+    if (z.plik != nullptr)
+        return;
+    z.plik = z.nazwa == "-" ? stdin : std::fopen(z.nazwa.c_str(), "rb");
+    if (z.plik == nullptr)
+        bladpliku(z.nazwa, errno);
+}
+
+void zbadajzrodlo(zrodlo &z)
+{
+    struct stat opis;
+    if (fstat(fileno(z.plik), &opis) != 0)
+        bladpliku(z.nazwa, errno);
+    z.przewijalne = false;
+    z.poczatek = 0;
+    if (!S_ISREG(opis.st_mode) || opis.st_size <= 0)
+        return;
+    const std::int64_t tu = przesun(z.plik, 0, SEEK_CUR);
+    if (tu < 0)
+        return;
+    z.przewijalne = true;
+    z.poczatek = static_cast<std::uint64_t>(tu);
+}
+
+void zamknijzrodlo(zrodlo &z)
+{
+    if (z.plik != nullptr && z.plik != stdin)
+        std::fclose(z.plik);
+    if (z.plik != stdin)
+        z.plik = nullptr;
+}
+
+void zamknijzrodla(std::vector<zrodlo> &zrodla)
+{
+    for (zrodlo &z : zrodla)
+        zamknijzrodlo(z);
+    zrodla.clear();
+}
+
+std::size_t czytajblok(zrodlo &z, char *blok, std::size_t n)
+{
+    // read(2) returns what is there, so a typed line is answered at once;
+    // the FILE is only the open file.
+    for (;;) {
+#ifdef _WIN32
+        const int ile = _read(_fileno(z.plik), blok, static_cast<unsigned>(n));
+#else
+        const ssize_t ile = read(fileno(z.plik), blok, n);
+#endif
+        if (ile >= 0)
+            return static_cast<std::size_t>(ile);
+        if (errno != EINTR)
+            bladpliku(z.nazwa, errno);
+    }
+}
+
+void przewin(zrodlo &z, std::uint64_t od)
+{
+    if (przesun(z.plik, static_cast<std::int64_t>(z.poczatek + od), SEEK_SET) < 0)
+        bladpliku(z.nazwa, errno);
+}
+
+void czytajfragment(zrodlo &z, std::uint64_t od, std::size_t n, std::string &wynik)
+{
+    const bool otwarte = z.plik != nullptr;
+    otworzzrodlo(z);
+    przewin(z, od);
+    std::string blok(n, '\0');
+    std::size_t razem = 0;
+    while (razem < n) {
+        const std::size_t ile = czytajblok(z, &blok[razem], n - razem);
+        if (ile == 0)
+            break;
+        razem += ile;
+    }
+    wynik.append(blok, 0, razem);
+    if (!otwarte)
+        zamknijzrodlo(z);
+}
+
+void zapiszwynik(std::string_view tekst)
+{
+    zapiszbajty(tekst);
+    // Each block goes out whole: a reader of the pipe sees it at once.
+    sprawdzwyjscie();
+}
+
+bool wyjscieterminalem()
+{
+#ifdef _WIN32
+    return _isatty(1) != 0;
+#else
+    return isatty(1) != 0;
+#endif
+}
+
+bool bledytamgdziewyjscie()
+{
+    struct stat wyjscie, bledy;
+    return fstat(1, &wyjscie) == 0 && fstat(2, &bledy) == 0 && wyjscie.st_dev == bledy.st_dev &&
+           wyjscie.st_ino == bledy.st_ino && wyjscie.st_ino != 0;
+}
+
+bool czytaniezaczeka(const zrodlo &z)
+{
+#ifdef _WIN32
+    (void)z;
+    return true;
+#else
+    pollfd p{fileno(z.plik), POLLIN, 0};
+    for (;;) {
+        const int ile = poll(&p, 1, 0);
+        if (ile >= 0)
+            return ile == 0;
+        if (errno != EINTR)
+            return true;
+    }
+#endif
+}

@@ -1,0 +1,43 @@
+// The n-gram model that serves a language's alphabet in the key search, read
+// once however many alphabets it serves, and the warning when a file stands
+// there but cannot serve it.
+#pragma once
+
+#include "console/languages/katalogi.h"
+#include "cryptanalysis/dobor.h"
+#include "cryptanalysis/model.h"
+#include "cryptanalysis/wczytajmodel.h"
+#include "language/jezyk.h"
+
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+// A model read so far: what became of its file, the model, and its tables
+// when they are yet to be read.
+struct modelwczytany {
+    wczytaniemodelu stan;
+    modeljezyka model;
+    resztamodelu reszta;
+};
+
+// Models read so far, by path.
+struct modelewczytane {
+    std::map<std::string, modelwczytany> pliki;
+};
+
+// The models of the search for the library's rule (cryptanalysis/dobor.h):
+// model NAME of alphabet i beside its file (alfabety[i]), each file read
+// once; every model of the languages of spis, each once.
+zrodlomodeli modelezplikow(const std::vector<znalezionyjezyk> &alfabety, const std::vector<znalezionyjezyk> &spis,
+                    modelewczytane &modele);
+
+// "cezar: PATH: why; decyduja czestosci liter" on standard error for each
+// model file that stands where the rule looks and cannot serve.
+void ostrzez(const std::vector<znalezionyjezyk> &alfabety, const std::vector<uwagaomodelu> &uwagi);
+
+// The search's step that reads the tables of the models it is to score
+// with (cryptanalysis/lamanie.h), saying on standard error of each that
+// could not read them that its scores know nothing.
+doczytywanie doczytywaniemodeli(modelewczytane &modele);

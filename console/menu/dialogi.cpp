@@ -1,0 +1,156 @@
+// The encryption, decryption and cryptanalysis dialogues and the prompts they
+// share: the text, the language (asked until its file exists and can be
+// used) and the key.
+#include "console/menu/dialogi.h"
+
+#include "language/jezyk.h"
+#include "cryptanalysis/znajdzklucz.h"
+#include "console/languages/katalogi.h"
+#include "console/languages/opisjezyka.h"
+#include "console/commands/propozycje.h"
+#include "cipher/szyfr.h"
+#include "console/io/terminal.h"
+#include "console/io/tlumaczenie.h"
+#include "console/io/wejscie.h"
+#include "console/io/widoczne.h"
+#include "console/io/wyjscie.h"
+#include "console/languages/wyborjezyka.h"
+#include "language/pominiete.h"
+
+namespace {
+
+constexpr const char *PYTANIEOTEKST = "\nPODAJ TEKST: ";
+constexpr const char *PYTANIEOJEZYKSZYFRU = "\nPODAJ JEZYK W JAKIM ZAPISALES TEKST: ";
+constexpr const char *PYTANIEOJEZYKTEKSTU = "\nPODAJ JEZYK W JAKIM JEST ZAPISANY TEKST: ";
+constexpr const char *BRAKJEZYKA = "\nDANE NA TEMAT PODANEGO JEZYKA NIE ISTNIEJA!\n";
+constexpr const char *PYTANIEOKLUCZ = "\nPODAJ KLUCZ: ";
+
+// Asks for the language until a file exists for the name and loads as an
+// alphabet that can be used; znaleziony then holds the file and wczytany
+// its letters. A refused file is, to the menu, no language: only a hint at
+// a terminal says why, and one for a missing file names those closest to
+// the name typed (or, when none is close, every one).
+bool podajjezyk(const char *pytanie, znalezionyjezyk &znaleziony, alfabet &wczytany)
+{
+    std::string nazwa;
+    for (;;) {
+        wypisz(pytanie);
+        if (!wczytajwiersz(nazwa))
+            return false;
+        stanjezyka stan;
+        if (znajdzjezyk(nazwa, znaleziony)) {
+            stan = wczytajalfabet(znaleziony.sciezka, wczytany);
+            if (stan.odmowa == odmowajezyka::ZADNA)
+                return true;
+        }
+        wypisz(BRAKJEZYKA);
+        if (!wejscieterminalem())
+            continue;
+        if (stan.odmowa != odmowajezyka::ZADNA) {
+            podpowiedz(widocznanazwa(znaleziony.sciezka) + ": " + opisodmowy(stan, wczytany.utf8));
+            continue;
+        }
+        std::string blad;
+        const std::vector<std::string> podobne = podobnejezyki(nazwa, false, blad);
+        podpowiedz(podobne.empty() ? dostepnejezyki() : pytanieonazwe(podobne));
+        podpowiedz(_("nazwe wpisuje sie bez .txt; wielkosc liter i spacje maja znaczenie"));
+    }
+}
+
+// At a terminal, the hint for after the result: the letters of the text
+// typed that the file leaves as they are, where another file of its
+// language shifts them; empty when there is none to give.
+std::string pominietewtekscie(const std::string &nazwa, const alfabet &uzyty, const std::string &tekst)
+{
+    znalezionyjezyk pelny;
+    alfabet a;
+    if (!wejscieterminalem() || !pelniejszyalfabet(nazwa, pelny, a))
+        return {};
+    pominiete p = zacznijpominiete(uzyty, a);
+    dodajpominiete(p, tekst.data(), tekst.size());
+    return p.formy.empty() ? std::string() : opispominietych(nazwa, p, pelny.nazwa);
+}
+
+// Asks for the key until a line holds a number.
+bool podajklucz(std::int32_t &klucz)
+{
+    for (;;) {
+        wypisz(PYTANIEOKLUCZ);
+        switch (wczytajliczbe(klucz)) {
+        case LICZBA:
+            return true;
+        case KONIECDANYCH:
+            return false;
+        case NIELICZBA:
+            if (wejscieterminalem())
+                podpowiedz(_("klucz to liczba calkowita, np. 3 albo -3: o tyle miejsc w alfabecie "
+                             "przesuwa sie kazda litera"));
+            break;
+        }
+    }
+}
+
+using przeksztalcenie = std::string (*)(std::string, std::int32_t);
+
+bool dialogzkluczem(const char *pytanieojezyk, przeksztalcenie przeksztalc,
+                    const char *zapowiedz, std::string &tekst, std::string &sciezka,
+                    std::int32_t &klucz)
+{
+    wypisz(PYTANIEOTEKST);
+    // The table checked when the name was given is the one used: the file
+    // is not read again after the key, and cannot change in between.
+    alfabet wczytany;
+    znalezionyjezyk znaleziony;
+    if (!wczytajwiersz(tekst) || !podajjezyk(pytanieojezyk, znaleziony, wczytany) ||
+        !podajklucz(klucz))
+        return false;
+    sciezka = znaleziony.sciezka;
+    jezyk = wczytany;
+    const std::string uwaga = pominietewtekscie(znaleziony.nazwa, wczytany, tekst);
+    tekst = przeksztalc(std::move(tekst), klucz);
+    wypisz(zapowiedz);
+    wypisz(tekst);
+    wypisz("\n");
+    if (!uwaga.empty())
+        podpowiedz(uwaga);
+    wypisz("\n");
+    return true;
+}
+
+} // namespace
+
+bool dialogszyfrowania(std::string &tekst, std::string &sciezka, std::int32_t &klucz)
+{
+    return dialogzkluczem(PYTANIEOJEZYKSZYFRU, szyfruj, "\nZASZYFROWANY TEKST BRZMI: ", tekst,
+                          sciezka, klucz);
+}
+
+bool dialogodszyfrowania(std::string &tekst, std::string &sciezka, std::int32_t &klucz)
+{
+    return dialogzkluczem(PYTANIEOJEZYKTEKSTU, odszyfruj, "\nODSZYFROWANY TEKS BRZMI: ", tekst,
+                          sciezka, klucz);
+}
+
+bool dialogkryptoanalizy(std::string &tekst, std::string &sciezka, std::int32_t &klucz)
+{
+    wypisz(PYTANIEOTEKST);
+    alfabet wczytany;
+    znalezionyjezyk znaleziony;
+    if (!wczytajwiersz(tekst) || !podajjezyk(PYTANIEOJEZYKTEKSTU, znaleziony, wczytany))
+        return false;
+    sciezka = znaleziony.sciezka;
+    jezyk = wczytany;
+    const std::string uwaga = pominietewtekscie(znaleziony.nazwa, wczytany, tekst);
+    klucz = znajdzklucz(tekst);
+    tekst = odszyfruj(std::move(tekst), klucz);
+    wypisz("\nTEKST ODSZYFROWANY PRAWDOPODOBNIE BRZMI: ");
+    wypisz(tekst);
+    wypisz("\n");
+    wypisz("\nUZYTY KLUCZ: ");
+    wypiszliczbe(klucz);
+    wypisz(".\n");
+    if (!uwaga.empty())
+        podpowiedz(uwaga);
+    wypisz("\n");
+    return true;
+}

@@ -1,6 +1,0 @@
-// The jobs the command line asks for; each returns the exit status.
-#pragma once
-
-#include "console/polecenia.h"
-
-int wykonajpolecenie(const polecenie &p);
