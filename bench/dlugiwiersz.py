@@ -79,15 +79,15 @@ with pomiar.stanowisko() as (cezar, tmp):
         przebieg("cat", ["cat"], plik("wiersz"), wzor=plik("wiersz"), odniesienie="tr, 26 letters"),
         przebieg("tr, 26 letters", tr, plik("wiersz"), wzor=plik("wiersz3")),
         przebieg("menu encryption, angielski", [cezar], plik("szyfrowanie.in"), sprawdzenie=wynik(plik("wiersz3")),
-                 odniesienie="tr, 26 letters", cel=1.5, celpamieci=2.5 * linia),
+                 odniesienie="tr, 26 letters", cel=1.1, celpamieci=2.5 * linia),
         przebieg("menu key search, angielski", [cezar], plik("kryptoanaliza.in"), sprawdzenie=klucz(0),
-                 odniesienie="tr, 26 letters", cel=2.0, celpamieci=2.5 * linia),
+                 odniesienie="tr, 26 letters", cel=1.35, celpamieci=2.5 * linia),
         przebieg("tr, Polish UTF-8", tr, plik("polski")),
         przebieg("menu encryption, polski-utf8", [cezar], plik("szyfrowanie8.in"),
-                 sprawdzenie=wynik(plik("polski3")), odniesienie="tr, Polish UTF-8", cel=2.0,
+                 sprawdzenie=wynik(plik("polski3")), odniesienie="tr, Polish UTF-8", cel=1.6,
                  celpamieci=2.5 * linia8),
         przebieg("menu key search, polski-utf8", [cezar], plik("kryptoanaliza8.in"), sprawdzenie=klucz(3),
-                 odniesienie="tr, Polish UTF-8", cel=2.5, celpamieci=2.5 * linia8),
+                 odniesienie="tr, Polish UTF-8", cel=2.3, celpamieci=2.5 * linia8),
     ]
     # cezar runs away from the source's dane/ (text models only), so that it
     # reads the installed data beside it, as users' cezar does.
