@@ -64,7 +64,7 @@ with pomiar.stanowisko() as (cezar, tmp):
                  wzor=plik("pl2_3"), odniesienie="tr, Polish ISO-8859-2", cel=1.0, celpamieci=M),
         przebieg("tr, Polish UTF-8", tr, plik("pl8")),
         przebieg("szyfruj -j polski-utf8 -k 3", [cezar, "szyfruj", "-j", "polski-utf8", "-k", "3", plik("pl8")],
-                 wzor=plik("pl8_3"), odniesienie="tr, Polish UTF-8", cel=1.5, celpamieci=M),
+                 wzor=plik("pl8_3"), odniesienie="tr, Polish UTF-8", cel=0.9, celpamieci=M),
         przebieg("kryptoanaliza (every language), UTF-8", [cezar, "kryptoanaliza", plik("pl8_3")],
                  wzor=plik("pl8"), sprawdzenie=jezyk("polski-utf8"), odniesienie="tr, Polish UTF-8", cel=2.0,
                  celpamieci=M),
