@@ -25,6 +25,8 @@ struct avx2 {
     static R rowne(R a, R b) { return _mm256_cmpeq_epi8(a, b); }
     static R wieksze(R a, R b) { return _mm256_cmpgt_epi8(a, b); }
     static R dodajnasyc(R a, R b) { return _mm256_adds_epu8(a, b); }
+    static R przeplotnisko(R a, R b) { return _mm256_unpacklo_epi8(a, b); }
+    static R przeplotwysoko(R a, R b) { return _mm256_unpackhi_epi8(a, b); }
     static R tasuj(R t, R indeks) { return _mm256_shuffle_epi8(t, indeks); }
     static std::uint32_t maska(R a) { return static_cast<std::uint32_t>(_mm256_movemask_epi8(a)); }
     static void zapisz(char *p, R a) { _mm256_storeu_si256(reinterpret_cast<__m256i *>(p), a); }

@@ -57,17 +57,6 @@ inline void zbierz(__m128i v, unsigned m, char *do_, std::size_t &poz)
     poz += ZBIERANIE.ile[m1];
 }
 
-// Sixteen units' first bytes lo and second bytes hi; a byte is dropped
-// where pomin is set (a continuation, written with its lead), a second byte
-// where bez is set (an image of one byte).
-inline void zbierz16(__m128i lo, __m128i hi, __m128i pomin, __m128i bez, char *do_, std::size_t &poz)
-{
-    const auto a = static_cast<unsigned>(_mm_movemask_epi8(_mm_unpacklo_epi8(pomin, bez))) ^ 0xFFFFu;
-    const auto b = static_cast<unsigned>(_mm_movemask_epi8(_mm_unpackhi_epi8(pomin, bez))) ^ 0xFFFFu;
-    zbierz(_mm_unpacklo_epi8(lo, hi), a, do_, poz);
-    zbierz(_mm_unpackhi_epi8(lo, hi), b, do_, poz);
-}
-
 template <typename V>
 std::size_t przelozwektorem(const tabliceutf8wektor &t, const unsigned char *p, std::size_t &pozycja,
                             std::size_t n, char *do_, std::size_t &zapis)
@@ -144,8 +133,17 @@ std::size_t przelozwektorem(const tabliceutf8wektor &t, const unsigned char *p, 
             poz += W;
             continue;
         }
-        for (unsigned h = 0; h < V::POLOWY; ++h)
-            zbierz16(V::polowa(lo, h), V::polowa(hi, h), V::polowa(dalszy, h), V::polowa(jeden, h), do_, poz);
+        // Each unit's two bytes side by side, in the order of the units
+        // within each 128-bit lane; a byte is dropped where the unit is a
+        // continuation (written with its lead) and a second byte where its
+        // image has one.
+        const R nisko = V::przeplotnisko(lo, hi), wysoko = V::przeplotwysoko(lo, hi);
+        const std::uint32_t mnisko = ~V::maska(V::przeplotnisko(dalszy, jeden)),
+                            mwysoko = ~V::maska(V::przeplotwysoko(dalszy, jeden));
+        for (unsigned h = 0; h < V::POLOWY; ++h) {
+            zbierz(V::polowa(nisko, h), mnisko >> 16 * h, do_, poz);
+            zbierz(V::polowa(wysoko, h), mwysoko >> 16 * h, do_, poz);
+        }
     }
     // A character whose first byte ended the last step is written.
     if (i > start && i < n && (p[i] & 0xC0) == 0x80 && p[i - 1] - 0xC2u < 0x1Eu) {

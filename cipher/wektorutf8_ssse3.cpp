@@ -20,6 +20,8 @@ struct ssse3 {
     static R rowne(R a, R b) { return _mm_cmpeq_epi8(a, b); }
     static R wieksze(R a, R b) { return _mm_cmpgt_epi8(a, b); }
     static R dodajnasyc(R a, R b) { return _mm_adds_epu8(a, b); }
+    static R przeplotnisko(R a, R b) { return _mm_unpacklo_epi8(a, b); }
+    static R przeplotwysoko(R a, R b) { return _mm_unpackhi_epi8(a, b); }
     static R tasuj(R t, R indeks) { return _mm_shuffle_epi8(t, indeks); }
     static std::uint32_t maska(R a) { return static_cast<std::uint32_t>(_mm_movemask_epi8(a)); }
     static void zapisz(char *p, R a) { _mm_storeu_si128(reinterpret_cast<__m128i *>(p), a); }
