@@ -78,15 +78,21 @@ void szukanieklucza(benchmark::State &stan)
 }
 
 // The loops alone, from a text to a buffer as the command line's blocks go:
-// N = 26 the vector path, 99 the table, 35 UTF-8 sixteen units a step.
+// N = 26 the vector path, 99 the table, 35 UTF-8 by each path of its loop
+// that the CPU has (0 plain, 1 SSSE3, 2 AVX2).
 void przekladanie(benchmark::State &stan)
 {
+    const auto sciezka = static_cast<sciezkautf8>(stan.range(2));
+    if (!masciezke(sciezka)) {
+        stan.SkipWithError("the CPU lacks this path");
+        return;
+    }
     const std::string tekst = przygotuj(static_cast<int>(stan.range(0)), static_cast<std::size_t>(stan.range(1)));
     const przeklad tablica = zbudujprzeklad(jezyk, 3, false);
     std::vector<char> obraz(miejscenaobraz(tablica, tekst.size()));
     for (auto _ : stan) {
         std::size_t zapisane = 0;
-        przelozdo(tablica, tekst.data(), tekst.size(), true, obraz.data(), zapisane);
+        przelozdosciezka(sciezka, tablica, tekst.data(), tekst.size(), true, obraz.data(), zapisane);
         benchmark::DoNotOptimize(obraz.data());
         benchmark::ClobberMemory();
     }
@@ -107,9 +113,11 @@ void wmiejscu(benchmark::State &stan)
 
 void bloki(benchmark::internal::Benchmark *b)
 {
-    for (int n : {26, 99, 35})
-        b->Args({n, 1L << 18});
-    b->ArgNames({"N", "bajty"})->Unit(benchmark::kMicrosecond);
+    for (int n : {26, 99})
+        b->Args({n, 1L << 18, 0});
+    for (auto sciezka : {sciezkautf8::zwykla, sciezkautf8::ssse3, sciezkautf8::avx2})
+        b->Args({35, 1L << 18, static_cast<long>(sciezka)});
+    b->ArgNames({"N", "bajty", "sciezka"})->Unit(benchmark::kMicrosecond);
 }
 
 void jednobajtowe(benchmark::internal::Benchmark *b)

@@ -4,6 +4,7 @@
 // speed, each other unit on its own.
 #include "cipher/przeklad.h"
 
+#include "cipher/wektorutf8.h"
 #include "language/utf8sse2.h"
 
 #include <cstring>
@@ -276,8 +277,34 @@ bool jednajednostka(przekladutf8 &s, bool ostatni)
 
 } // namespace
 
-std::size_t przelozdo(const przeklad &tablica, const char *tekst, std::size_t n, bool ostatni,
-                      char *do_, std::size_t &zapisane)
+bool masciezke(sciezkautf8 sciezka)
+{
+    switch (sciezka) {
+    case sciezkautf8::zwykla:
+        return true;
+#ifdef CEZAR_WEKTOR_UTF8
+    case sciezkautf8::ssse3:
+        __builtin_cpu_init();
+        return __builtin_cpu_supports("ssse3");
+    case sciezkautf8::avx2:
+        __builtin_cpu_init();
+        return __builtin_cpu_supports("avx2");
+#endif
+    default:
+        return false;
+    }
+}
+
+sciezkautf8 najlepszasciezka()
+{
+    static const sciezkautf8 najlepsza = masciezke(sciezkautf8::avx2)    ? sciezkautf8::avx2
+                                         : masciezke(sciezkautf8::ssse3) ? sciezkautf8::ssse3
+                                                                         : sciezkautf8::zwykla;
+    return najlepsza;
+}
+
+std::size_t przelozdosciezka(sciezkautf8 sciezka, const przeklad &tablica, const char *tekst, std::size_t n,
+                             bool ostatni, char *do_, std::size_t &zapisane)
 {
     const auto *p = reinterpret_cast<const unsigned char *>(tekst);
     if (!tablica.zbior.utf8) {
@@ -287,18 +314,39 @@ std::size_t przelozdo(const przeklad &tablica, const char *tekst, std::size_t n,
     }
     przekladutf8 s(tablica, p, n, do_);
     while (s.i < n) {
+        // The first unit that the vector path could not take.
+        std::size_t zly = s.i;
 #ifdef __SSE2__
         if (tablica.obrot >= 0)
             obrocascii(s);
+#ifdef CEZAR_WEKTOR_UTF8
+        if (sciezka == sciezkautf8::avx2)
+            zly = przelozutf8avx2(tablica.wektor, p, s.i, n, do_, s.poz);
+        else if (sciezka == sciezkautf8::ssse3)
+            zly = przelozutf8ssse3(tablica.wektor, p, s.i, n, do_, s.poz);
+#endif
         szesnascie(s);
 #else
         kroki(s);
 #endif
-        if (s.i == n || !jednajednostka(s, ostatni))
+        // Then units one at a time: at least one, and on past that unit,
+        // so that the vector path is not tried again before it.
+        bool dalej = true;
+        do
+            dalej = s.i < n && jednajednostka(s, ostatni);
+        while (dalej && s.i <= zly);
+        if (!dalej)
             break;
     }
+    (void)sciezka;
     zapisane = s.poz;
     return s.i;
+}
+
+std::size_t przelozdo(const przeklad &tablica, const char *tekst, std::size_t n, bool ostatni,
+                      char *do_, std::size_t &zapisane)
+{
+    return przelozdosciezka(najlepszasciezka(), tablica, tekst, n, ostatni, do_, zapisane);
 }
 
 std::size_t przeloz(const przeklad &tablica, const char *tekst, std::size_t n, bool ostatni,

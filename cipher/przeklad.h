@@ -3,6 +3,7 @@
 // odszyfruj do, for callers that read a long input a block at a time.
 #pragma once
 
+#include "cipher/wektorutf8.h"
 #include "language/litery.h"
 
 #include <array>
@@ -33,7 +34,8 @@ struct przeklad {
     // their count above: an ASCII byte's at the byte, none at a second byte
     // 0x80..0xBF, a two-byte character's at 256 + its last 11 bits.
     std::vector<std::uint64_t> pary;
-    std::size_t wzrost = 1; // the most bytes of image per byte of text
+    tabliceutf8wektor wektor{}; // UTF-8: the vector paths' look-ups
+    std::size_t wzrost = 1;     // the most bytes of image per byte of text
 };
 
 // For each form of zbior, by number, the letter form that a shift by
@@ -65,6 +67,15 @@ inline std::size_t miejscenaobraz(const przeklad &tablica, std::size_t n)
 // must not overlap the text: the image's length goes to zapisane.
 std::size_t przelozdo(const przeklad &tablica, const char *tekst, std::size_t n, bool ostatni,
                       char *do_, std::size_t &zapisane);
+
+// Whether the CPU has a path of the UTF-8 loop, and the best it has, asked
+// once: przelozdo takes that one.
+bool masciezke(sciezkautf8 sciezka);
+sciezkautf8 najlepszasciezka();
+
+// przelozdo by a path the CPU has (masciezke): the same bytes by each.
+std::size_t przelozdosciezka(sciezkautf8 sciezka, const przeklad &tablica, const char *tekst, std::size_t n,
+                             bool ostatni, char *do_, std::size_t &zapisane);
 
 // A single-byte alphabet's image of the n bytes, written over them.
 void przelozwmiejscu(const przeklad &tablica, char *tekst, std::size_t n);

@@ -50,6 +50,74 @@ int obrotliter(std::size_t ile, F t)
     return k;
 }
 
+// The vector paths' tables of a UTF-8 shift (wektorutf8.h): an entry holds
+// how its image differs from the unit itself, so a unit that nothing moves
+// finds 0 in every table and a group or pair of zeros is left out.
+void tablicewektora(przeklad &tablica)
+{
+    tabliceutf8wektor &w = tablica.wektor;
+    w = {};
+    // The first byte of an image of three bytes or more: marks the unit
+    // for the plain loop.
+    constexpr unsigned DLUGI = 0xFF;
+    for (unsigned g = 0; g < 8; ++g) {
+        unsigned char lo[16], hi[16];
+        bool cos = false;
+        for (unsigned j = 0; j < 16; ++j) {
+            const unsigned b = g << 4 | j;
+            const obrazjednostki &o = tablica.ascii[b];
+            const unsigned pierwszy = o.dlugosc > 2 ? DLUGI : static_cast<unsigned char>(o.bajty[0]);
+            lo[j] = static_cast<unsigned char>(pierwszy ^ b);
+            hi[j] = o.dlugosc == 2 ? static_cast<unsigned char>(o.bajty[1]) : 0;
+            cos = cos || lo[j] != 0 || hi[j] != 0;
+        }
+        if (!cos)
+            continue;
+        std::memcpy(w.asciilo[w.ilegrup], lo, 16);
+        std::memcpy(w.asciihi[w.ilegrup], hi, 16);
+        w.grupy[w.ilegrup++] = static_cast<unsigned char>(g << 4);
+    }
+    std::memset(w.wiodace, 0xFF, sizeof w.wiodace);
+    unsigned stron = 0;
+    for (unsigned wiodacy = 0xC2; wiodacy < 0xE0; ++wiodacy) {
+        bool nowa = true;
+        for (unsigned szesnastka = 0; szesnastka < 4; ++szesnastka) {
+            unsigned char lo[16], hi[16];
+            bool cos = false;
+            for (unsigned j = 0; j < 16; ++j) {
+                const unsigned dalszy = 0x80 | szesnastka << 4 | j;
+                const unsigned kod = (wiodacy & 0x1F) << 6 | (dalszy & 0x3F);
+                const std::int16_t f = tablica.dwubajtowe[kod - 0x80];
+                lo[j] = hi[j] = 0;
+                if (f < 0)
+                    continue;
+                const obrazjednostki &o = tablica.obrazy[static_cast<std::size_t>(f)];
+                const unsigned pierwszy = o.dlugosc > 2 ? DLUGI : static_cast<unsigned char>(o.bajty[0]);
+                lo[j] = static_cast<unsigned char>(pierwszy ^ wiodacy);
+                hi[j] = static_cast<unsigned char>((o.dlugosc == 2 ? static_cast<unsigned char>(o.bajty[1]) : 0) ^
+                                                   dalszy);
+                cos = cos || lo[j] != 0 || hi[j] != 0;
+            }
+            if (!cos)
+                continue;
+            // A lead of its own page, whose low nibble no other lead with
+            // letters shares; three pages at most.
+            if (nowa) {
+                if (stron == 3 || w.wiodace[wiodacy & 0xF] != 0xFF)
+                    return;
+                w.wiodace[wiodacy & 0xF] = static_cast<unsigned char>(wiodacy);
+                w.strony[wiodacy & 0xF] = static_cast<unsigned char>(stron << 6);
+                ++stron;
+                nowa = false;
+            }
+            std::memcpy(w.parylo[w.ilepar], lo, 16);
+            std::memcpy(w.paryhi[w.ilepar], hi, 16);
+            w.pary[w.ilepar++] = static_cast<unsigned char>(((stron - 1) * 4 + szesnastka) << 4);
+        }
+    }
+    w.jest = true;
+}
+
 // The tables of a UTF-8 alphabet's shift: each form's image, each ASCII
 // byte's, the steps of the bytes whose image is one byte, the forms of two
 // bytes by code point, and every image as the loop stores it.
@@ -91,6 +159,7 @@ void tabliceutf8(przeklad &tablica, const std::vector<std::uint32_t> &cel, F baj
         tablica.pary[256 + kod] =
             slowo(f < 0 ? obrazformy(true, kod) : tablica.obrazy[static_cast<std::size_t>(f)]);
     }
+    tablicewektora(tablica);
 }
 
 } // namespace

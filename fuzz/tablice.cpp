@@ -1,8 +1,9 @@
 // Fuzzes the tables of the cipher and of the letter count against the plain
 // scans they stand for: any alphabet (forms repeated within and across the
 // columns), single-byte or UTF-8, any key, any text; the text given in two
-// pieces as a filter reads it; and every key's distance from the one count
-// against decrypting and counting anew for that key.
+// pieces as a filter reads it, by every path of the UTF-8 loop that the CPU
+// has; and every key's distance from the one count against decrypting and
+// counting anew for that key.
 #include "cipher/przeklad.h"
 #include "cipher/szyfr.h"
 #include "cryptanalysis/profil.h"
@@ -69,6 +70,25 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *dane, std::size_t ile)
     przeloz(tablica, tekst.data() + wziete, tekst.size() - wziete, true, wynik);
     if (jezyk.ile > 0 && wynik != szyfr)
         std::abort();
+
+    // Each vector path of the UTF-8 loop that this CPU has, whole and cut
+    // where the plain loop was: the plain loop's bytes.
+    for (sciezkautf8 sciezka : {sciezkautf8::ssse3, sciezkautf8::avx2}) {
+        if (!masciezke(sciezka))
+            continue;
+        std::string obraz;
+        std::size_t uzyte = 0;
+        for (const bool ostatni : {false, true}) {
+            const std::size_t dlugosc = (ostatni ? tekst.size() : ciecie) - uzyte;
+            std::vector<char> bufor(miejscenaobraz(tablica, dlugosc));
+            std::size_t zapisane = 0;
+            uzyte += przelozdosciezka(sciezka, tablica, tekst.data() + uzyte, dlugosc, ostatni, bufor.data(),
+                                      zapisane);
+            obraz.append(bufor.data(), zapisane);
+        }
+        if (jezyk.ile > 0 && obraz != wynik)
+            std::abort();
+    }
 
     // One entry past N, which the count must leave alone.
     std::vector<std::int64_t> profil(n + 1, 7);

@@ -11,6 +11,7 @@
 #include "cryptanalysis/model.h"
 #include "language/jezyk.h"
 #include "language/utf8.h"
+#include "sciezki.h"
 
 #include <gtest/gtest.h>
 
@@ -120,6 +121,20 @@ TEST_P(Dane, PlikJestPoprawny)
     while (std::getline(wierszemodelu, wiersz))
         ngramow += !wiersz.empty() && wiersz[0] != '#' && wiersz.rfind("cezar-", 0) != 0;
     EXPECT_EQ(model.ngramow, ngramow);
+}
+
+TEST_P(Dane, SciezkiWektoroweJakZwykla)
+{
+    // The UTF-8 loop's vector paths write what the plain loop writes, in
+    // every shipped UTF-8 alphabet, and every one of them fits their tables.
+    const jezykzespisu &j = GetParam();
+    if (!j.utf8)
+        return;
+    wczytajjezyk(std::string(CEZAR_DANE) + j.nazwa + ".txt");
+    for (std::int32_t klucz = 0; klucz < jezyk.ile; ++klucz)
+        EXPECT_TRUE(zbudujprzeklad(jezyk, klucz, false).wektor.jest) << "key " << klucz;
+    std::mt19937 los(static_cast<std::mt19937::result_type>(j.liter));
+    porownajsciezki(los, 8);
 }
 
 INSTANTIATE_TEST_SUITE_P(Spis, Dane, testing::ValuesIn(spis()),

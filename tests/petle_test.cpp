@@ -6,6 +6,7 @@
 #include "alfabet_testowy.h"
 #include "cipher/przeklad.h"
 #include "language/jezyk.h"
+#include "sciezki.h"
 #include "skany.h"
 
 #include <gtest/gtest.h>
@@ -173,6 +174,36 @@ TEST(Petle, Utf8PrzecietyWDowolnymMiejscu)
         EXPECT_LE(ciecie - wziete, 3u);
         przeloz(tablica, tekst.data() + wziete, tekst.size() - wziete, true, wynik);
         EXPECT_EQ(wynik, calosc) << "cut at " << ciecie;
+    }
+}
+
+TEST(Petle, SciezkiWektoroweJakZwykla)
+{
+    // Alphabets at the edges of the vector tables: a letter U+0000 and
+    // DEL, letters whose images have three or four bytes (units the plain
+    // loop takes), leads that share a low nibble, four leads with letters
+    // (more than the tables hold: the plain loop throughout), digits in
+    // their ring; then the Polish letters, the 26 in UTF-8.
+    struct przypadek {
+        std::string male, duze;
+        bool wektor;
+        std::int32_t cyfry;
+    };
+    const std::vector<przypadek> przypadki = {
+        {"a\x7f" "bą", std::string("A\0B\xc4\x84", 5), true, 0},
+        {"aßbẞ", "AẞB𝔞", true, 0},
+        {"aąbԅ", "AĄBԄ", false, 0},
+        {"aąbжé", "AĄBЖÉ", true, 3},
+        {"aąbжéȘ", "AĄBЖÉș", false, 0},
+        {POLSKIEMALE, POLSKIEDUZE, true, 5},
+        {MALE, DUZE, true, 0},
+    };
+    std::mt19937 los(23);
+    for (const przypadek &p : przypadki) {
+        ustawalfabet(p.male, p.duze, {}, true);
+        SCOPED_TRACE(opisalfabetu());
+        EXPECT_EQ(zbudujprzeklad(jezyk, 1, false, p.cyfry).wektor.jest, p.wektor);
+        porownajsciezki(los, 12, p.cyfry);
     }
 }
 

@@ -1,0 +1,46 @@
+// The tables of the UTF-8 loop's vector paths (SSSE3, AVX2), built once per
+// alphabet and key with the rest of its shift, and the paths' entry points.
+// Plain data and plain functions only: the AVX2 file must instantiate
+// nothing that code run before the CPU check could share.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+// pshufb look-ups of sixteen entries. An ASCII byte b of a group (its high
+// nibble) becomes b ^ asciilo and, when its image has two bytes, the second
+// asciihi. A two-byte character whose lead is one of the (at most three)
+// leads with letters, its continuation in one of the four sixteens of
+// continuations (a pair of lead and sixteen), becomes lead ^ parylo and
+// continuation ^ paryhi (0 when its image has one byte). Groups and pairs
+// whose every entry is 0 (nothing in them moves) are left out. An image of
+// three bytes or more turns the first byte to 0xFF, which no image has, and
+// sends its unit to the plain loop.
+struct tabliceutf8wektor {
+    alignas(16) unsigned char asciilo[8][16];
+    alignas(16) unsigned char asciihi[8][16];
+    alignas(16) unsigned char parylo[12][16];
+    alignas(16) unsigned char paryhi[12][16];
+    // By a lead's low nibble: its page's code (0x00, 0x40, 0x80) and the
+    // lead itself, 0xFF where no lead with letters has it.
+    alignas(16) unsigned char strony[16];
+    alignas(16) unsigned char wiodace[16];
+    unsigned char grupy[8]; // each group's high nibble, as g << 4
+    unsigned char pary[12]; // each pair's code: page * 4 + sixteen, << 4
+    std::uint8_t ilegrup, ilepar;
+    bool jest; // false: the alphabet's letters do not fit the tables
+};
+
+// The UTF-8 loop's paths: the plain one, and the vector ones, the best the
+// CPU has chosen at run time.
+enum class sciezkautf8 { zwykla, ssse3, avx2 };
+
+// The vector loop over p[i..n): while 32 (AVX2) or 16 (SSSE3) bytes before
+// n - 1 are ASCII bytes and whole two-byte characters, their images go to
+// do_ + poz. i must be at least 1 and begin a unit; on return i and poz are
+// moved past what was written, and the result is the first byte at or
+// after i that the vector loop cannot take (n when none stopped it).
+std::size_t przelozutf8avx2(const tabliceutf8wektor &t, const unsigned char *p, std::size_t &i,
+                            std::size_t n, char *do_, std::size_t &poz);
+std::size_t przelozutf8ssse3(const tabliceutf8wektor &t, const unsigned char *p, std::size_t &i,
+                             std::size_t n, char *do_, std::size_t &poz);

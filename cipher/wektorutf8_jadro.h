@@ -1,0 +1,159 @@
+// The UTF-8 loop's vector body, written once over a register type V of 16
+// or 32 bytes and included by each file compiled for its instruction set
+// (wektorutf8_ssse3.cpp, wektorutf8_avx2.cpp). Everything here has internal
+// linkage, so that no function compiled for one set is taken for another's.
+#pragma once
+
+#include "cipher/wektorutf8.h"
+
+#include <cstddef>
+#include <cstdint>
+
+#include <tmmintrin.h>
+
+namespace {
+
+// For each mask of kept bytes among eight, the indices of the kept ones in
+// order, as pshufb takes them (lo: for the low eight of a register, hi: for
+// the high eight), and how many they are.
+struct tablicazbierania {
+    unsigned char lo[256][8];
+    unsigned char hi[256][8];
+    unsigned char ile[256];
+};
+
+constexpr tablicazbierania zbudujzbieranie()
+{
+    tablicazbierania t{};
+    for (unsigned m = 0; m < 256; ++m) {
+        unsigned k = 0;
+        for (unsigned b = 0; b < 8; ++b)
+            if (m >> b & 1) {
+                t.lo[m][k] = static_cast<unsigned char>(b);
+                t.hi[m][k] = static_cast<unsigned char>(b + 8);
+                ++k;
+            }
+        t.ile[m] = static_cast<unsigned char>(k);
+    }
+    return t;
+}
+
+// Constant-initialized: no constructor runs for it.
+constexpr tablicazbierania ZBIERANIE = zbudujzbieranie();
+
+// Eight units' images, a byte and a second one in each 16-bit lane of v,
+// kept where the bits of m (two a lane) are set, to do_ + poz. Each half is
+// stored as eight bytes whatever it keeps: the room the caller leaves
+// allows it, and the next store begins where the kept bytes end.
+inline void zbierz(__m128i v, unsigned m, char *do_, std::size_t &poz)
+{
+    const unsigned m0 = m & 0xFF, m1 = m >> 8 & 0xFF;
+    const __m128i s = _mm_unpacklo_epi64(_mm_loadl_epi64(reinterpret_cast<const __m128i *>(ZBIERANIE.lo[m0])),
+                                         _mm_loadl_epi64(reinterpret_cast<const __m128i *>(ZBIERANIE.hi[m1])));
+    const __m128i w = _mm_shuffle_epi8(v, s);
+    _mm_storel_epi64(reinterpret_cast<__m128i *>(do_ + poz), w);
+    poz += ZBIERANIE.ile[m0];
+    _mm_storel_epi64(reinterpret_cast<__m128i *>(do_ + poz), _mm_unpackhi_epi64(w, w));
+    poz += ZBIERANIE.ile[m1];
+}
+
+template <typename V>
+std::size_t przelozwektorem(const tabliceutf8wektor &t, const unsigned char *p, std::size_t &pozycja,
+                            std::size_t n, char *do_, std::size_t &zapis)
+{
+    using R = typename V::R;
+    constexpr std::size_t W = V::N;
+    std::size_t i = pozycja, poz = zapis;
+    const std::size_t start = i;
+    if (!t.jest || i == 0)
+        return i;
+    // The tables in registers (or the stack) for the whole call.
+    R alo[8], ahi[8], plo[12], phi[12], grupa[8], para[12];
+    const unsigned ilegrup = t.ilegrup, ilepar = t.ilepar;
+    for (unsigned g = 0; g < ilegrup; ++g) {
+        alo[g] = V::tablica(t.asciilo[g]);
+        ahi[g] = V::tablica(t.asciihi[g]);
+        grupa[g] = V::bajt(t.grupy[g]);
+    }
+    for (unsigned k = 0; k < ilepar; ++k) {
+        plo[k] = V::tablica(t.parylo[k]);
+        phi[k] = V::tablica(t.paryhi[k]);
+        para[k] = V::bajt(t.pary[k]);
+    }
+    const R strony = V::tablica(t.strony), wiodace = V::tablica(t.wiodace);
+    const R c70 = V::bajt(0x70), c0f = V::bajt(0x0F), c3f = V::bajt(0x3F), ff = V::bajt(0xFF), zero = V::bajt(0),
+            minus63 = V::bajt(-63), minus32 = V::bajt(-32), minus64 = V::bajt(-64);
+    std::size_t zly = i;
+    for (; i + W + 1 <= n; i += W) {
+        const unsigned char *z = p + i;
+        const R x = V::wczytaj(z), po = V::wczytaj(z + 1);
+        R dlo = zero, dhi = zero, wiodacy = zero, dalszy = zero;
+        const std::uint32_t wysokie = V::maska(x);
+        if (wysokie != 0) {
+            // As signed bytes a first byte of two (0xC2..0xDF) is -62..-33,
+            // a continuation (0x80..0xBF) below -64, ASCII not negative.
+            const R przed = V::wczytaj(z - 1);
+            auto czywiodacy = [&](R v) { return V::i(V::wieksze(v, minus63), V::wieksze(minus32, v)); };
+            wiodacy = V::i(czywiodacy(x), V::wieksze(minus64, po));
+            dalszy = V::wieksze(minus64, x);
+            const R dobre = V::lub(V::wieksze(x, ff),
+                                   V::lub(wiodacy, V::i(dalszy, czywiodacy(przed))));
+            const std::uint32_t zle = ~V::maska(dobre) & V::WSZYSTKIE;
+            if (zle != 0) {
+                zly = i + static_cast<std::size_t>(__builtin_ctz(zle));
+                break;
+            }
+            // The page code of a lead with letters and the continuation's
+            // place, 0xFF elsewhere: pair k's lanes have its code above.
+            const R niski = V::i(x, c0f);
+            const R jest = V::rowne(V::tasuj(wiodace, niski), x);
+            const R klucz = V::lub(V::lub(V::tasuj(strony, niski), V::i(po, c3f)), V::albo(jest, ff));
+            for (unsigned k = 0; k < ilepar; ++k) {
+                const R indeks = V::dodajnasyc(V::albo(klucz, para[k]), c70);
+                dlo = V::lub(dlo, V::tasuj(plo[k], indeks));
+                dhi = V::lub(dhi, V::tasuj(phi[k], indeks));
+            }
+        }
+        for (unsigned g = 0; g < ilegrup; ++g) {
+            const R indeks = V::dodajnasyc(V::albo(x, grupa[g]), c70);
+            dlo = V::lub(dlo, V::tasuj(alo[g], indeks));
+            dhi = V::lub(dhi, V::tasuj(ahi[g], indeks));
+        }
+        const R lo = V::albo(x, dlo);
+        const R hi = V::albo(V::i(po, wiodacy), dhi);
+        const R jeden = V::rowne(hi, zero);
+        const std::uint32_t trzy = V::maska(V::rowne(lo, ff));
+        if (trzy != 0) {
+            zly = i + static_cast<std::size_t>(__builtin_ctz(trzy));
+            break;
+        }
+        // Every image of one byte, no continuation: the bytes as they are.
+        if ((V::maska(V::albo(jeden, dalszy)) & V::WSZYSTKIE) == V::WSZYSTKIE) {
+            V::zapisz(do_ + poz, lo);
+            poz += W;
+            continue;
+        }
+        // Each unit's two bytes side by side, in the order of the units
+        // within each 128-bit lane; a byte is dropped where the unit is a
+        // continuation (written with its lead) and a second byte where its
+        // image has one.
+        const R nisko = V::przeplotnisko(lo, hi), wysoko = V::przeplotwysoko(lo, hi);
+        const std::uint32_t mnisko = ~V::maska(V::przeplotnisko(dalszy, jeden)),
+                            mwysoko = ~V::maska(V::przeplotwysoko(dalszy, jeden));
+        for (unsigned h = 0; h < V::POLOWY; ++h) {
+            zbierz(V::polowa(nisko, h), mnisko >> 16 * h, do_, poz);
+            zbierz(V::polowa(wysoko, h), mwysoko >> 16 * h, do_, poz);
+        }
+    }
+    // A character whose first byte ended the last step is written.
+    if (i > start && i < n && (p[i] & 0xC0) == 0x80 && p[i - 1] - 0xC2u < 0x1Eu) {
+        ++i;
+        if (zly < i)
+            zly = i;
+    }
+    pozycja = i;
+    zapis = poz;
+    return zly;
+}
+
+} // namespace
