@@ -281,6 +281,41 @@ rozklad rozloz(const std::vector<jezykdolamania> &jezyki, const wyniklamania &wy
 
 } // namespace
 
+namespace {
+
+// The languages named by the answer: the likeliest, its readings summed,
+// which a short text may give another than its likeliest reading's; the
+// runner-up by the same curve, never more than the named one leaves.
+void nazwijjezyki(const std::vector<jezykdolamania> &jezyki, const rozklad &rk, const kalibracja &kw,
+                  odpowiedz &w)
+{
+    std::map<std::string, double> jezykow;
+    for (const odczyt &o : rk.bliskie) {
+        double &m = jezykow.emplace(jezyki[o.jezyk].jezyk, -HUGE_VAL).first->second;
+        m = dodajlog(m, o.waga);
+    }
+    double masa = jezykow[w.kodjezyka];
+    for (const auto &[kod, m] : jezykow)
+        if (m > masa) {
+            masa = m;
+            w.kodjezyka = kod;
+        }
+    w.logszansjezyka = logszans(masa, rk.odczytow);
+    w.logszansjezykaszumu = stosunek(masa, rk.szum);
+    w.pewnoscjezyka = 100.0 * skalibruj(kw.jezyk, w.logszansjezyka, w.logszansjezykaszumu);
+    double drugi = -HUGE_VAL;
+    for (const auto &[kod, m] : jezykow)
+        if (kod != w.kodjezyka && m > drugi) {
+            drugi = m;
+            w.drugijezyk = kod;
+        }
+    if (!w.drugijezyk.empty())
+        w.pewnoscdrugiego = std::min(100.0 * skalibruj(kw.jezyk, logszans(drugi, rk.odczytow), stosunek(drugi, rk.szum)),
+                                     100.0 - w.pewnoscjezyka);
+}
+
+} // namespace
+
 odpowiedz ocenodpowiedz(const std::vector<jezykdolamania> &jezyki, const wyniklamania &wynik,
                         const std::string &probka)
 {
@@ -317,34 +352,8 @@ odpowiedz ocenodpowiedz(const std::vector<jezykdolamania> &jezyki, const wynikla
     w.pewnosc = 100.0 * skalibruj(kw.tekst, w.logszans, w.logszansszumu);
     w.pewnoscszumu = 100.0 * std::exp(rk.szum - rk.razem);
     w.pasuje = rk.szum < wybrana.waga;
-    // The languages, each its readings summed.
-    std::map<std::string, double> jezykow;
-    for (const odczyt &o : rk.bliskie) {
-        double &m = jezykow.emplace(jezyki[o.jezyk].jezyk, -HUGE_VAL).first->second;
-        m = dodajlog(m, o.waga);
-    }
-    // The likeliest language named, which a short text may give another
-    // than its likeliest reading's; the runner-up by the same curve, never
-    // more than the named one leaves.
     w.kodjezyka = jezyki[r.jezyk].jezyk;
-    double masa = jezykow[w.kodjezyka];
-    for (const auto &[kod, m] : jezykow)
-        if (m > masa) {
-            masa = m;
-            w.kodjezyka = kod;
-        }
-    w.logszansjezyka = logszans(masa, rk.odczytow);
-    w.logszansjezykaszumu = stosunek(masa, rk.szum);
-    w.pewnoscjezyka = 100.0 * skalibruj(kw.jezyk, w.logszansjezyka, w.logszansjezykaszumu);
-    double drugi = -HUGE_VAL;
-    for (const auto &[kod, m] : jezykow)
-        if (kod != w.kodjezyka && m > drugi) {
-            drugi = m;
-            w.drugijezyk = kod;
-        }
-    if (!w.drugijezyk.empty())
-        w.pewnoscdrugiego = std::min(100.0 * skalibruj(kw.jezyk, logszans(drugi, rk.odczytow), stosunek(drugi, rk.szum)),
-                                     100.0 - w.pewnoscjezyka);
+    nazwijjezyki(jezyki, rk, kw, w);
     return w;
 }
 
@@ -393,6 +402,49 @@ std::vector<odszyfrowanie> bezpewnosci(const std::vector<jezykdolamania> &jezyki
 
 } // namespace
 
+namespace {
+
+// Every text's probability calibrated as the answer's is, by its own
+// log-odds; the others never above the likeliest, and together never more
+// than it leaves, nor than noise leaves: where random characters explain
+// the text, no other reading is likelier for being one of many.
+std::vector<double> pewnoscitekstow(const std::vector<grupa> &grupy, const rozklad &rk, const kalibracja &k)
+{
+    std::vector<double> pewnosci;
+    for (const grupa &g : grupy)
+        pewnosci.push_back(std::min(skalibruj(k.tekst, logszans(g.waga, rk.odczytow), stosunek(g.waga, rk.szum)),
+                                    pewnosci.empty() ? 1.0 : pewnosci.front()));
+    const double inne = std::accumulate(pewnosci.begin() + 1, pewnosci.end(), 0.0);
+    const double zostaje = std::max(0.0, std::min(1.0 - pewnosci.front(), -std::expm1(rk.szum - rk.razem)));
+    for (std::size_t i = 1; i < pewnosci.size() && inne > zostaje; ++i)
+        pewnosci[i] *= zostaje / inne;
+    return pewnosci;
+}
+
+// The answer's alphabet's keys in order, each once, its digits shifted as
+// the answer's are (not at all, by the key, or by 5), with the probability
+// of the text it writes.
+template <typename F>
+std::vector<odszyfrowanie> wkolejnoscikluczy(const std::vector<jezykdolamania> &jezyki, const wyniklamania &wynik,
+                                             const std::vector<odszyfrowanie> &lista, std::size_t alfabet,
+                                             F cyfryklucza)
+{
+    std::vector<odszyfrowanie> wkolejnosci;
+    for (std::int32_t klucz = 0; klucz < jezyki[alfabet].litery.ile; ++klucz) {
+        const auto o = std::find_if(lista.begin(), lista.end(), [&](const odszyfrowanie &d) {
+            return std::any_of(d.odczyty.begin(), d.odczyty.end(), [&](const odczytklucza &r) {
+                return r.jezyk == alfabet && r.klucz == klucz &&
+                       (wynik.wyniki[r.jezyk].cyfry.empty() || r.cyfry == cyfryklucza(klucz));
+            });
+        });
+        if (o != lista.end())
+            wkolejnosci.push_back(*o);
+    }
+    return wkolejnosci;
+}
+
+} // namespace
+
 std::vector<odszyfrowanie> odszyfrowania(const std::vector<jezykdolamania> &jezyki, const wyniklamania &wynik,
                                          const std::string &probka, bool poklucze)
 {
@@ -421,18 +473,7 @@ std::vector<odszyfrowanie> odszyfrowania(const std::vector<jezykdolamania> &jezy
         ktore[i] = i;
     std::vector<grupa> grupy = pogrupuj(jezyki, wybrane, ktore, probka);
     std::stable_sort(grupy.begin(), grupy.end(), [](const grupa &x, const grupa &y) { return x.waga > y.waga; });
-    // Every text's probability calibrated as the answer's is, by its own
-    // log-odds; the others never above the likeliest, and together never
-    // more than it leaves, nor than noise leaves: where random characters
-    // explain the text, no other reading is likelier for being one of many.
-    std::vector<double> pewnosci;
-    for (const grupa &g : grupy)
-        pewnosci.push_back(std::min(skalibruj(k.tekst, logszans(g.waga, rk.odczytow), stosunek(g.waga, rk.szum)),
-                                    pewnosci.empty() ? 1.0 : pewnosci.front()));
-    const double inne = std::accumulate(pewnosci.begin() + 1, pewnosci.end(), 0.0);
-    const double zostaje = std::max(0.0, std::min(1.0 - pewnosci.front(), -std::expm1(rk.szum - rk.razem)));
-    for (std::size_t i = 1; i < pewnosci.size() && inne > zostaje; ++i)
-        pewnosci[i] *= zostaje / inne;
+    const std::vector<double> pewnosci = pewnoscitekstow(grupy, rk, k);
     for (std::size_t i = 0; i < grupy.size(); ++i) {
         odszyfrowanie o;
         for (const std::size_t r : grupy[i].odczyty)
@@ -443,19 +484,5 @@ std::vector<odszyfrowanie> odszyfrowania(const std::vector<jezykdolamania> &jezy
     }
     if (!poklucze)
         return lista;
-    // The answer's alphabet's keys in order, each once, its digits shifted
-    // as the answer's are (not at all, by the key, or by 5), with the
-    // probability of the text it writes.
-    std::vector<odszyfrowanie> wkolejnosci;
-    for (std::int32_t klucz = 0; klucz < jezyki[alfabetodpowiedzi].litery.ile; ++klucz) {
-        const auto o = std::find_if(lista.begin(), lista.end(), [&](const odszyfrowanie &d) {
-            return std::any_of(d.odczyty.begin(), d.odczyty.end(), [&](const odczytklucza &r) {
-                return r.jezyk == alfabetodpowiedzi && r.klucz == klucz &&
-                       (wynik.wyniki[r.jezyk].cyfry.empty() || r.cyfry == cyfryklucza(klucz));
-            });
-        });
-        if (o != lista.end())
-            wkolejnosci.push_back(*o);
-    }
-    return wkolejnosci;
+    return wkolejnoscikluczy(jezyki, wynik, lista, alfabetodpowiedzi, cyfryklucza);
 }
