@@ -50,16 +50,14 @@ int obrotliter(std::size_t ile, F t)
     return k;
 }
 
-// The vector paths' tables of a UTF-8 shift (wektorutf8.h): an entry holds
-// how its image differs from the unit itself, so a unit that nothing moves
-// finds 0 in every table and a group or pair of zeros is left out.
-void tablicewektora(przeklad &tablica)
+// The first byte of an image of three bytes or more in the vector paths'
+// tables: marks the unit for the plain loop.
+constexpr unsigned DLUGI = 0xFF;
+
+// The ASCII bytes' entries, a group of 16 for each high nibble where a
+// byte's image differs from it.
+void grupyascii(const przeklad &tablica, tabliceutf8wektor &w)
 {
-    tabliceutf8wektor &w = tablica.wektor;
-    w = {};
-    // The first byte of an image of three bytes or more: marks the unit
-    // for the plain loop.
-    constexpr unsigned DLUGI = 0xFF;
     for (unsigned g = 0; g < 8; ++g) {
         unsigned char lo[16], hi[16];
         bool cos = false;
@@ -77,6 +75,16 @@ void tablicewektora(przeklad &tablica)
         std::memcpy(w.asciihi[w.ilegrup], hi, 16);
         w.grupy[w.ilegrup++] = static_cast<unsigned char>(g << 4);
     }
+}
+
+// The vector paths' tables of a UTF-8 shift (wektorutf8.h): an entry holds
+// how its image differs from the unit itself, so a unit that nothing moves
+// finds 0 in every table and a group or pair of zeros is left out.
+void tablicewektora(przeklad &tablica)
+{
+    tabliceutf8wektor &w = tablica.wektor;
+    w = {};
+    grupyascii(tablica, w);
     std::memset(w.wiodace, 0xFF, sizeof w.wiodace);
     unsigned stron = 0;
     for (unsigned wiodacy = 0xC2; wiodacy < 0xE0; ++wiodacy) {
