@@ -101,8 +101,8 @@ bool zmierzzrodlo(zrodlo &z)
 // every one found. Those whose files are refused are left out, each said
 // once. jedenplik: -j named a file, the one alphabet tried. False after a
 // message when there is none.
-bool zbierzjezyki(const polecenie &p, std::vector<znalezionyjezyk> &znalezione, std::vector<jezykdolamania> &jezyki,
-                  bool &jedenplik)
+bool zbierzjezyki(const polecenie &p, const miejscajezykow &m, std::vector<znalezionyjezyk> &znalezione,
+                  std::vector<jezykdolamania> &jezyki, bool &jedenplik)
 {
     jedenplik = false;
     if (p.maalfabet) {
@@ -115,7 +115,7 @@ bool zbierzjezyki(const polecenie &p, std::vector<znalezionyjezyk> &znalezione, 
     std::vector<znalezionyjezyk> spis;
     if (p.majezyk) {
         bool calyjezyk = false;
-        if (!znajdznazwane(p.jezyk, spis, calyjezyk))
+        if (!znajdznazwane(m, p.jezyk, spis, calyjezyk))
             return false;
         if (!calyjezyk) {
             alfabet a{};
@@ -131,12 +131,12 @@ bool zbierzjezyki(const polecenie &p, std::vector<znalezionyjezyk> &znalezione, 
         }
     } else {
         std::string blad;
-        if (!spisjezykow(spis, blad)) {
+        if (!spisjezykow(m, spis, blad)) {
             std::fprintf(stderr, "cezar: %s\n", blad.c_str());
             return false;
         }
         if (spis.empty()) {
-            std::fprintf(stderr, "cezar: %s\n", brakjezykow().c_str());
+            std::fprintf(stderr, "cezar: %s\n", brakjezykow(m).c_str());
             return false;
         }
     }
@@ -166,7 +166,8 @@ bool zbierzjezyki(const polecenie &p, std::vector<znalezionyjezyk> &znalezione, 
 // Each alphabet with the model that serves it (cryptanalysis/dobor.h), the
 // models refused said on standard error. Every language found lends its
 // models to an alphabet of none, with -j or -a too.
-std::vector<jezykdolamania> dobierzmodele(const polecenie &p, const std::vector<znalezionyjezyk> &znalezione,
+std::vector<jezykdolamania> dobierzmodele(const polecenie &p, const miejscajezykow &m,
+                                          const std::vector<znalezionyjezyk> &znalezione,
                                           const std::vector<jezykdolamania> &jezyki, modelewczytane &modele)
 {
     std::vector<alfabetdolamania> alfabety;
@@ -174,7 +175,7 @@ std::vector<jezykdolamania> dobierzmodele(const polecenie &p, const std::vector<
         alfabety.push_back({j.nazwa, j.litery, p.maalfabet});
     std::vector<znalezionyjezyk> spis = znalezione;
     std::string blad;
-    if ((p.majezyk || p.maalfabet) && !spisjezykow(spis, blad))
+    if ((p.majezyk || p.maalfabet) && !spisjezykow(m, spis, blad))
         spis.clear();
     std::vector<uwagaomodelu> uwagi;
     const std::vector<jezykdolamania> wynik = ::dobierzmodele(alfabety, modelezplikow(znalezione, spis, modele), uwagi);
@@ -182,12 +183,12 @@ std::vector<jezykdolamania> dobierzmodele(const polecenie &p, const std::vector<
     return wynik;
 }
 
-int kryptoanalizuj(const polecenie &p)
+int kryptoanalizuj(const polecenie &p, const miejscajezykow &m)
 {
     std::vector<znalezionyjezyk> znalezione;
     std::vector<jezykdolamania> jezyki;
     bool jedenplik = false;
-    if (!zbierzjezyki(p, znalezione, jezyki, jedenplik))
+    if (!zbierzjezyki(p, m, znalezione, jezyki, jedenplik))
         return 1;
     std::vector<zrodlo> zrodla;
     if (!sprawdzzrodla(p.pliki, zrodla))
@@ -196,7 +197,7 @@ int kryptoanalizuj(const polecenie &p)
     // its language.
     modelewczytane modele;
     if (p.metoda != metodaoceny::PUNKTY)
-        jezyki = dobierzmodele(p, znalezione, jezyki, modele);
+        jezyki = dobierzmodele(p, m, znalezione, jezyki, modele);
 
     if (p.wiersze)
         return lamwiersze(p, jezyki, zrodla, !jedenplik, modele);
