@@ -9,8 +9,8 @@
 // last field).
 // Usage: cezar_werdykty [kryptoanaliza's options, e.g. -d DANE -j JEZYK]
 #include "cipher/przeklad.h"
-#include "console/commands/lamanie.h"
-#include "console/languages/modeljezyka.h"
+#include "console/commands/kryptoanaliza.h"
+#include "console/languages/modelezplikow.h"
 #include "console/commands/polecenia.h"
 #include "console/io/tlumaczenie.h"
 #include "cryptanalysis/histogram.h"
@@ -39,7 +39,7 @@ int main(int argc, char **argv)
     if (!zbierzjezyki(p, miejsca, znalezione, jezyki, jedenplik))
         return 1;
     if (p.metoda != metodaoceny::PUNKTY)
-        jezyki = dobierzmodele(p, miejsca, znalezione, jezyki, modele);
+        jezyki = dobierzmodeleplikow(p, miejsca, znalezione, jezyki, modele);
     const przygotowanie prz = przygotujlamanie(jezyki, p.metoda, true);
     std::string wiersz, tekst;
     while (std::getline(std::cin, wiersz)) {

@@ -83,7 +83,7 @@ bool danymodel(const std::string &nazwa)
     return std::find(modeledane.begin(), modeledane.end(), nazwa) != modeledane.end();
 }
 
-// A model read once, as console/languages/modeljezyka.cpp keeps them; one the page did
+// A model read once, as console/languages/modelezplikow.cpp keeps them; one the page did
 // not ship is BRAK, as a missing file is.
 const std::pair<wczytaniemodelu, modeljezyka> &wczytaj(const std::string &nazwa)
 {

@@ -1,10 +1,10 @@
 // The command line's jobs, dispatched: the filter that shifts its inputs,
-// the key search (console/lamanie.cpp), the list of languages, and the menu.
+// the key search (console/commands/kryptoanaliza.cpp), the list of languages, and the menu.
 #include "console/commands/zadania.h"
 
 #include "console/commands/filtr.h"
 #include "console/languages/katalogi.h"
-#include "console/commands/lamanie.h"
+#include "console/commands/kryptoanaliza.h"
 #include "console/menu/menu.h"
 #include "console/languages/opisjezyka.h"
 #include "console/io/strumienie.h"

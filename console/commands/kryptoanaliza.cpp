@@ -3,15 +3,15 @@
 // (and its counts only where the letter frequencies decide), the choice of
 // cryptanalysis/lamanie.h, the best one's table and key on standard error,
 // then the inputs decrypted.
-#include "console/commands/lamanie.h"
+#include "console/commands/kryptoanaliza.h"
 
 #include "console/commands/filtr.h"
 #include "console/commands/kandydaci.h"
 #include "console/languages/katalogi.h"
-#include "console/languages/modeljezyka.h"
+#include "console/languages/modelezplikow.h"
 #include "console/languages/nazwyjezykow.h"
 #include "console/languages/opisjezyka.h"
-#include "console/io/probka.h"
+#include "console/io/probkawejsc.h"
 #include "console/io/schowek.h"
 #include "console/io/strumienie.h"
 #include "console/io/tlumaczenie.h"
@@ -166,9 +166,9 @@ bool zbierzjezyki(const polecenie &p, const miejscajezykow &m, std::vector<znale
 // Each alphabet with the model that serves it (cryptanalysis/dobor.h), the
 // models refused said on standard error. Every language found lends its
 // models to an alphabet of none, with -j or -a too.
-std::vector<jezykdolamania> dobierzmodele(const polecenie &p, const miejscajezykow &m,
-                                          const std::vector<znalezionyjezyk> &znalezione,
-                                          const std::vector<jezykdolamania> &jezyki, modelewczytane &modele)
+std::vector<jezykdolamania> dobierzmodeleplikow(const polecenie &p, const miejscajezykow &m,
+                                                const std::vector<znalezionyjezyk> &znalezione,
+                                                const std::vector<jezykdolamania> &jezyki, modelewczytane &modele)
 {
     std::vector<alfabetdolamania> alfabety;
     for (const jezykdolamania &j : jezyki)
@@ -178,8 +178,8 @@ std::vector<jezykdolamania> dobierzmodele(const polecenie &p, const miejscajezyk
     if ((p.majezyk || p.maalfabet) && !spisjezykow(m, spis, blad))
         spis.clear();
     std::vector<uwagaomodelu> uwagi;
-    const std::vector<jezykdolamania> wynik = ::dobierzmodele(alfabety, modelezplikow(znalezione, spis, modele), uwagi);
-    ostrzez(znalezione, uwagi);
+    const std::vector<jezykdolamania> wynik = dobierzmodele(alfabety, modelezplikow(znalezione, spis, modele), uwagi);
+    ostrzezomodelach(znalezione, uwagi);
     return wynik;
 }
 
@@ -197,7 +197,7 @@ int kryptoanalizuj(const polecenie &p, const miejscajezykow &m)
     // its language.
     modelewczytane modele;
     if (p.metoda != metodaoceny::PUNKTY)
-        jezyki = dobierzmodele(p, m, znalezione, jezyki, modele);
+        jezyki = dobierzmodeleplikow(p, m, znalezione, jezyki, modele);
 
     if (p.wiersze)
         return lamwiersze(p, jezyki, zrodla, !jedenplik, modele);

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "console/languages/katalogi.h"
-#include "console/languages/modeljezyka.h"
+#include "console/languages/modelezplikow.h"
 #include "console/commands/polecenia.h"
 
 #include <vector>
@@ -19,6 +19,6 @@ bool zbierzjezyki(const polecenie &p, const miejscajezykow &m, std::vector<znale
 
 // Each of them with the model that serves it (cryptanalysis/dobor.h), the
 // models refused said on standard error; modele keeps the models read.
-std::vector<jezykdolamania> dobierzmodele(const polecenie &p, const miejscajezykow &m,
-                                          const std::vector<znalezionyjezyk> &znalezione,
-                                          const std::vector<jezykdolamania> &jezyki, modelewczytane &modele);
+std::vector<jezykdolamania> dobierzmodeleplikow(const polecenie &p, const miejscajezykow &m,
+                                                const std::vector<znalezionyjezyk> &znalezione,
+                                                const std::vector<jezykdolamania> &jezyki, modelewczytane &modele);
