@@ -95,6 +95,79 @@ bool zmierzzrodlo(zrodlo &z)
     return true;
 }
 
+// The first reading of the inputs: each one's length and what cannot be read
+// again spooled. The whole input's counts only for an alphabet that the
+// letter frequencies decide: a model reads the sample alone, which a file
+// gives by its size and a few reads at its offsets, so that such a file is
+// read once, for its decryption. What cannot be read again is spooled,
+// counted or not.
+void przeczytajzrodla(std::vector<zrodlo> &zrodla, const std::vector<jezykdolamania> &jezyki, metodaoceny metoda,
+                      histogramtekstu &h, schowek &pierwsze)
+{
+    bool liczcalosc = false;
+    for (const jezykdolamania &j : jezyki)
+        liczcalosc = liczcalosc || !decydujemodel(j, metoda);
+    std::string blok(BLOK, '\0');
+    for (zrodlo &z : zrodla) {
+        otworzzrodlo(z);
+        zbadajzrodlo(z);
+        if (!z.przewijalne)
+            z.poczatek = pierwsze.rozmiar;
+        if (z.przewijalne && !liczcalosc && zmierzzrodlo(z)) {
+            // Where a reading would have left it: standard input named
+            // again starts there.
+            przewin(z, z.dlugosc);
+            zamknijzrodlo(z);
+            continue;
+        }
+        for (std::size_t n; (n = czytajblok(z, &blok[0], BLOK)) > 0;) {
+            if (liczcalosc)
+                dodajdohistogramu(h, blok.data(), n);
+            z.dlugosc += n;
+            if (!z.przewijalne)
+                dopiszdoschowka(pierwsze, blok.data(), n);
+        }
+        zamknijzrodlo(z);
+    }
+}
+
+// The one file that -j names, the one alphabet tried; false after saying why
+// it is refused.
+bool wczytajjedenplik(const znalezionyjezyk &z, std::vector<znalezionyjezyk> &znalezione,
+                      std::vector<jezykdolamania> &jezyki)
+{
+    alfabet a{};
+    const stanjezyka stan = wczytajalfabet(z.sciezka, a);
+    if (stan.odmowa != odmowajezyka::ZADNA) {
+        zglosodmowe(z.sciezka, stan, a.utf8);
+        return false;
+    }
+    znalezione.push_back(z);
+    jezyki.push_back({z.nazwa, a, nullptr, z.nazwa, ""});
+    return true;
+}
+
+// The answer: the best reading's verdict (and table) on standard error and
+// the inputs decrypted, or with -w the list of every decryption.
+void wypiszodpowiedz(const polecenie &p, const std::vector<jezykdolamania> &jezyki, const wyniklamania &wynik,
+                     const odpowiedz &odp, const std::string &probka, bool jezykwybrany, std::vector<zrodlo> &zrodla,
+                     schowek &pierwsze)
+{
+    const jezykdolamania &najlepszy = jezyki[odp.jezyk];
+    const wynikjezyka &ocena = wynik.wyniki[odp.jezyk];
+    if (p.wszystkie) {
+        // The list is the result: the table, when asked for, still goes
+        // to standard error, and no decryption follows.
+        if (p.tabela)
+            wypiszocene(najlepszy, ocena, odp, true, jezykwybrany);
+        wypiszodszyfrowania(jezyki, odszyfrowania(jezyki, wynik, probka, p.pokolei), probka);
+    } else {
+        wypiszocene(najlepszy, ocena, odp, p.tabela, jezykwybrany);
+        // The best decryption even when nothing fits: it may still be read.
+        przelozzrodla(zrodla, zbudujprzeklad(najlepszy.litery, odp.klucz, true, odp.cyfry), &pierwsze);
+    }
+}
+
 } // namespace
 
 // The alphabets to try: the one named; every file of the language named; or
@@ -118,16 +191,8 @@ bool zbierzjezyki(const polecenie &p, const miejscajezykow &m, std::vector<znale
         if (!znajdznazwane(m, p.jezyk, spis, calyjezyk))
             return false;
         if (!calyjezyk) {
-            alfabet a{};
-            const stanjezyka stan = wczytajalfabet(spis.front().sciezka, a);
-            if (stan.odmowa != odmowajezyka::ZADNA) {
-                zglosodmowe(spis.front().sciezka, stan, a.utf8);
-                return false;
-            }
-            jedenplik = true;
-            znalezione.push_back(spis.front());
-            jezyki.push_back({spis.front().nazwa, a, nullptr, spis.front().nazwa, ""});
-            return true;
+            jedenplik = wczytajjedenplik(spis.front(), znalezione, jezyki);
+            return jedenplik;
         }
     } else {
         std::string blad;
@@ -201,42 +266,11 @@ int kryptoanalizuj(const polecenie &p, const miejscajezykow &m)
 
     if (p.wiersze)
         return lamwiersze(p, jezyki, zrodla, !jedenplik, modele);
-
-    // The whole input's counts only for an alphabet that the letter
-    // frequencies decide: a model reads the sample alone, which a file
-    // gives by its size and a few reads at its offsets, so that such a
-    // file is read once, for its decryption. What cannot be read again is
-    // spooled, counted or not.
-    bool liczcalosc = false;
-    for (const jezykdolamania &j : jezyki)
-        liczcalosc = liczcalosc || !decydujemodel(j, p.metoda);
     histogramtekstu h;
     schowek pierwsze;
-    std::string blok(BLOK, '\0');
-    for (zrodlo &z : zrodla) {
-        otworzzrodlo(z);
-        zbadajzrodlo(z);
-        if (!z.przewijalne)
-            z.poczatek = pierwsze.rozmiar;
-        if (z.przewijalne && !liczcalosc && zmierzzrodlo(z)) {
-            // Where a reading would have left it: standard input named
-            // again starts there.
-            przewin(z, z.dlugosc);
-            zamknijzrodlo(z);
-            continue;
-        }
-        for (std::size_t n; (n = czytajblok(z, &blok[0], BLOK)) > 0;) {
-            if (liczcalosc)
-                dodajdohistogramu(h, blok.data(), n);
-            z.dlugosc += n;
-            if (!z.przewijalne)
-                dopiszdoschowka(pierwsze, blok.data(), n);
-        }
-        zamknijzrodlo(z);
-    }
+    przeczytajzrodla(zrodla, jezyki, p.metoda, h, pierwsze);
     zakonczhistogram(h);
     const std::string probka = wybierzprobke(zrodla, pierwsze);
-
     // A list or a table shows every key; the answer needs only those that
     // may matter, and only their alphabets' models read their tables.
     const bool wybrane = !p.wszystkie && !p.tabela;
@@ -260,22 +294,10 @@ int kryptoanalizuj(const polecenie &p, const miejscajezykow &m)
         std::fprintf(stderr, "cezar: %s\n", _("nie ma czego lamac: tekst nie ma liter zadnego alfabetu"));
         return 0;
     }
-    const jezykdolamania &najlepszy = jezyki[odp.jezyk];
-    const wynikjezyka &ocena = wynik.wyniki[odp.jezyk];
     // With -j naming a file the language is said only when a model of
     // another read it.
-    const bool jezykwybrany = jedenplik && najlepszy.nazwa == znalezione.front().nazwa;
-    if (p.wszystkie) {
-        // The list is the result: the table, when asked for, still goes
-        // to standard error, and no decryption follows.
-        if (p.tabela)
-            wypiszocene(najlepszy, ocena, odp, true, jezykwybrany);
-        wypiszodszyfrowania(jezyki, odszyfrowania(jezyki, wynik, probka, p.pokolei), probka);
-    } else {
-        wypiszocene(najlepszy, ocena, odp, p.tabela, jezykwybrany);
-        // The best decryption even when nothing fits: it may still be read.
-        przelozzrodla(zrodla, zbudujprzeklad(najlepszy.litery, odp.klucz, true, odp.cyfry), &pierwsze);
-    }
+    const bool jezykwybrany = jedenplik && jezyki[odp.jezyk].nazwa == znalezione.front().nazwa;
+    wypiszodpowiedz(p, jezyki, wynik, odp, probka, jezykwybrany, zrodla, pierwsze);
     zamknijschowek(pierwsze);
     zamknijzrodla(zrodla);
     // A list shows every candidate's confidence instead.
