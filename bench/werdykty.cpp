@@ -9,8 +9,8 @@
 // last field).
 // Usage: cezar_werdykty [kryptoanaliza's options, e.g. -d DANE -j JEZYK]
 #include "cipher/przeklad.h"
-#include "console/commands/lamanie.h"
-#include "console/languages/modeljezyka.h"
+#include "console/commands/kryptoanaliza.h"
+#include "console/languages/modelezplikow.h"
 #include "console/commands/polecenia.h"
 #include "console/io/tlumaczenie.h"
 #include "cryptanalysis/histogram.h"
@@ -31,14 +31,15 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "cezar_werdykty: %s\n", blad.c_str());
         return 2;
     }
+    const miejscajezykow miejsca = p.makatalog ? miejscawkatalogu(p.katalog) : miejscadomyslne();
     std::vector<znalezionyjezyk> znalezione;
     std::vector<jezykdolamania> jezyki;
     bool jedenplik = false;
     modelewczytane modele;
-    if (!zbierzjezyki(p, znalezione, jezyki, jedenplik))
+    if (!zbierzjezyki(p, miejsca, znalezione, jezyki, jedenplik))
         return 1;
     if (p.metoda != metodaoceny::PUNKTY)
-        jezyki = dobierzmodele(p, znalezione, jezyki, modele);
+        jezyki = dobierzmodeleplikow(p, miejsca, znalezione, jezyki, modele);
     const przygotowanie prz = przygotujlamanie(jezyki, p.metoda, true);
     std::string wiersz, tekst;
     while (std::getline(std::cin, wiersz)) {

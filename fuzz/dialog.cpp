@@ -98,7 +98,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *dane, std::size_t ile)
     if (czytany == nullptr)
         std::abort();
     ustawwejscie(fileno(czytany));
-    if (prowadzmenu() != 0)
+    if (prowadzmenu(miejscadomyslne()) != 0)
         std::abort();
     std::fclose(czytany);
     return 0;

@@ -5,6 +5,9 @@
 "use strict";
 
 let silnik = null;
+// The engine's state, one object of the engine's (silnik.cpp's silnikstrony),
+// made once and asked everything.
+let stan = null;
 let dane = null;
 const kodery = {};
 
@@ -55,16 +58,17 @@ async function rozpakuj(bajty) {
 async function uruchom(tekstdanych) {
   dane = JSON.parse(tekstdanych);
   silnik = await cezarsilnik();
+  stan = new silnik.silnikstrony();
   silnik.FS.mkdir("/dane");
   const jezyki = [];
   for (const nazwa of Object.keys(dane.jezyki)) {
     silnik.FS.writeFile(`/dane/${nazwa}.txt`, zbase64(dane.jezyki[nazwa]));
-    const opis = silnik.dodajjezyk(nazwa);
+    const opis = stan.dodajjezyk(nazwa);
     if (opis.odmowa === undefined)
       jezyki.push(Object.assign({nazwa, kodowanie: kodowanie(nazwa)}, opis));
   }
   for (const nazwa of [...Object.keys(dane.modele), ...Object.keys(dane.pochodne)])
-    silnik.dodajmodel(nazwa);
+    stan.dodajmodel(nazwa);
   return {jezyki};
 }
 
@@ -142,14 +146,14 @@ function przelicz(z) {
   if (bajty === null)
     return {beztekstu: true};
   const poczatek = performance.now();
-  const wynik = silnik.szyfruj(z.alfabet, bajty, z.klucz, z.wstecz);
+  const wynik = stan.szyfrujalfabetem(z.alfabet, bajty, z.klucz, z.wstecz);
   const ms = performance.now() - poczatek;
   // An alphabet typed in that was refused after the request was made.
   if (wynik === null)
     return {brak: true};
   const odp = Object.assign({bajty: wynik, ms}, poczatektekstu(etykieta, wynik, z.pokazane || Infinity));
   if (z.policz)
-    odp.liczby = silnik.policz(z.alfabet, bajty);
+    odp.liczby = stan.policz(z.alfabet, bajty);
   return odp;
 }
 
@@ -160,11 +164,11 @@ async function zlam(z) {
   const bajty = bajtytekstu(z, etykieta);
   if (bajty === null)
     return {beztekstu: true};
-  const potrzebne = silnik.potrzebnemodele(wybor, z.punkty);
+  const potrzebne = stan.potrzebnemodele(wybor, z.punkty);
   const wczytanie = performance.now();
   const usun = await wpiszmodele(potrzebne);
   const poczatek = performance.now();
-  const odp = silnik.zlam(wybor, bajty, z.punkty, Boolean(z.lista));
+  const odp = stan.zlam(wybor, bajty, z.punkty, Boolean(z.lista));
   const ms = performance.now() - poczatek;
   usun();
   // Each decryption's text is its alphabet's bytes, read in its encoding.
@@ -184,7 +188,7 @@ function dopasuj(z) {
   const bajty = bajtytekstu(z, "utf-8");
   if (bajty === null)
     return {beztekstu: true};
-  return silnik.dopasuj(z.alfabet, bajty);
+  return stan.dopasuj(z.alfabet, bajty);
 }
 
 const zadania = {
@@ -192,7 +196,7 @@ const zadania = {
   przelicz,
   zlam,
   dopasuj,
-  alfabet: z => silnik.ustawalfabet(new TextEncoder().encode(z.litery)),
+  alfabet: z => stan.ustawalfabet(new TextEncoder().encode(z.litery)),
 };
 
 // One request at a time, in order, each answered with its id.

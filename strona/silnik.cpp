@@ -5,6 +5,9 @@
 // are paired by cryptanalysis/dobor.h, the sample is probka.h's, the answer
 // and the list odpowiedz.h's, as the command line's are, the fit
 // language/dopasowanie.h's; this file only reads the files and hands them over.
+// What the engine holds between requests (the alphabets and models loaded, the
+// search's tables) is one object, silnikstrony, that the worker makes and
+// every bound function is handed.
 #include "cipher/przeklad.h"
 #include "cipher/szyfr.h"
 #include "cryptanalysis/dobor.h"
@@ -46,13 +49,17 @@ const std::string WLASNY = "alfabet -a";
 // Bytes of each key's text shown in the list of keys.
 constexpr std::size_t POCZATEK = 400;
 
-std::map<std::string, alfabet> alfabety;            // by name, WLASNY among them
-std::vector<std::string> jezyki;                    // the shipped ones, by name
-std::vector<std::string> modeledane;                // the model files written, by name
-std::map<std::string, std::pair<wczytaniemodelu, modeljezyka>> modele; // read so far
-// The tables of a search that do not depend on the text, by its choice and
-// method: made once, as a run of the command line makes them once.
-std::map<std::string, przygotowanie> przygotowane;
+// The engine's state between the page's requests: what was loaded, read and
+// made once.
+struct silnikstrony {
+    std::map<std::string, alfabet> alfabety;            // by name, WLASNY among them
+    std::vector<std::string> jezyki;                    // the shipped ones, by name
+    std::vector<std::string> modeledane;                // the model files written, by name
+    std::map<std::string, std::pair<wczytaniemodelu, modeljezyka>> modele; // read so far
+    // The tables of a search that do not depend on the text, by its choice
+    // and method: made once, as a run of the command line makes them once.
+    std::map<std::string, przygotowanie> przygotowane;
+};
 
 val bajty(const std::string &tekst)
 {
@@ -78,71 +85,71 @@ val opisalfabetu(const alfabet &a)
     return opis;
 }
 
-bool danymodel(const std::string &nazwa)
+bool danymodel(const silnikstrony &s, const std::string &nazwa)
 {
-    return std::find(modeledane.begin(), modeledane.end(), nazwa) != modeledane.end();
+    return std::find(s.modeledane.begin(), s.modeledane.end(), nazwa) != s.modeledane.end();
 }
 
-// A model read once, as console/languages/modeljezyka.cpp keeps them; one the page did
-// not ship is BRAK, as a missing file is.
-const std::pair<wczytaniemodelu, modeljezyka> &wczytaj(const std::string &nazwa)
+// A model read once, as console/languages/modelezplikow.cpp keeps them; one the
+// page did not ship is BRAK, as a missing file is.
+const std::pair<wczytaniemodelu, modeljezyka> &wczytajmodelstrony(silnikstrony &s, const std::string &nazwa)
 {
-    auto znany = modele.find(nazwa);
-    if (znany == modele.end()) {
+    auto znany = s.modele.find(nazwa);
+    if (znany == s.modele.end()) {
         modeljezyka model;
         wczytaniemodelu w;
         w.stan = stanmodelu::BRAK;
-        if (danymodel(nazwa))
+        if (danymodel(s, nazwa))
             w = wczytajmodel(KATALOG + nazwa + ".ngramy", model);
-        znany = modele.emplace(nazwa, std::make_pair(w, std::move(model))).first;
+        znany = s.modele.emplace(nazwa, std::make_pair(w, std::move(model))).first;
     }
     return znany->second;
 }
 
-bool mawlasnymodel(const std::string &nazwa)
+bool mawlasnymodel(const silnikstrony &s, const std::string &nazwa)
 {
     for (const std::string &rdzen : nazwymodelu(nazwa))
-        if (danymodel(rdzen))
+        if (danymodel(s, rdzen))
             return true;
     return false;
 }
 
 // The alphabets tried: every shipped one, the one chosen, or the one typed.
-std::vector<std::string> wybrane(const std::string &wybor)
+std::vector<std::string> wybrane(const silnikstrony &s, const std::string &wybor)
 {
     if (wybor.empty())
-        return jezyki;
+        return s.jezyki;
     return {wybor};
 }
 
 // Whether a model of any language may be asked to read one of them: one
 // that no model file is meant for (rot47, the one typed).
-bool potrzebawszystkich(const std::vector<std::string> &nazwy)
+bool potrzebawszystkich(const silnikstrony &s, const std::vector<std::string> &nazwy)
 {
     for (const std::string &n : nazwy)
-        if (n == WLASNY || !mawlasnymodel(n))
+        if (n == WLASNY || !mawlasnymodel(s, n))
             return true;
     return false;
 }
 
 // Each alphabet with the model that serves it: the files the page has, as
 // the command line's folder, handed to the library's rule.
-std::vector<jezykdolamania> dobierz(const std::vector<std::string> &nazwy)
+std::vector<jezykdolamania> dobierz(silnikstrony &s, const std::vector<std::string> &nazwy)
 {
     std::vector<alfabetdolamania> wybrane;
     for (const std::string &nazwa : nazwy)
-        wybrane.push_back({nazwa, alfabety[nazwa], nazwa == WLASNY});
+        wybrane.push_back({nazwa, s.alfabety[nazwa], nazwa == WLASNY});
     zrodlomodeli zrodlo;
-    zrodlo.model = [](std::size_t, const std::string &nazwa, wczytaniemodelu &stan) -> const modeljezyka * {
-        const auto &m = wczytaj(nazwa);
+    zrodlo.model = [&s](std::size_t, const std::string &nazwa, wczytaniemodelu &stan) -> const modeljezyka * {
+        const auto &m = wczytajmodelstrony(s, nazwa);
         stan = m.first;
         return m.first.stan == stanmodelu::WCZYTANY ? &m.second : nullptr;
     };
-    zrodlo.wszystkie = []() {
+    zrodlo.wszystkie = [&s]() {
         std::vector<std::pair<std::string, const modeljezyka *>> wszystkie;
-        for (const std::string &inny : jezyki)
+        for (const std::string &inny : s.jezyki)
             for (const std::string &rdzen : nazwymodelu(inny)) {
-                const auto &m = wczytaj(rdzen);
+                const auto &m = wczytajmodelstrony(s, rdzen);
                 const bool jest = std::any_of(wszystkie.begin(), wszystkie.end(),
                                               [&](const auto &w) { return w.first == rdzen; });
                 if (m.first.stan == stanmodelu::WCZYTANY && !jest)
@@ -156,14 +163,14 @@ std::vector<jezykdolamania> dobierz(const std::vector<std::string> &nazwy)
     return dobierzmodele(wybrane, zrodlo, uwagi);
 }
 
-bool znany(const std::string &nazwa)
+bool znany(const silnikstrony &s, const std::string &nazwa)
 {
-    return alfabety.find(nazwa) != alfabety.end();
+    return s.alfabety.find(nazwa) != s.alfabety.end();
 }
 
 // The language file written as /dane/NAME.txt: its letters and weights, or
 // {odmowa} when the loader refuses it.
-val dodajjezyk(const std::string &nazwa)
+val dodajjezyk(silnikstrony &s, const std::string &nazwa)
 {
     alfabet a{};
     const stanjezyka stan = wczytajalfabet(KATALOG + nazwa + ".txt", a);
@@ -172,20 +179,20 @@ val dodajjezyk(const std::string &nazwa)
         odmowa.set("odmowa", static_cast<int>(stan.odmowa));
         return odmowa;
     }
-    alfabety[nazwa] = a;
-    if (std::find(jezyki.begin(), jezyki.end(), nazwa) == jezyki.end()) {
-        jezyki.push_back(nazwa);
+    s.alfabety[nazwa] = a;
+    if (std::find(s.jezyki.begin(), s.jezyki.end(), nazwa) == s.jezyki.end()) {
+        s.jezyki.push_back(nazwa);
         // In the order of the command line's list of languages.
-        std::sort(jezyki.begin(), jezyki.end());
+        std::sort(s.jezyki.begin(), s.jezyki.end());
     }
     return opisalfabetu(a);
 }
 
 // A model file the page has, written as /dane/NAME.ngramy before it is read.
-void dodajmodel(const std::string &nazwa)
+void dodajmodel(silnikstrony &s, const std::string &nazwa)
 {
-    if (!danymodel(nazwa))
-        modeledane.push_back(nazwa);
+    if (!danymodel(s, nazwa))
+        s.modeledane.push_back(nazwa);
 }
 
 // What the page says of a refusal of the letters typed, as the command
@@ -209,14 +216,14 @@ const char *rodzajodmowy(bladalfabetu blad, const stanjezyka &stan)
 
 // The alphabet typed in, held to the rules of -a: its letters, or {blad}
 // with what the command line's message says.
-val ustawalfabet(const std::string &litery)
+val ustawalfabet(silnikstrony &s, const std::string &litery)
 {
     alfabet a{};
     stanjezyka stan;
     bool podzielony = false;
     const bladalfabetu blad = zbudujalfabet(litery, a, stan, &podzielony);
     if (blad != bladalfabetu::ZADEN) {
-        alfabety.erase(WLASNY);
+        s.alfabety.erase(WLASNY);
         val opis = val::object();
         opis.set("blad", std::string(rodzajodmowy(blad, stan)));
         opis.set("forma", stan.forma);
@@ -229,24 +236,24 @@ val ustawalfabet(const std::string &litery)
         opis.set("dwukropek", !podzielony && litery.find(':') != std::string::npos);
         return opis;
     }
-    alfabety[WLASNY] = a;
-    przygotowane.erase(WLASNY + "|0");
-    przygotowane.erase(WLASNY + "|1");
+    s.alfabety[WLASNY] = a;
+    s.przygotowane.erase(WLASNY + "|0");
+    s.przygotowane.erase(WLASNY + "|1");
     return opisalfabetu(a);
 }
 
 // The models that the key search of zlam(wybor) will read and that are not
 // read yet: the page writes their files first.
-val potrzebnemodele(const std::string &wybor, bool punkty)
+val potrzebnemodele(const silnikstrony &s, const std::string &wybor, bool punkty)
 {
     val nazwy = val::array();
     if (punkty)
         return nazwy;
-    const std::vector<std::string> tu = wybrane(wybor);
+    const std::vector<std::string> tu = wybrane(s, wybor);
     std::vector<std::string> potrzebne;
-    for (const std::string &nazwa : potrzebawszystkich(tu) ? jezyki : tu)
+    for (const std::string &nazwa : potrzebawszystkich(s, tu) ? s.jezyki : tu)
         for (const std::string &rdzen : nazwymodelu(nazwa))
-            if (danymodel(rdzen) && modele.find(rdzen) == modele.end() &&
+            if (danymodel(s, rdzen) && s.modele.find(rdzen) == s.modele.end() &&
                 std::find(potrzebne.begin(), potrzebne.end(), rdzen) == potrzebne.end())
                 potrzebne.push_back(rdzen);
     for (const std::string &n : potrzebne)
@@ -255,22 +262,23 @@ val potrzebnemodele(const std::string &wybor, bool punkty)
 }
 
 // The text encrypted (or, wstecz, decrypted) with the key over the alphabet.
-val przesun(const std::string &nazwa, const std::string &tekst, std::int32_t klucz, bool wstecz)
+val szyfrujalfabetem(const silnikstrony &s, const std::string &nazwa, const std::string &tekst, std::int32_t klucz,
+                     bool wstecz)
 {
-    if (!znany(nazwa))
+    if (!znany(s, nazwa))
         return val::null();
-    const alfabet &a = alfabety[nazwa];
+    const alfabet &a = s.alfabety.at(nazwa);
     return bajty(wstecz ? odszyfrujtekst(a, tekst, klucz) : szyfrujtekst(a, tekst, klucz));
 }
 
 // For the chart of the menu's rule: how often each letter of the alphabet
 // occurs in the text (both its forms), every key's distance and agreement,
 // and the key the menu would choose.
-val policz(const std::string &nazwa, const std::string &tekst)
+val policz(const silnikstrony &s, const std::string &nazwa, const std::string &tekst)
 {
-    if (!znany(nazwa))
+    if (!znany(s, nazwa))
         return val::null();
-    const alfabet &a = alfabety[nazwa];
+    const alfabet &a = s.alfabety.at(nazwa);
     const zbiorliter zbior = zbierzlitery(a);
     std::vector<std::int64_t> profil(static_cast<std::size_t>(std::max(a.ile, 1)), 0);
     dodajdoprofilu(a, policzformy(tekst, zbior), zbior, profil.data());
@@ -308,18 +316,18 @@ bool wutf8(const alfabet &a)
 // letters that the one chosen leaves and that one shifts (as the command
 // line's hint names them), and how many letters each leaves. null for an
 // alphabet of a code page, whose texts are not the page's UTF-8.
-val dopasuj(const std::string &biezacy, const std::string &tekst)
+val dopasuj(const silnikstrony &s, const std::string &biezacy, const std::string &tekst)
 {
-    if (!znany(biezacy) || !wutf8(alfabety[biezacy]))
+    if (!znany(s, biezacy) || !wutf8(s.alfabety.at(biezacy)))
         return val::null();
     std::vector<std::string> nazwy;
     std::vector<const alfabet *> kandydaci;
-    for (const std::string &n : kolejnoscdopasowania(jezyki))
-        if (wutf8(alfabety[n])) {
+    for (const std::string &n : kolejnoscdopasowania(s.jezyki))
+        if (wutf8(s.alfabety.at(n))) {
             nazwy.push_back(n);
-            kandydaci.push_back(&alfabety[n]);
+            kandydaci.push_back(&s.alfabety.at(n));
         }
-    const alfabet &a = alfabety[biezacy];
+    const alfabet &a = s.alfabety.at(biezacy);
     const dopasowanie d = dopasujalfabet(kandydaci, a, tekst);
     val wynik = val::object();
     wynik.set("liter", static_cast<double>(d.liter));
@@ -353,26 +361,81 @@ val odczytjakoval(const std::vector<jezykdolamania> &lista, const odczytklucza &
     return o;
 }
 
+// The alphabets of the search, each with the model that serves it unless
+// the letter frequencies alone decide.
+std::vector<jezykdolamania> listadolamania(silnikstrony &s, const std::string &wybor, bool punkty)
+{
+    if (!punkty)
+        return dobierz(s, wybrane(s, wybor));
+    std::vector<jezykdolamania> lista;
+    for (const std::string &n : wybrane(s, wybor))
+        lista.push_back({n, s.alfabety.at(n), nullptr, n, ""});
+    return lista;
+}
+
+// The search's tables for its choice and method (klucz), made the first time.
+const przygotowanie &przygotowanedla(silnikstrony &s, const std::string &klucz,
+                                     const std::vector<jezykdolamania> &lista, metodaoceny metoda)
+{
+    auto znane = s.przygotowane.find(klucz);
+    if (znane == s.przygotowane.end())
+        znane = s.przygotowane.emplace(klucz, przygotujlamanie(lista, metoda, true)).first;
+    return znane->second;
+}
+
+// The list beside the answer: each decryption once, its text's start
+// decrypted, as -w lists it, and the answer's alphabet's keys in order.
+void dodajliste(val &odp, const std::vector<jezykdolamania> &lista, const wyniklamania &wszystkie,
+                const wynikjezyka &ocena, const std::string &probka, const std::string &tekst)
+{
+    const std::string poczatek = tekst.substr(0, POCZATEK);
+    val odszyfrowane = val::array();
+    for (const odszyfrowanie &d : odszyfrowania(lista, wszystkie, probka, false)) {
+        const odczytklucza &r = d.odczyty.front();
+        std::string odszyfrowany;
+        przeloz(zbudujprzeklad(lista[r.jezyk].litery, r.klucz, true, r.cyfry), poczatek.data(), poczatek.size(),
+                poczatek.size() == tekst.size(), odszyfrowany);
+        val wiersz = val::object(), odczyty = val::array();
+        for (const odczytklucza &c : d.odczyty)
+            odczyty.call<void>("push", odczytjakoval(lista, c));
+        wiersz.set("odczyty", odczyty);
+        wiersz.set("mapewnosc", d.mapewnosc);
+        wiersz.set("pewnosc", d.pewnosc);
+        wiersz.set("alfabet", lista[r.jezyk].alfabetnazwa);
+        wiersz.set("tekst", bajty(odszyfrowany));
+        odszyfrowane.call<void>("push", wiersz);
+    }
+    odp.set("odszyfrowania", odszyfrowane);
+    // The answer's alphabet's keys in order: each one's probability, or by
+    // the menu's rule its agreement, for the chart.
+    val klucze = val::array();
+    for (const odszyfrowanie &d : odszyfrowania(lista, wszystkie, probka, true)) {
+        val wiersz = val::object();
+        const std::int32_t k = d.odczyty.front().klucz;
+        wiersz.set("klucz", k);
+        wiersz.set("mapewnosc", d.mapewnosc);
+        wiersz.set("pewnosc", d.pewnosc);
+        if (!ocena.zmodelu)
+            wiersz.set("zgodnosc", static_cast<double>(zgodnosc(ocena.odleglosci[static_cast<std::size_t>(k)])));
+        klucze.call<void>("push", wiersz);
+    }
+    odp.set("klucze", klucze);
+}
+
 // The key search of `cezar kryptoanaliza` on the text: over every language
 // (wybor empty, no -j), the one named (-j) or the one typed (-a), by the
 // letter frequencies alone when punkty (-m punkty). The answer as the
 // command line prints it; with the list (on a long text only when zlista,
 // for it costs a search with every key): each decryption once, as -w lists
 // it, and the answer's alphabet's keys in order, as --po-kolei does.
-val zlam(const std::string &wybor, const std::string &tekst, bool punkty, bool zlista)
+val zlam(silnikstrony &s, const std::string &wybor, const std::string &tekst, bool punkty, bool zlista)
 {
     val odp = val::object();
     odp.set("jest", false);
-    for (const std::string &n : wybrane(wybor))
-        if (!znany(n))
+    for (const std::string &n : wybrane(s, wybor))
+        if (!znany(s, n))
             return odp;
-    std::vector<jezykdolamania> lista;
-    if (punkty) {
-        for (const std::string &n : wybrane(wybor))
-            lista.push_back({n, alfabety[n], nullptr, n, ""});
-    } else {
-        lista = dobierz(wybrane(wybor));
-    }
+    const std::vector<jezykdolamania> lista = listadolamania(s, wybor, punkty);
     // The whole text's counts only where the letter frequencies decide.
     const metodaoceny metoda = punkty ? metodaoceny::PUNKTY : metodaoceny::NGRAMY;
     histogramtekstu h;
@@ -380,10 +443,7 @@ val zlam(const std::string &wybor, const std::string &tekst, bool punkty, bool z
         dodajdohistogramu(h, tekst.data(), tekst.size());
     zakonczhistogram(h);
     const std::string probka = probkatekstu(tekst);
-    const std::string klucz = wybor + (punkty ? "|1" : "|0");
-    if (przygotowane.find(klucz) == przygotowane.end())
-        przygotowane.emplace(klucz, przygotujlamanie(lista, metoda, true));
-    const przygotowanie &prz = przygotowane.at(klucz);
+    const przygotowanie &prz = przygotowanedla(s, wybor + (punkty ? "|1" : "|0"), lista, metoda);
     // No letter of any alphabet: nothing to break.
     if (!maliteryktoregos(prz, probka)) {
         odp.set("nicdolamania", true);
@@ -422,51 +482,24 @@ val zlam(const std::string &wybor, const std::string &tekst, bool punkty, bool z
     if (!kazdy && !zlista)
         return odp;
     const wyniklamania wszystkie = kazdy ? wynik : zlamszyfr(lista, prz, h, probka, metoda, false, {});
-    const std::string poczatek = tekst.substr(0, POCZATEK);
-    val odszyfrowane = val::array();
-    for (const odszyfrowanie &d : odszyfrowania(lista, wszystkie, probka, false)) {
-        const odczytklucza &r = d.odczyty.front();
-        std::string odszyfrowany;
-        przeloz(zbudujprzeklad(lista[r.jezyk].litery, r.klucz, true, r.cyfry), poczatek.data(), poczatek.size(),
-                poczatek.size() == tekst.size(), odszyfrowany);
-        val wiersz = val::object(), odczyty = val::array();
-        for (const odczytklucza &c : d.odczyty)
-            odczyty.call<void>("push", odczytjakoval(lista, c));
-        wiersz.set("odczyty", odczyty);
-        wiersz.set("mapewnosc", d.mapewnosc);
-        wiersz.set("pewnosc", d.pewnosc);
-        wiersz.set("alfabet", lista[r.jezyk].alfabetnazwa);
-        wiersz.set("tekst", bajty(odszyfrowany));
-        odszyfrowane.call<void>("push", wiersz);
-    }
-    odp.set("odszyfrowania", odszyfrowane);
-    // The answer's alphabet's keys in order: each one's probability, or by
-    // the menu's rule its agreement, for the chart.
-    val klucze = val::array();
-    for (const odszyfrowanie &d : odszyfrowania(lista, wszystkie, probka, true)) {
-        val wiersz = val::object();
-        const std::int32_t k = d.odczyty.front().klucz;
-        wiersz.set("klucz", k);
-        wiersz.set("mapewnosc", d.mapewnosc);
-        wiersz.set("pewnosc", d.pewnosc);
-        if (!ocena.zmodelu)
-            wiersz.set("zgodnosc", static_cast<double>(zgodnosc(ocena.odleglosci[static_cast<std::size_t>(k)])));
-        klucze.call<void>("push", wiersz);
-    }
-    odp.set("klucze", klucze);
+    dodajliste(odp, lista, wszystkie, ocena, probka, tekst);
     return odp;
 }
 
 } // namespace
 
+// The engine as one object of the worker's, each function bound as its
+// method: new silnik.silnikstrony(), then silnik's dodajjezyk(...) and so on.
 EMSCRIPTEN_BINDINGS(cezar)
 {
-    emscripten::function("dodajjezyk", &dodajjezyk);
-    emscripten::function("dodajmodel", &dodajmodel);
-    emscripten::function("ustawalfabet", &ustawalfabet);
-    emscripten::function("potrzebnemodele", &potrzebnemodele);
-    emscripten::function("szyfruj", &przesun);
-    emscripten::function("policz", &policz);
-    emscripten::function("zlam", &zlam);
-    emscripten::function("dopasuj", &dopasuj);
+    emscripten::class_<silnikstrony>("silnikstrony")
+        .constructor<>()
+        .function("dodajjezyk", &dodajjezyk)
+        .function("dodajmodel", &dodajmodel)
+        .function("ustawalfabet", &ustawalfabet)
+        .function("potrzebnemodele", &potrzebnemodele)
+        .function("szyfrujalfabetem", &szyfrujalfabetem)
+        .function("policz", &policz)
+        .function("zlam", &zlam)
+        .function("dopasuj", &dopasuj);
 }

@@ -2,6 +2,8 @@
 // be read says why instead of passing for one without languages, and the
 // names in the hint after an unknown language are escaped.
 #include "console/languages/katalogi.h"
+#include "console/languages/podpowiedzi.h"
+#include "console/languages/wyborjezyka.h"
 
 #include <gtest/gtest.h>
 
@@ -36,6 +38,12 @@ protected:
     std::string katalog;
 };
 
+// The menu's hint after a name close to no language's.
+std::string dostepnejezyki(const miejscajezykow &m)
+{
+    return podpowiedzmenu(wybierzjezyk(m, "zzzzzzzzzzzzzzzz", czytanienazwy::MENU));
+}
+
 std::string nieczytelny(const std::string &katalog, int blad)
 {
     return katalog + ": nie mozna przeczytac katalogu jezykow: " + std::strerror(blad);
@@ -46,7 +54,7 @@ std::string nieczytelny(const std::string &katalog, int blad)
 TEST_F(Katalogi, NoDescriptorLeftForTheFolderIsSaidNotTakenForNoLanguage)
 {
     dodajjezyk("abc");
-    ustawkatalog(katalog);
+    const miejscajezykow m = miejscawkatalogu(katalog);
     // The lowest free descriptor as the limit: every open fails with EMFILE,
     // as for the data folder of a process that has used up its descriptors.
     const int wolny = open("/dev/null", O_RDONLY);
@@ -59,8 +67,8 @@ TEST_F(Katalogi, NoDescriptorLeftForTheFolderIsSaidNotTakenForNoLanguage)
     ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &ciasny), 0);
     std::vector<znalezionyjezyk> spis;
     std::string blad;
-    const bool przeczytany = spisjezykow(spis, blad);
-    const std::string podpowiedz = dostepnejezyki();
+    const bool przeczytany = spisjezykow(m, spis, blad);
+    const std::string podpowiedz = dostepnejezyki(m);
     ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &dawny), 0);
 
     EXPECT_FALSE(przeczytany);
@@ -69,10 +77,10 @@ TEST_F(Katalogi, NoDescriptorLeftForTheFolderIsSaidNotTakenForNoLanguage)
     EXPECT_EQ(podpowiedz, nieczytelny(katalog, EMFILE));
 
     // With descriptors to spare the same folder lists its language.
-    ASSERT_TRUE(spisjezykow(spis, blad));
+    ASSERT_TRUE(spisjezykow(m, spis, blad));
     ASSERT_EQ(spis.size(), 1u);
     EXPECT_EQ(spis[0].nazwa, "abc");
-    EXPECT_EQ(dostepnejezyki(), "dostepne jezyki: abc");
+    EXPECT_EQ(dostepnejezyki(m), "dostepne jezyki: abc");
 }
 
 TEST_F(Katalogi, OnlyAMissingFolderIsQuietlyLeftOut)
@@ -90,12 +98,12 @@ TEST_F(Katalogi, OnlyAMissingFolderIsQuietlyLeftOut)
         {"plik", true, "nie znaleziono zadnego jezyka; szukano w: " + katalog + "plik/"},
     };
     for (const auto &c : przypadki) {
-        ustawkatalog(katalog + c.nazwa);
+        const miejscajezykow m = miejscawkatalogu(katalog + c.nazwa);
         std::vector<znalezionyjezyk> spis;
         std::string blad;
-        EXPECT_EQ(spisjezykow(spis, blad), c.przeczytany) << c.nazwa;
+        EXPECT_EQ(spisjezykow(m, spis, blad), c.przeczytany) << c.nazwa;
         EXPECT_TRUE(spis.empty()) << c.nazwa;
-        EXPECT_EQ(dostepnejezyki(), c.podpowiedz) << c.nazwa;
+        EXPECT_EQ(dostepnejezyki(m), c.podpowiedz) << c.nazwa;
     }
 }
 
@@ -103,8 +111,7 @@ TEST_F(Katalogi, NamesInTheHintAreEscaped)
 {
     dodajjezyk("abc");
     dodajjezyk("x\x1b" "c\r");
-    ustawkatalog(katalog);
-    EXPECT_EQ(dostepnejezyki(), "dostepne jezyki: abc, x\\x1Bc\\r");
+    EXPECT_EQ(dostepnejezyki(miejscawkatalogu(katalog)), "dostepne jezyki: abc, x\\x1Bc\\r");
 }
 
 #endif

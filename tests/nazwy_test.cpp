@@ -4,6 +4,7 @@
 // each encoding; the letters a smaller alphabet leaves unshifted; and the
 // alphabet that fits a text's letters.
 #include "console/languages/katalogi.h"
+#include "console/languages/kodowanie.h"
 #include "console/languages/wyborjezyka.h"
 #include "language/alfabetzargumentu.h"
 #include "language/dopasowanie.h"
@@ -225,7 +226,7 @@ protected:
         for (const char *nazwa : {"polski", "polski-utf8", "angielski", "abc"})
             std::ofstream(katalog + nazwa + ".txt") << "a A 5000\nb B 3000\nc C 2000\n";
         std::filesystem::create_directory(katalog + "polski-iso88592.txt");
-        ustawkatalog(katalog);
+        miejsca = miejscawkatalogu(katalog);
         const char *dawny = std::getenv("LC_ALL");
         zachowany = dawny != nullptr ? std::optional<std::string>(dawny) : std::nullopt;
         setenv("LC_ALL", "C.UTF-8", 1);
@@ -240,6 +241,7 @@ protected:
     }
 
     std::string katalog;
+    miejscajezykow miejsca;
     std::optional<std::string> zachowany;
 };
 
@@ -261,40 +263,48 @@ TEST_F(WyborJezyka, AFilesNameComesFirstThenALanguagesWithItsFiles)
         {"Polski", "jezyk polski polski-iso88592 polski-utf8"}, {"English", "jezyk angielski"},
         {"ru", "jezyk"}, {"Polski-utf8", "brak"}, {"ABC", "brak"}, {"", "brak"}};
     for (const auto &[nazwa, wybor] : przypadki)
-        EXPECT_EQ(opis(wybierzjezyk(nazwa)), wybor) << "[" << nazwa << "]";
+        EXPECT_EQ(opis(wybierzjezyk(miejsca, nazwa, czytanienazwy::POLECENIE)), wybor) << "[" << nazwa << "]";
 }
 
 TEST_F(WyborJezyka, TheNamesOfferedAreFilesThatCanBeUsedAndWithLanguagesTheirNames)
 {
-    std::string blad;
-    const std::vector<std::tuple<std::string, bool, std::vector<std::string>>> przypadki = {
-        {"Polski-utf8 ", false, {"polski-utf8"}},
+    constexpr czytanienazwy MENU = czytanienazwy::MENU, POLECENIE = czytanienazwy::POLECENIE;
+    const std::vector<std::tuple<std::string, czytanienazwy, std::vector<std::string>>> przypadki = {
+        {"Polski-utf8 ", MENU, {"polski-utf8"}},
         // A language's name in the menu: its file for the locale first.
-        {"polski.txt", false, {"polski-utf8", "polski"}},
-        {"PL", false, {"polski-utf8"}},
+        {"polski.txt", MENU, {"polski-utf8", "polski"}},
+        {"PL", MENU, {"polski-utf8"}},
         // The folder polski-iso88592.txt is refused: not offered.
-        {"polski-iso8859", false, {}},
-        {"Englsh", false, {}},
-        {"Englsh", true, {"English"}},
-        {"ABC", true, {"abc"}},
+        {"polski-iso8859", MENU, {}},
+        {"Englsh", MENU, {}},
+        {"Englsh", POLECENIE, {"English"}},
+        {"ABC", POLECENIE, {"abc"}},
         // Only the names of languages that have a file here.
-        {"Rusian", true, {}}};
-    for (const auto &[nazwa, jezyki, podobne] : przypadki)
-        EXPECT_EQ(podobnejezyki(nazwa, jezyki, blad), podobne) << "[" << nazwa << "]";
-    EXPECT_EQ(blad, "");
+        {"Rusian", POLECENIE, {}}};
+    for (const auto &[nazwa, jak, podobne] : przypadki) {
+        const wyborjezyka w = wybierzjezyk(miejsca, nazwa, jak);
+        EXPECT_EQ(w.rodzaj, rodzajwyboru::NIEZNANY) << "[" << nazwa << "]";
+        EXPECT_EQ(w.podobne, podobne) << "[" << nazwa << "]";
+        EXPECT_EQ(w.dostepne, (std::vector<std::string>{"abc", "angielski", "polski", "polski-utf8"}))
+            << "[" << nazwa << "]";
+        EXPECT_EQ(w.blad, "") << "[" << nazwa << "]";
+    }
+    // Unasked, nothing is looked for.
+    const wyborjezyka bez = wybierzjezyk(miejsca, "Englsh", MENU, false);
+    EXPECT_TRUE(bez.podobne.empty() && bez.dostepne.empty());
 }
 
 TEST_F(WyborJezyka, AFullerAlphabetIsTheLanguagesFileForTheLocale)
 {
     znalezionyjezyk pelny;
     alfabet a;
-    EXPECT_TRUE(pelniejszyalfabet("polski", pelny, a));
+    EXPECT_TRUE(pelniejszyalfabet(miejsca, "polski", pelny, a));
     EXPECT_EQ(pelny.nazwa, "polski-utf8");
-    EXPECT_FALSE(pelniejszyalfabet("polski-utf8", pelny, a));
-    EXPECT_FALSE(pelniejszyalfabet("angielski", pelny, a));
-    EXPECT_FALSE(pelniejszyalfabet("abc", pelny, a));
+    EXPECT_FALSE(pelniejszyalfabet(miejsca, "polski-utf8", pelny, a));
+    EXPECT_FALSE(pelniejszyalfabet(miejsca, "angielski", pelny, a));
+    EXPECT_FALSE(pelniejszyalfabet(miejsca, "abc", pelny, a));
     setenv("LC_ALL", "C", 1);
-    EXPECT_TRUE(pelniejszyalfabet("polski-utf8", pelny, a));
+    EXPECT_TRUE(pelniejszyalfabet(miejsca, "polski-utf8", pelny, a));
     EXPECT_EQ(pelny.nazwa, "polski");
 }
 #endif

@@ -2,13 +2,13 @@
 // their inputs.
 #include "console/commands/filtr.h"
 
-#include "console/languages/katalogi.h"
-#include "console/languages/nazwyjezykow.h"
-#include "console/languages/opisjezyka.h"
-#include "console/commands/propozycje.h"
 #include "console/io/terminal.h"
 #include "console/io/tlumaczenie.h"
 #include "console/io/widoczne.h"
+#include "console/languages/katalogi.h"
+#include "console/languages/nazwyjezykow.h"
+#include "console/languages/opisjezyka.h"
+#include "console/languages/podpowiedzi.h"
 #include "console/languages/wyborjezyka.h"
 
 #include <algorithm>
@@ -20,7 +20,7 @@ namespace {
 
 // Why the name names no file, on standard error: an unknown name with the
 // names closest to it, or a language none of whose files is found.
-void zglosbrak(const std::string &nazwa, const wyborjezyka &w)
+void zglosbrak(const miejscajezykow &m, const std::string &nazwa, const wyborjezyka &w)
 {
     if (w.rodzaj == rodzajwyboru::BLAD) {
         std::fprintf(stderr, "cezar: %s\n", w.blad.c_str());
@@ -29,31 +29,23 @@ void zglosbrak(const std::string &nazwa, const wyborjezyka &w)
     if (w.rodzaj == rodzajwyboru::JEZYK) {
         std::fprintf(stderr, "cezar: %s\n",
                      sformatuj(_("%s: nie znaleziono zadnego pliku jezyka %s; szukano w: %s"),
-                               widocznanazwa(nazwa).c_str(), nazwajezyka(*w.jezyk).c_str(), miejscaszukania().c_str())
+                               widocznanazwa(nazwa).c_str(), nazwajezyka(*w.jezyk).c_str(), miejscaszukania(m).c_str())
                          .c_str());
         return;
     }
-    std::string blad;
-    const std::vector<std::string> podobne = podobnejezyki(nazwa, true, blad);
-    std::string dalej;
-    if (!podobne.empty())
-        dalej = pytanieonazwe(podobne);
-    else if (!blad.empty())
-        dalej = blad;
-    else
-        // TRANSLATORS: the command as this catalogue's users type it.
-        dalej = _("jezyki wypisuje: cezar jezyki");
     std::fprintf(stderr, "cezar: %s\ncezar: %s\n",
-                 sformatuj(_("nieznany jezyk: %s"), widocznanazwa(nazwa).c_str()).c_str(), dalej.c_str());
+                 sformatuj(_("nieznany jezyk: %s"), widocznanazwa(nazwa).c_str()).c_str(),
+                 podpowiedzpolecenia(w).c_str());
 }
 
 } // namespace
 
-bool znajdznazwane(const std::string &nazwa, std::vector<znalezionyjezyk> &pliki, bool &calyjezyk)
+bool znajdznazwane(const miejscajezykow &m, const std::string &nazwa, std::vector<znalezionyjezyk> &pliki,
+                   bool &calyjezyk)
 {
-    wyborjezyka w = wybierzjezyk(nazwa);
+    wyborjezyka w = wybierzjezyk(m, nazwa, czytanienazwy::POLECENIE);
     if (w.pliki.empty()) {
-        zglosbrak(nazwa, w);
+        zglosbrak(m, nazwa, w);
         return false;
     }
     pliki = w.pliki;
@@ -61,11 +53,11 @@ bool znajdznazwane(const std::string &nazwa, std::vector<znalezionyjezyk> &pliki
     return true;
 }
 
-bool wczytajnazwany(const std::string &nazwa, alfabet &a, znalezionyjezyk *znaleziony)
+bool wczytajnazwany(const miejscajezykow &m, const std::string &nazwa, alfabet &a, znalezionyjezyk *znaleziony)
 {
     std::vector<znalezionyjezyk> pliki;
     bool calyjezyk = false;
-    if (!znajdznazwane(nazwa, pliki, calyjezyk))
+    if (!znajdznazwane(m, nazwa, pliki, calyjezyk))
         return false;
     znalezionyjezyk z = pliki.front();
     if (calyjezyk) {

@@ -16,17 +16,19 @@
 // Large enough that a call costs little, small enough for a bounded memory.
 constexpr std::size_t BLOK = 1 << 18;
 
-// The files that -j names (console/wyborjezyka.h): the one file, or every
-// file of the language it names, with calyjezyk true. False after saying on
-// standard error what the name is closest to, or that no file of its
-// language is found.
-bool znajdznazwane(const std::string &nazwa, std::vector<znalezionyjezyk> &pliki, bool &calyjezyk);
+// The files that -j names in the search folders (console/languages/
+// wyborjezyka.h): the one file, or every file of the language it names, with
+// calyjezyk true. False after saying on standard error what the name is
+// closest to, or that no file of its language is found.
+bool znajdznazwane(const miejscajezykow &m, const std::string &nazwa, std::vector<znalezionyjezyk> &pliki,
+                   bool &calyjezyk);
 
 // Loads the alphabet that -j names into a: the file, or of a language's files
 // the one for UTF-8 text, whatever the locale (said on standard error when
 // that is a terminal). False after a message: what the name is closest to, or why its
 // file is refused. Where it was found goes to znaleziony when that is given.
-bool wczytajnazwany(const std::string &nazwa, alfabet &a, znalezionyjezyk *znaleziony = nullptr);
+bool wczytajnazwany(const miejscajezykow &m, const std::string &nazwa, alfabet &a,
+                    znalezionyjezyk *znaleziony = nullptr);
 
 // Shifts every input in order to standard output with one table, each opened
 // in its turn; a UTF-8 character cut by a block's end, or by a file's, is

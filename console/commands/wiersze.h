@@ -2,7 +2,7 @@
 // alphabets and models loaded once for all of them.
 #pragma once
 
-#include "console/languages/modeljezyka.h"
+#include "console/languages/modelezplikow.h"
 #include "console/commands/polecenia.h"
 #include "console/io/strumienie.h"
 #include "cryptanalysis/lamanie.h"

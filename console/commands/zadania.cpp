@@ -1,10 +1,10 @@
 // The command line's jobs, dispatched: the filter that shifts its inputs,
-// the key search (console/lamanie.cpp), the list of languages, and the menu.
+// the key search (console/commands/kryptoanaliza.cpp), the list of languages, and the menu.
 #include "console/commands/zadania.h"
 
 #include "console/commands/filtr.h"
 #include "console/languages/katalogi.h"
-#include "console/commands/lamanie.h"
+#include "console/commands/kryptoanaliza.h"
 #include "console/menu/menu.h"
 #include "console/languages/opisjezyka.h"
 #include "console/io/strumienie.h"
@@ -28,11 +28,11 @@
 
 namespace {
 
-int szyfrujzrodla(const polecenie &p, bool wstecz)
+int szyfrujzrodla(const polecenie &p, const miejscajezykow &m, bool wstecz)
 {
     alfabet a = p.litery;
     znalezionyjezyk z;
-    if (!p.maalfabet && !wczytajnazwany(p.jezyk, a, &z))
+    if (!p.maalfabet && !wczytajnazwany(m, p.jezyk, a, &z))
         return 1;
     std::vector<zrodlo> zrodla;
     if (!sprawdzzrodla(p.pliki, zrodla))
@@ -41,7 +41,7 @@ int szyfrujzrodla(const polecenie &p, bool wstecz)
     // because the language's fuller alphabet was not the one named.
     znalezionyjezyk pelny;
     alfabet b;
-    const bool badaj = !p.maalfabet && bledyterminalem() && pelniejszyalfabet(z.nazwa, pelny, b);
+    const bool badaj = !p.maalfabet && bledyterminalem() && pelniejszyalfabet(m, z.nazwa, pelny, b);
     pominiete badane;
     if (badaj)
         badane = zacznijpominiete(a, b);
@@ -52,16 +52,16 @@ int szyfrujzrodla(const polecenie &p, bool wstecz)
     return 0;
 }
 
-int wypiszjezyki()
+int wypiszjezyki(const miejscajezykow &m)
 {
     std::vector<znalezionyjezyk> spis;
     std::string blad;
-    if (!spisjezykow(spis, blad)) {
+    if (!spisjezykow(m, spis, blad)) {
         std::fprintf(stderr, "cezar: %s\n", blad.c_str());
         return 1;
     }
     if (spis.empty()) {
-        std::fprintf(stderr, "cezar: %s\n", brakjezykow().c_str());
+        std::fprintf(stderr, "cezar: %s\n", brakjezykow(m).c_str());
         return 1;
     }
     // A refused file is no language to offer: it is named on standard
@@ -120,8 +120,8 @@ int wypiszjezyki()
 
 int wykonajpolecenie(const polecenie &p)
 {
-    if (p.makatalog)
-        ustawkatalog(p.katalog);
+    // The search folders, fixed here for every job.
+    const miejscajezykow miejsca = p.makatalog ? miejscawkatalogu(p.katalog) : miejscadomyslne();
     switch (p.rodzaj) {
     case rodzajpolecenia::POMOC:
         zapiszwynik(pomoc());
@@ -130,13 +130,13 @@ int wykonajpolecenie(const polecenie &p)
         zapiszwynik("cezar " CEZAR_WERSJA "\n");
         return 0;
     case rodzajpolecenia::SZYFRUJ:
-        return szyfrujzrodla(p, false);
+        return szyfrujzrodla(p, miejsca, false);
     case rodzajpolecenia::ODSZYFRUJ:
-        return szyfrujzrodla(p, true);
+        return szyfrujzrodla(p, miejsca, true);
     case rodzajpolecenia::KRYPTOANALIZA:
-        return kryptoanalizuj(p);
+        return kryptoanalizuj(p, miejsca);
     case rodzajpolecenia::JEZYKI:
-        return wypiszjezyki();
+        return wypiszjezyki(miejsca);
     case rodzajpolecenia::MENU:
         break;
     }
@@ -144,7 +144,7 @@ int wykonajpolecenie(const polecenie &p)
     if (edycja)
         wstrzymujzachete();
     ustawwejscie(0, edycja);
-    const int status = prowadzmenu();
+    const int status = prowadzmenu(miejsca);
     wypiszzachete();
     sprawdzwyjscie();
     if (const int blad = bladwejscia()) {

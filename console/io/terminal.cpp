@@ -13,6 +13,10 @@
 #include <cwchar>
 #include <string>
 
+#ifdef _WIN32
+#include <io.h>
+#endif
+
 #ifndef _WIN32
 #include <editline/readline.h>
 #include <langinfo.h>
@@ -147,4 +151,13 @@ void podpowiedz(const std::string &tekst)
     }
 #endif
     std::fputs(wiersz.c_str(), stderr);
+}
+
+bool bledyterminalem()
+{
+#ifdef _WIN32
+    return _isatty(_fileno(stderr)) != 0;
+#else
+    return isatty(2) != 0;
+#endif
 }

@@ -19,3 +19,6 @@ bool czytajwierszterminala(const std::string &zacheta, std::string &wiersz, int 
 // A hint for the person at the terminal, on standard error, after what
 // standard output already shows.
 void podpowiedz(const std::string &tekst);
+
+// Whether standard error is a terminal: someone there reads a hint.
+bool bledyterminalem();

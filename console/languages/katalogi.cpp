@@ -1,4 +1,4 @@
-// The search for language files over the folders of the data search.
+// The search folders, fixed once, and the search for language files over them.
 #include "console/languages/katalogi.h"
 
 #include "console/io/program.h"
@@ -10,12 +10,10 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <iterator>
 #include <system_error>
 
 namespace {
-
-bool wybrany = false;
-std::string wybranykatalog;
 
 // A missing name is the usual case (most folders have no dane/) and is no
 // error; any other failure to query it is, and reading it will say why.
@@ -36,39 +34,38 @@ std::string zukosnikiem(const std::string &katalog)
 
 } // namespace
 
-void ustawkatalog(const std::string &katalog)
+miejscajezykow miejscawkatalogu(const std::string &katalog)
 {
-    wybrany = true;
-    wybranykatalog = zukosnikiem(katalog);
+    return {{zukosnikiem(katalog)}};
 }
 
-std::vector<std::string> katalogijezykow(bool wszystkie)
+miejscajezykow miejscadomyslne()
 {
+    miejscajezykow m;
+    m.katalogi.push_back("dane/");
+    if (const char *zmienna = std::getenv("CEZAR_DANE"); zmienna != nullptr && *zmienna != '\0')
+        m.katalogi.push_back(zukosnikiem(zmienna));
+    // The installed data folder, relative to the running program: a moved
+    // install, or an unpacked zip, still finds its languages.
+    const std::string zainstalowany = katalogobokprogramu(CEZAR_DANE_OBOK_PROGRAMU);
+    if (!zainstalowany.empty())
+        m.katalogi.push_back(zainstalowany);
+    return m;
+}
+
+std::vector<std::string> katalogiszukania(const miejscajezykow &m)
+{
+    // Asked at each search: the menu's folder may appear while it runs.
     std::vector<std::string> katalogi;
-    if (wybrany) {
-        katalogi.push_back(wybranykatalog);
-    } else {
-        katalogi.push_back("dane/");
-        if (const char *zmienna = std::getenv("CEZAR_DANE"); zmienna != nullptr && *zmienna != '\0')
-            katalogi.push_back(zukosnikiem(zmienna));
-        // The installed data folder, relative to the running program: a moved
-        // install, or an unpacked zip, still finds its languages.
-        const std::string zainstalowany = katalogobokprogramu(CEZAR_DANE_OBOK_PROGRAMU);
-        if (!zainstalowany.empty())
-            katalogi.push_back(zainstalowany);
-    }
-    if (!wszystkie)
-        katalogi.erase(std::remove_if(katalogi.begin(), katalogi.end(),
-                                      [](const std::string &k) { return !mozebyckatalogiem(k); }),
-                       katalogi.end());
+    std::copy_if(m.katalogi.begin(), m.katalogi.end(), std::back_inserter(katalogi), mozebyckatalogiem);
     return katalogi;
 }
 
-bool znajdzjezyk(const std::string &nazwa, znalezionyjezyk &znaleziony)
+bool znajdzjezyk(const miejscajezykow &m, const std::string &nazwa, znalezionyjezyk &znaleziony)
 {
     if (!dobranazwa(nazwa))
         return false;
-    for (const std::string &k : katalogijezykow()) {
+    for (const std::string &k : katalogiszukania(m)) {
         const std::string kandydat = sciezkajezyka(k, nazwa);
         if (fileExists(kandydat.c_str())) {
             znaleziony = {nazwa, kandydat, k};
@@ -78,10 +75,10 @@ bool znajdzjezyk(const std::string &nazwa, znalezionyjezyk &znaleziony)
     return false;
 }
 
-bool spisjezykow(std::vector<znalezionyjezyk> &spis, std::string &blad)
+bool spisjezykow(const miejscajezykow &m, std::vector<znalezionyjezyk> &spis, std::string &blad)
 {
     spis.clear();
-    for (const std::string &k : katalogijezykow()) {
+    for (const std::string &k : katalogiszukania(m)) {
         std::vector<znalezionyjezyk> tutaj;
         std::error_code bladkatalogu;
         for (std::filesystem::directory_iterator i(k, bladkatalogu), koniec; !bladkatalogu && i != koniec;
@@ -116,31 +113,15 @@ bool spisjezykow(std::vector<znalezionyjezyk> &spis, std::string &blad)
     return true;
 }
 
-std::string miejscaszukania()
+std::string miejscaszukania(const miejscajezykow &m)
 {
     std::string gdzie;
-    for (const std::string &k : katalogijezykow(true))
+    for (const std::string &k : m.katalogi)
         gdzie += (gdzie.empty() ? "" : ", ") + widocznanazwa(k);
     return gdzie;
 }
 
-std::string brakjezykow()
+std::string brakjezykow(const miejscajezykow &m)
 {
-    return sformatuj(_("nie znaleziono zadnego jezyka; szukano w: %s"), miejscaszukania().c_str());
-}
-
-std::string dostepnejezyki()
-{
-    std::vector<znalezionyjezyk> spis;
-    std::string blad;
-    if (!spisjezykow(spis, blad))
-        return blad;
-    std::string nazwy;
-    for (const znalezionyjezyk &z : spis) {
-        // A file that would be refused is not offered.
-        alfabet a;
-        if (wczytajalfabet(z.sciezka, a).odmowa == odmowajezyka::ZADNA)
-            nazwy += (nazwy.empty() ? "" : ", ") + widocznanazwa(z.nazwa);
-    }
-    return nazwy.empty() ? brakjezykow() : sformatuj(_("dostepne jezyki: %s"), nazwy.c_str());
+    return sformatuj(_("nie znaleziono zadnego jezyka; szukano w: %s"), miejscaszukania(m).c_str());
 }

@@ -1,5 +1,5 @@
 // Messages about language files: refusals and warnings, each naming the line
-// and showing the form it is about.
+// and showing the form it is about, and the letters a file leaves unshifted.
 #include "console/languages/opisjezyka.h"
 
 #include "console/io/tlumaczenie.h"
@@ -164,4 +164,14 @@ void zglosodmowe(const std::string &sciezka, const stanjezyka &stan, bool utf8,
     const std::string wiersz = "cezar: " + widocznanazwa(sciezka) + ": " + opisodmowy(stan, utf8) +
                                (dopisek.empty() ? "" : "; " + dopisek) + "\n";
     std::fputs(wiersz.c_str(), stderr);
+}
+
+std::string opispominietych(const std::string &uzyty, const pominiete &p, const std::string &pelny)
+{
+    std::string litery;
+    for (const std::uint32_t forma : p.formy)
+        litery += (litery.empty() ? "" : ", ") +
+                  widocznanazwa(p.pelny.utf8 ? zakodujznak(forma) : std::string(1, static_cast<char>(forma)));
+    return sformatuj(_("%s nie przesuwa liter: %s (zostaja jak byly); przesuwa je %s"),
+                     widocznanazwa(uzyty).c_str(), litery.c_str(), widocznanazwa(pelny).c_str());
 }

@@ -1,8 +1,10 @@
 // What the loader found in a language file, in the words of the messages:
-// why the file is refused, and what it is warned of.
+// why the file is refused, what it is warned of, and the letters of a text
+// that it leaves as they were.
 #pragma once
 
 #include "language/jezyk.h"
+#include "language/pominiete.h"
 
 #include <string>
 #include <vector>
@@ -27,3 +29,7 @@ std::vector<std::string> opisyuwag(const stanjezyka &stan, bool utf8);
 // not empty, follows after "; ".
 void zglosodmowe(const std::string &sciezka, const stanjezyka &stan, bool utf8,
                  const std::string &dopisek = "");
+
+// For the hint after a text shifted with the file `uzyty`: the letters found
+// that it left as they were, and the fuller alphabet that shifts them.
+std::string opispominietych(const std::string &uzyty, const pominiete &p, const std::string &pelny);

@@ -1,22 +1,13 @@
-// Reading a language's name against the files the search finds.
+// Reading a language's name against the files the search finds: the files
+// are listed once, and the name, its language and the names to offer are
+// all read against that list.
 #include "console/languages/wyborjezyka.h"
 
 #include "console/commands/propozycje.h"
-#include "console/io/tlumaczenie.h"
-#include "console/io/widoczne.h"
-#include "language/utf8.h"
+#include "console/languages/kodowanie.h"
 
 #include <algorithm>
-#include <clocale>
 #include <iterator>
-
-#ifdef _WIN32
-#include <io.h>
-#include <windows.h>
-#else
-#include <langinfo.h>
-#include <unistd.h>
-#endif
 
 namespace {
 
@@ -39,6 +30,18 @@ std::string bezdodatkow(const std::string &nazwa)
     return wynik;
 }
 
+// The file a name names: as typed, else, on the command line, without what
+// bezdodatkow takes away.
+bool znajdzplik(const miejscajezykow &m, const std::string &nazwa, czytanienazwy jak, znalezionyjezyk &z)
+{
+    if (znajdzjezyk(m, nazwa, z))
+        return true;
+    if (jak == czytanienazwy::MENU)
+        return false;
+    const std::string bez = bezdodatkow(nazwa);
+    return !bez.empty() && bez != nazwa && znajdzjezyk(m, bez, z);
+}
+
 bool uzyteczny(const znalezionyjezyk &z)
 {
     alfabet a;
@@ -51,31 +54,7 @@ void dodajraz(std::vector<std::string> &nazwy, const std::string &nazwa)
         nazwy.push_back(nazwa);
 }
 
-} // namespace
-
-wyborjezyka wybierzjezyk(const std::string &nazwa)
-{
-    wyborjezyka w;
-    znalezionyjezyk z;
-    const std::string bez = bezdodatkow(nazwa);
-    if (znajdzjezyk(nazwa, z) || (!bez.empty() && bez != nazwa && znajdzjezyk(bez, z))) {
-        w.rodzaj = rodzajwyboru::PLIK;
-        w.pliki.push_back(z);
-        return w;
-    }
-    w.jezyk = jezyknazwy(nazwa);
-    if (w.jezyk == nullptr)
-        return w;
-    std::vector<znalezionyjezyk> spis;
-    if (!spisjezykow(spis, w.blad)) {
-        w.rodzaj = rodzajwyboru::BLAD;
-        return w;
-    }
-    w.rodzaj = rodzajwyboru::JEZYK;
-    w.pliki = plikijezyka(spis, *w.jezyk);
-    return w;
-}
-
+// The files of the language among those found, by name.
 std::vector<znalezionyjezyk> plikijezyka(const std::vector<znalezionyjezyk> &spis, const nazwyjezyka &j)
 {
     std::vector<znalezionyjezyk> pliki;
@@ -85,76 +64,17 @@ std::vector<znalezionyjezyk> plikijezyka(const std::vector<znalezionyjezyk> &spi
     return pliki;
 }
 
-std::string kodowanielokalu()
+// The names most likely meant by one that names nothing, of the files that
+// can be used and, on the command line, the codes, English and Polish names
+// of the languages that have such a file; first the locale's file of a
+// language the name names.
+std::vector<std::string> podobnenazwy(const std::string &nazwa, czytanienazwy jak,
+                                      const std::vector<znalezionyjezyk> &uzyteczne)
 {
-    std::string nazwa;
-#ifdef _WIN32
-    // The console's code page, or the system's for a program without one:
-    // the system's ANSI code page, not GetACP's, which cezar.exe's manifest
-    // makes UTF-8 for the program itself.
-    UINT strona = GetConsoleOutputCP();
-    DWORD systemowa = 0;
-    if (strona == 0)
-        strona = GetLocaleInfoW(LOCALE_SYSTEM_DEFAULT, LOCALE_IDEFAULTANSICODEPAGE | LOCALE_RETURN_NUMBER,
-                                reinterpret_cast<LPWSTR>(&systemowa), sizeof systemowa / sizeof(WCHAR)) != 0
-                     ? systemowa
-                     : GetACP();
-    nazwa = strona == CP_UTF8 ? "utf8" : "cp" + std::to_string(strona);
-#else
-    // The environment's, whatever the program set for itself.
-    const std::string dotad = std::setlocale(LC_CTYPE, nullptr);
-    if (std::setlocale(LC_CTYPE, "") != nullptr) {
-        const char *kodowanie = nl_langinfo(CODESET);
-        nazwa = kodowanie != nullptr ? kodowanie : "";
-    }
-    std::setlocale(LC_CTYPE, dotad.c_str());
-#endif
-    std::string wynik;
-    for (char znak : nazwa)
-        if (znak != '-' && znak != '_')
-            wynik += znak >= 'A' && znak <= 'Z' ? static_cast<char>(znak - 'A' + 'a') : znak;
-    return wynik;
-}
-
-const znalezionyjezyk &plikdlakodowania(const std::vector<znalezionyjezyk> &pliki, const nazwyjezyka &j,
-                                        const std::string &kodowanie)
-{
-    for (const std::string &nazwa : {j.plik + "-" + kodowanie, j.plik, j.plik + "-utf8"})
-        for (const znalezionyjezyk &z : pliki)
-            if (z.nazwa == nazwa)
-                return z;
-    return pliki.front();
-}
-
-bool pelniejszyalfabet(const std::string &nazwapliku, znalezionyjezyk &pelny, alfabet &a)
-{
-    const nazwyjezyka *j = jezykpliku(nazwapliku);
-    std::vector<znalezionyjezyk> spis;
-    std::string blad;
-    if (j == nullptr || !spisjezykow(spis, blad))
-        return false;
-    const std::vector<znalezionyjezyk> pliki = plikijezyka(spis, *j);
-    if (pliki.empty())
-        return false;
-    pelny = plikdlakodowania(pliki, *j, kodowanielokalu());
-    return pelny.nazwa != nazwapliku && wczytajalfabet(pelny.sciezka, a).odmowa == odmowajezyka::ZADNA;
-}
-
-std::vector<std::string> podobnejezyki(const std::string &nazwa, bool jezyki, std::string &blad)
-{
-    std::vector<znalezionyjezyk> spis;
-    if (!spisjezykow(spis, blad))
-        return {};
-    std::vector<znalezionyjezyk> uzyteczne;
-    std::copy_if(spis.begin(), spis.end(), std::back_inserter(uzyteczne), uzyteczny);
-    if (uzyteczne.empty()) {
-        blad = brakjezykow();
-        return {};
-    }
     std::vector<std::string> nazwy, wynik;
     for (const znalezionyjezyk &z : uzyteczne)
         nazwy.push_back(z.nazwa);
-    if (jezyki)
+    if (jak == czytanienazwy::POLECENIE)
         for (const nazwyjezyka &j : tabelanazw())
             if (!plikijezyka(uzyteczne, j).empty()) {
                 dodajraz(nazwy, j.kod);
@@ -173,21 +93,72 @@ std::vector<std::string> podobnejezyki(const std::string &nazwa, bool jezyki, st
     return wynik;
 }
 
-std::string opispominietych(const std::string &uzyty, const pominiete &p, const std::string &pelny)
+// What to offer for a name that names nothing, from the files listed.
+void podpowiedzdla(const miejscajezykow &m, const std::string &nazwa, czytanienazwy jak,
+                   const std::vector<znalezionyjezyk> &spis, wyborjezyka &w)
 {
-    std::string litery;
-    for (const std::uint32_t forma : p.formy)
-        litery += (litery.empty() ? "" : ", ") +
-                  widocznanazwa(p.pelny.utf8 ? zakodujznak(forma) : std::string(1, static_cast<char>(forma)));
-    return sformatuj(_("%s nie przesuwa liter: %s (zostaja jak byly); przesuwa je %s"),
-                     widocznanazwa(uzyty).c_str(), litery.c_str(), widocznanazwa(pelny).c_str());
+    std::vector<znalezionyjezyk> uzyteczne;
+    std::copy_if(spis.begin(), spis.end(), std::back_inserter(uzyteczne), uzyteczny);
+    if (uzyteczne.empty()) {
+        w.blad = brakjezykow(m);
+        return;
+    }
+    for (const znalezionyjezyk &z : uzyteczne)
+        w.dostepne.push_back(z.nazwa);
+    w.podobne = podobnenazwy(nazwa, jak, uzyteczne);
 }
 
-bool bledyterminalem()
+} // namespace
+
+wyborjezyka wybierzjezyk(const miejscajezykow &m, const std::string &nazwa, czytanienazwy jak, bool podpowiedzi)
 {
-#ifdef _WIN32
-    return _isatty(_fileno(stderr)) != 0;
-#else
-    return isatty(2) != 0;
-#endif
+    wyborjezyka w;
+    znalezionyjezyk z;
+    if (znajdzplik(m, nazwa, jak, z)) {
+        w.rodzaj = rodzajwyboru::PLIK;
+        w.pliki.push_back(z);
+        return w;
+    }
+    if (jak == czytanienazwy::POLECENIE)
+        w.jezyk = jezyknazwy(nazwa);
+    if (w.jezyk == nullptr && !podpowiedzi)
+        return w;
+    std::vector<znalezionyjezyk> spis;
+    if (!spisjezykow(m, spis, w.blad)) {
+        if (w.jezyk != nullptr)
+            w.rodzaj = rodzajwyboru::BLAD;
+        return w;
+    }
+    if (w.jezyk != nullptr) {
+        w.rodzaj = rodzajwyboru::JEZYK;
+        w.pliki = plikijezyka(spis, *w.jezyk);
+        return w;
+    }
+    podpowiedzdla(m, nazwa, jak, spis, w);
+    return w;
+}
+
+const znalezionyjezyk &plikdlakodowania(const std::vector<znalezionyjezyk> &pliki, const nazwyjezyka &j,
+                                        const std::string &kodowanie)
+{
+    for (const std::string &nazwa : {j.plik + "-" + kodowanie, j.plik, j.plik + "-utf8"})
+        for (const znalezionyjezyk &z : pliki)
+            if (z.nazwa == nazwa)
+                return z;
+    return pliki.front();
+}
+
+bool pelniejszyalfabet(const miejscajezykow &m, const std::string &nazwapliku, znalezionyjezyk &pelny,
+                       alfabet &a)
+{
+    const nazwyjezyka *j = jezykpliku(nazwapliku);
+    std::vector<znalezionyjezyk> spis;
+    std::string blad;
+    if (j == nullptr || !spisjezykow(m, spis, blad))
+        return false;
+    const std::vector<znalezionyjezyk> pliki = plikijezyka(spis, *j);
+    if (pliki.empty())
+        return false;
+    pelny = plikdlakodowania(pliki, *j, kodowanielokalu());
+    return pelny.nazwa != nazwapliku && wczytajalfabet(pelny.sciezka, a).odmowa == odmowajezyka::ZADNA;
 }

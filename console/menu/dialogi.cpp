@@ -14,6 +14,7 @@
 #include "console/io/wejscie.h"
 #include "console/io/widoczne.h"
 #include "console/io/wyjscie.h"
+#include "console/languages/podpowiedzi.h"
 #include "console/languages/wyborjezyka.h"
 #include "language/pominiete.h"
 
@@ -30,7 +31,7 @@ constexpr const char *PYTANIEOKLUCZ = "\nPODAJ KLUCZ: ";
 // its letters. A refused file is, to the menu, no language: only a hint at
 // a terminal says why, and one for a missing file names those closest to
 // the name typed (or, when none is close, every one).
-bool podajjezyk(const char *pytanie, znalezionyjezyk &znaleziony, alfabet &wczytany)
+bool podajjezyk(const miejscajezykow &m, const char *pytanie, znalezionyjezyk &znaleziony, alfabet &wczytany)
 {
     std::string nazwa;
     for (;;) {
@@ -38,7 +39,10 @@ bool podajjezyk(const char *pytanie, znalezionyjezyk &znaleziony, alfabet &wczyt
         if (!wczytajwiersz(nazwa))
             return false;
         stanjezyka stan;
-        if (znajdzjezyk(nazwa, znaleziony)) {
+        // The suggestions are looked for only where someone reads them.
+        const wyborjezyka w = wybierzjezyk(m, nazwa, czytanienazwy::MENU, wejscieterminalem());
+        if (w.rodzaj == rodzajwyboru::PLIK) {
+            znaleziony = w.pliki.front();
             stan = wczytajalfabet(znaleziony.sciezka, wczytany);
             if (stan.odmowa == odmowajezyka::ZADNA)
                 return true;
@@ -50,9 +54,7 @@ bool podajjezyk(const char *pytanie, znalezionyjezyk &znaleziony, alfabet &wczyt
             podpowiedz(widocznanazwa(znaleziony.sciezka) + ": " + opisodmowy(stan, wczytany.utf8));
             continue;
         }
-        std::string blad;
-        const std::vector<std::string> podobne = podobnejezyki(nazwa, false, blad);
-        podpowiedz(podobne.empty() ? dostepnejezyki() : pytanieonazwe(podobne));
+        podpowiedz(podpowiedzmenu(w));
         podpowiedz(_("nazwe wpisuje sie bez .txt; wielkosc liter i spacje maja znaczenie"));
     }
 }
@@ -60,11 +62,12 @@ bool podajjezyk(const char *pytanie, znalezionyjezyk &znaleziony, alfabet &wczyt
 // At a terminal, the hint for after the result: the letters of the text
 // typed that the file leaves as they are, where another file of its
 // language shifts them; empty when there is none to give.
-std::string pominietewtekscie(const std::string &nazwa, const alfabet &uzyty, const std::string &tekst)
+std::string pominietewtekscie(const miejscajezykow &m, const std::string &nazwa, const alfabet &uzyty,
+                              const std::string &tekst)
 {
     znalezionyjezyk pelny;
     alfabet a;
-    if (!wejscieterminalem() || !pelniejszyalfabet(nazwa, pelny, a))
+    if (!wejscieterminalem() || !pelniejszyalfabet(m, nazwa, pelny, a))
         return {};
     pominiete p = zacznijpominiete(uzyty, a);
     dodajpominiete(p, tekst.data(), tekst.size());
@@ -92,7 +95,7 @@ bool podajklucz(std::int32_t &klucz)
 
 using przeksztalcenie = std::string (*)(std::string, std::int32_t);
 
-bool dialogzkluczem(const char *pytanieojezyk, przeksztalcenie przeksztalc,
+bool dialogzkluczem(const miejscajezykow &m, const char *pytanieojezyk, przeksztalcenie przeksztalc,
                     const char *zapowiedz, std::string &tekst, std::string &sciezka,
                     std::int32_t &klucz)
 {
@@ -101,12 +104,12 @@ bool dialogzkluczem(const char *pytanieojezyk, przeksztalcenie przeksztalc,
     // is not read again after the key, and cannot change in between.
     alfabet wczytany;
     znalezionyjezyk znaleziony;
-    if (!wczytajwiersz(tekst) || !podajjezyk(pytanieojezyk, znaleziony, wczytany) ||
+    if (!wczytajwiersz(tekst) || !podajjezyk(m, pytanieojezyk, znaleziony, wczytany) ||
         !podajklucz(klucz))
         return false;
     sciezka = znaleziony.sciezka;
     jezyk = wczytany;
-    const std::string uwaga = pominietewtekscie(znaleziony.nazwa, wczytany, tekst);
+    const std::string uwaga = pominietewtekscie(m, znaleziony.nazwa, wczytany, tekst);
     tekst = przeksztalc(std::move(tekst), klucz);
     wypisz(zapowiedz);
     wypisz(tekst);
@@ -119,28 +122,31 @@ bool dialogzkluczem(const char *pytanieojezyk, przeksztalcenie przeksztalc,
 
 } // namespace
 
-bool dialogszyfrowania(std::string &tekst, std::string &sciezka, std::int32_t &klucz)
+bool dialogszyfrowania(const miejscajezykow &m, std::string &tekst, std::string &sciezka,
+                       std::int32_t &klucz)
 {
-    return dialogzkluczem(PYTANIEOJEZYKSZYFRU, szyfruj, "\nZASZYFROWANY TEKST BRZMI: ", tekst,
+    return dialogzkluczem(m, PYTANIEOJEZYKSZYFRU, szyfruj, "\nZASZYFROWANY TEKST BRZMI: ", tekst,
                           sciezka, klucz);
 }
 
-bool dialogodszyfrowania(std::string &tekst, std::string &sciezka, std::int32_t &klucz)
+bool dialogodszyfrowania(const miejscajezykow &m, std::string &tekst, std::string &sciezka,
+                         std::int32_t &klucz)
 {
-    return dialogzkluczem(PYTANIEOJEZYKTEKSTU, odszyfruj, "\nODSZYFROWANY TEKS BRZMI: ", tekst,
+    return dialogzkluczem(m, PYTANIEOJEZYKTEKSTU, odszyfruj, "\nODSZYFROWANY TEKS BRZMI: ", tekst,
                           sciezka, klucz);
 }
 
-bool dialogkryptoanalizy(std::string &tekst, std::string &sciezka, std::int32_t &klucz)
+bool dialogkryptoanalizy(const miejscajezykow &m, std::string &tekst, std::string &sciezka,
+                         std::int32_t &klucz)
 {
     wypisz(PYTANIEOTEKST);
     alfabet wczytany;
     znalezionyjezyk znaleziony;
-    if (!wczytajwiersz(tekst) || !podajjezyk(PYTANIEOJEZYKTEKSTU, znaleziony, wczytany))
+    if (!wczytajwiersz(tekst) || !podajjezyk(m, PYTANIEOJEZYKTEKSTU, znaleziony, wczytany))
         return false;
     sciezka = znaleziony.sciezka;
     jezyk = wczytany;
-    const std::string uwaga = pominietewtekscie(znaleziony.nazwa, wczytany, tekst);
+    const std::string uwaga = pominietewtekscie(m, znaleziony.nazwa, wczytany, tekst);
     klucz = znajdzklucz(tekst);
     tekst = odszyfruj(std::move(tekst), klucz);
     wypisz("\nTEKST ODSZYFROWANY PRAWDOPODOBNIE BRZMI: ");

@@ -6,7 +6,7 @@
 #include "console/io/wejscie.h"
 #include "console/io/wyjscie.h"
 
-int prowadzmenu()
+int prowadzmenu(const miejscajezykow &m)
 {
     std::string tekst, sciezka;
     std::int32_t klucz = 0, wybor = 0;
@@ -23,13 +23,13 @@ int prowadzmenu()
         case 0:
             return 0;
         case 1:
-            dalej = dialogszyfrowania(tekst, sciezka, klucz);
+            dalej = dialogszyfrowania(m, tekst, sciezka, klucz);
             break;
         case 2:
-            dalej = dialogodszyfrowania(tekst, sciezka, klucz);
+            dalej = dialogodszyfrowania(m, tekst, sciezka, klucz);
             break;
         case 3:
-            dalej = dialogkryptoanalizy(tekst, sciezka, klucz);
+            dalej = dialogkryptoanalizy(m, tekst, sciezka, klucz);
             break;
         default:
             break;

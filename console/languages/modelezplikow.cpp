@@ -1,6 +1,6 @@
 // Finding and loading a language's n-gram model for the key search, with a
 // warning for a file that is there but refused.
-#include "console/languages/modeljezyka.h"
+#include "console/languages/modelezplikow.h"
 
 #include "console/languages/sciezka.h"
 #include "console/io/tlumaczenie.h"
@@ -34,7 +34,7 @@ std::string przyczyna(const wczytaniemodelu &w)
 
 // A compact file's first part alone: its tables only when a search is to
 // score with them.
-const modelwczytany &wczytaj(const std::string &sciezka, modelewczytane &modele)
+const modelwczytany &wczytajpoczatek(const std::string &sciezka, modelewczytane &modele)
 {
     auto znany = modele.pliki.find(sciezka);
     if (znany == modele.pliki.end()) {
@@ -45,7 +45,7 @@ const modelwczytany &wczytaj(const std::string &sciezka, modelewczytane &modele)
     return znany->second;
 }
 
-void ostrzez(const std::string &sciezka, const wczytaniemodelu &w)
+void ostrzezomodelu(const std::string &sciezka, const wczytaniemodelu &w)
 {
     // TRANSLATORS: %s is why the model file cannot be used.
     const std::string opis = sformatuj(_("%s; decyduja czestosci liter"), przyczyna(w).c_str());
@@ -59,7 +59,7 @@ zrodlomodeli modelezplikow(const std::vector<znalezionyjezyk> &alfabety, const s
 {
     zrodlomodeli z;
     z.model = [&alfabety, &modele](std::size_t i, const std::string &nazwa, wczytaniemodelu &stan) {
-        const modelwczytany &m = wczytaj(sciezkamodelu(alfabety[i].katalog, nazwa), modele);
+        const modelwczytany &m = wczytajpoczatek(sciezkamodelu(alfabety[i].katalog, nazwa), modele);
         stan = m.stan;
         return stan.stan == stanmodelu::WCZYTANY ? &m.model : nullptr;
     };
@@ -69,7 +69,7 @@ zrodlomodeli modelezplikow(const std::vector<znalezionyjezyk> &alfabety, const s
         for (const znalezionyjezyk &j : spis)
             for (const std::string &nazwa : nazwymodelu(j.nazwa)) {
                 const std::string sciezka = sciezkamodelu(j.katalog, nazwa);
-                const modelwczytany &m = wczytaj(sciezka, modele);
+                const modelwczytany &m = wczytajpoczatek(sciezka, modele);
                 if (m.stan.stan != stanmodelu::WCZYTANY ||
                     std::find(sciezki.begin(), sciezki.end(), sciezka) != sciezki.end())
                     continue;
@@ -81,10 +81,10 @@ zrodlomodeli modelezplikow(const std::vector<znalezionyjezyk> &alfabety, const s
     return z;
 }
 
-void ostrzez(const std::vector<znalezionyjezyk> &alfabety, const std::vector<uwagaomodelu> &uwagi)
+void ostrzezomodelach(const std::vector<znalezionyjezyk> &alfabety, const std::vector<uwagaomodelu> &uwagi)
 {
     for (const uwagaomodelu &u : uwagi)
-        ostrzez(sciezkamodelu(alfabety[u.alfabet].katalog, u.model), u.stan);
+        ostrzezomodelu(sciezkamodelu(alfabety[u.alfabet].katalog, u.model), u.stan);
 }
 
 doczytywanie doczytywaniemodeli(modelewczytane &modele)

@@ -3,15 +3,15 @@
 // (and its counts only where the letter frequencies decide), the choice of
 // cryptanalysis/lamanie.h, the best one's table and key on standard error,
 // then the inputs decrypted.
-#include "console/commands/lamanie.h"
+#include "console/commands/kryptoanaliza.h"
 
 #include "console/commands/filtr.h"
 #include "console/commands/kandydaci.h"
 #include "console/languages/katalogi.h"
-#include "console/languages/modeljezyka.h"
+#include "console/languages/modelezplikow.h"
 #include "console/languages/nazwyjezykow.h"
 #include "console/languages/opisjezyka.h"
-#include "console/io/probka.h"
+#include "console/io/probkawejsc.h"
 #include "console/io/schowek.h"
 #include "console/io/strumienie.h"
 #include "console/io/tlumaczenie.h"
@@ -95,14 +95,87 @@ bool zmierzzrodlo(zrodlo &z)
     return true;
 }
 
+// The first reading of the inputs: each one's length and what cannot be read
+// again spooled. The whole input's counts only for an alphabet that the
+// letter frequencies decide: a model reads the sample alone, which a file
+// gives by its size and a few reads at its offsets, so that such a file is
+// read once, for its decryption. What cannot be read again is spooled,
+// counted or not.
+void przeczytajzrodla(std::vector<zrodlo> &zrodla, const std::vector<jezykdolamania> &jezyki, metodaoceny metoda,
+                      histogramtekstu &h, schowek &pierwsze)
+{
+    bool liczcalosc = false;
+    for (const jezykdolamania &j : jezyki)
+        liczcalosc = liczcalosc || !decydujemodel(j, metoda);
+    std::string blok(BLOK, '\0');
+    for (zrodlo &z : zrodla) {
+        otworzzrodlo(z);
+        zbadajzrodlo(z);
+        if (!z.przewijalne)
+            z.poczatek = pierwsze.rozmiar;
+        if (z.przewijalne && !liczcalosc && zmierzzrodlo(z)) {
+            // Where a reading would have left it: standard input named
+            // again starts there.
+            przewin(z, z.dlugosc);
+            zamknijzrodlo(z);
+            continue;
+        }
+        for (std::size_t n; (n = czytajblok(z, &blok[0], BLOK)) > 0;) {
+            if (liczcalosc)
+                dodajdohistogramu(h, blok.data(), n);
+            z.dlugosc += n;
+            if (!z.przewijalne)
+                dopiszdoschowka(pierwsze, blok.data(), n);
+        }
+        zamknijzrodlo(z);
+    }
+}
+
+// The one file that -j names, the one alphabet tried; false after saying why
+// it is refused.
+bool wczytajjedenplik(const znalezionyjezyk &z, std::vector<znalezionyjezyk> &znalezione,
+                      std::vector<jezykdolamania> &jezyki)
+{
+    alfabet a{};
+    const stanjezyka stan = wczytajalfabet(z.sciezka, a);
+    if (stan.odmowa != odmowajezyka::ZADNA) {
+        zglosodmowe(z.sciezka, stan, a.utf8);
+        return false;
+    }
+    znalezione.push_back(z);
+    jezyki.push_back({z.nazwa, a, nullptr, z.nazwa, ""});
+    return true;
+}
+
+// The answer: the best reading's verdict (and table) on standard error and
+// the inputs decrypted, or with -w the list of every decryption.
+void wypiszodpowiedz(const polecenie &p, const std::vector<jezykdolamania> &jezyki, const wyniklamania &wynik,
+                     const odpowiedz &odp, const std::string &probka, bool jezykwybrany, std::vector<zrodlo> &zrodla,
+                     schowek &pierwsze)
+{
+    const jezykdolamania &najlepszy = jezyki[odp.jezyk];
+    const wynikjezyka &ocena = wynik.wyniki[odp.jezyk];
+    if (p.wszystkie) {
+        // The list is the result: the table, when asked for, still goes
+        // to standard error, and no decryption follows.
+        if (p.tabela)
+            wypiszocene(najlepszy, ocena, odp, true, jezykwybrany);
+        wypiszodszyfrowania(jezyki, odszyfrowania(jezyki, wynik, probka, p.pokolei), probka);
+    } else {
+        wypiszocene(najlepszy, ocena, odp, p.tabela, jezykwybrany);
+        // The best decryption even when nothing fits: it may still be read.
+        przelozzrodla(zrodla, zbudujprzeklad(najlepszy.litery, odp.klucz, true, odp.cyfry), &pierwsze);
+    }
+}
+
 } // namespace
 
 // The alphabets to try: the one named; every file of the language named; or
 // every one found. Those whose files are refused are left out, each said
 // once. jedenplik: -j named a file, the one alphabet tried. False after a
 // message when there is none.
-bool zbierzjezyki(const polecenie &p, std::vector<znalezionyjezyk> &znalezione, std::vector<jezykdolamania> &jezyki,
-                  bool &jedenplik)
+bool zbierzjezyki(const polecenie &p, const miejscajezykow &m, std::vector<znalezionyjezyk> &znalezione,
+                  std::vector<jezykdolamania> &jezyki, bool &jedenplik)
 {
     jedenplik = false;
     if (p.maalfabet) {
@@ -115,28 +188,20 @@ bool zbierzjezyki(const polecenie &p, std::vector<znalezionyjezyk> &znalezione, 
     std::vector<znalezionyjezyk> spis;
     if (p.majezyk) {
         bool calyjezyk = false;
-        if (!znajdznazwane(p.jezyk, spis, calyjezyk))
+        if (!znajdznazwane(m, p.jezyk, spis, calyjezyk))
             return false;
         if (!calyjezyk) {
-            alfabet a{};
-            const stanjezyka stan = wczytajalfabet(spis.front().sciezka, a);
-            if (stan.odmowa != odmowajezyka::ZADNA) {
-                zglosodmowe(spis.front().sciezka, stan, a.utf8);
-                return false;
-            }
-            jedenplik = true;
-            znalezione.push_back(spis.front());
-            jezyki.push_back({spis.front().nazwa, a, nullptr, spis.front().nazwa, ""});
-            return true;
+            jedenplik = wczytajjedenplik(spis.front(), znalezione, jezyki);
+            return jedenplik;
         }
     } else {
         std::string blad;
-        if (!spisjezykow(spis, blad)) {
+        if (!spisjezykow(m, spis, blad)) {
             std::fprintf(stderr, "cezar: %s\n", blad.c_str());
             return false;
         }
         if (spis.empty()) {
-            std::fprintf(stderr, "cezar: %s\n", brakjezykow().c_str());
+            std::fprintf(stderr, "cezar: %s\n", brakjezykow(m).c_str());
             return false;
         }
     }
@@ -166,28 +231,29 @@ bool zbierzjezyki(const polecenie &p, std::vector<znalezionyjezyk> &znalezione, 
 // Each alphabet with the model that serves it (cryptanalysis/dobor.h), the
 // models refused said on standard error. Every language found lends its
 // models to an alphabet of none, with -j or -a too.
-std::vector<jezykdolamania> dobierzmodele(const polecenie &p, const std::vector<znalezionyjezyk> &znalezione,
-                                          const std::vector<jezykdolamania> &jezyki, modelewczytane &modele)
+std::vector<jezykdolamania> dobierzmodeleplikow(const polecenie &p, const miejscajezykow &m,
+                                                const std::vector<znalezionyjezyk> &znalezione,
+                                                const std::vector<jezykdolamania> &jezyki, modelewczytane &modele)
 {
     std::vector<alfabetdolamania> alfabety;
     for (const jezykdolamania &j : jezyki)
         alfabety.push_back({j.nazwa, j.litery, p.maalfabet});
     std::vector<znalezionyjezyk> spis = znalezione;
     std::string blad;
-    if ((p.majezyk || p.maalfabet) && !spisjezykow(spis, blad))
+    if ((p.majezyk || p.maalfabet) && !spisjezykow(m, spis, blad))
         spis.clear();
     std::vector<uwagaomodelu> uwagi;
-    const std::vector<jezykdolamania> wynik = ::dobierzmodele(alfabety, modelezplikow(znalezione, spis, modele), uwagi);
-    ostrzez(znalezione, uwagi);
+    const std::vector<jezykdolamania> wynik = dobierzmodele(alfabety, modelezplikow(znalezione, spis, modele), uwagi);
+    ostrzezomodelach(znalezione, uwagi);
     return wynik;
 }
 
-int kryptoanalizuj(const polecenie &p)
+int kryptoanalizuj(const polecenie &p, const miejscajezykow &m)
 {
     std::vector<znalezionyjezyk> znalezione;
     std::vector<jezykdolamania> jezyki;
     bool jedenplik = false;
-    if (!zbierzjezyki(p, znalezione, jezyki, jedenplik))
+    if (!zbierzjezyki(p, m, znalezione, jezyki, jedenplik))
         return 1;
     std::vector<zrodlo> zrodla;
     if (!sprawdzzrodla(p.pliki, zrodla))
@@ -196,46 +262,15 @@ int kryptoanalizuj(const polecenie &p)
     // its language.
     modelewczytane modele;
     if (p.metoda != metodaoceny::PUNKTY)
-        jezyki = dobierzmodele(p, znalezione, jezyki, modele);
+        jezyki = dobierzmodeleplikow(p, m, znalezione, jezyki, modele);
 
     if (p.wiersze)
         return lamwiersze(p, jezyki, zrodla, !jedenplik, modele);
-
-    // The whole input's counts only for an alphabet that the letter
-    // frequencies decide: a model reads the sample alone, which a file
-    // gives by its size and a few reads at its offsets, so that such a
-    // file is read once, for its decryption. What cannot be read again is
-    // spooled, counted or not.
-    bool liczcalosc = false;
-    for (const jezykdolamania &j : jezyki)
-        liczcalosc = liczcalosc || !decydujemodel(j, p.metoda);
     histogramtekstu h;
     schowek pierwsze;
-    std::string blok(BLOK, '\0');
-    for (zrodlo &z : zrodla) {
-        otworzzrodlo(z);
-        zbadajzrodlo(z);
-        if (!z.przewijalne)
-            z.poczatek = pierwsze.rozmiar;
-        if (z.przewijalne && !liczcalosc && zmierzzrodlo(z)) {
-            // Where a reading would have left it: standard input named
-            // again starts there.
-            przewin(z, z.dlugosc);
-            zamknijzrodlo(z);
-            continue;
-        }
-        for (std::size_t n; (n = czytajblok(z, &blok[0], BLOK)) > 0;) {
-            if (liczcalosc)
-                dodajdohistogramu(h, blok.data(), n);
-            z.dlugosc += n;
-            if (!z.przewijalne)
-                dopiszdoschowka(pierwsze, blok.data(), n);
-        }
-        zamknijzrodlo(z);
-    }
+    przeczytajzrodla(zrodla, jezyki, p.metoda, h, pierwsze);
     zakonczhistogram(h);
     const std::string probka = wybierzprobke(zrodla, pierwsze);
-
     // A list or a table shows every key; the answer needs only those that
     // may matter, and only their alphabets' models read their tables.
     const bool wybrane = !p.wszystkie && !p.tabela;
@@ -259,22 +294,10 @@ int kryptoanalizuj(const polecenie &p)
         std::fprintf(stderr, "cezar: %s\n", _("nie ma czego lamac: tekst nie ma liter zadnego alfabetu"));
         return 0;
     }
-    const jezykdolamania &najlepszy = jezyki[odp.jezyk];
-    const wynikjezyka &ocena = wynik.wyniki[odp.jezyk];
     // With -j naming a file the language is said only when a model of
     // another read it.
-    const bool jezykwybrany = jedenplik && najlepszy.nazwa == znalezione.front().nazwa;
-    if (p.wszystkie) {
-        // The list is the result: the table, when asked for, still goes
-        // to standard error, and no decryption follows.
-        if (p.tabela)
-            wypiszocene(najlepszy, ocena, odp, true, jezykwybrany);
-        wypiszodszyfrowania(jezyki, odszyfrowania(jezyki, wynik, probka, p.pokolei), probka);
-    } else {
-        wypiszocene(najlepszy, ocena, odp, p.tabela, jezykwybrany);
-        // The best decryption even when nothing fits: it may still be read.
-        przelozzrodla(zrodla, zbudujprzeklad(najlepszy.litery, odp.klucz, true, odp.cyfry), &pierwsze);
-    }
+    const bool jezykwybrany = jedenplik && jezyki[odp.jezyk].nazwa == znalezione.front().nazwa;
+    wypiszodpowiedz(p, jezyki, wynik, odp, probka, jezykwybrany, zrodla, pierwsze);
     zamknijschowek(pierwsze);
     zamknijzrodla(zrodla);
     // A list shows every candidate's confidence instead.

@@ -35,7 +35,7 @@ zrodlomodeli modelezplikow(const std::vector<znalezionyjezyk> &alfabety, const s
 
 // "cezar: PATH: why; decyduja czestosci liter" on standard error for each
 // model file that stands where the rule looks and cannot serve.
-void ostrzez(const std::vector<znalezionyjezyk> &alfabety, const std::vector<uwagaomodelu> &uwagi);
+void ostrzezomodelach(const std::vector<znalezionyjezyk> &alfabety, const std::vector<uwagaomodelu> &uwagi);
 
 // The search's step that reads the tables of the models it is to score
 // with (cryptanalysis/lamanie.h), saying on standard error of each that

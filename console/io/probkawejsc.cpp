@@ -1,7 +1,7 @@
 // The sample of cryptanalysis/probka.h taken of the inputs where they lie:
 // a file by reads at the pieces' places, what cannot be read again from its
 // spool.
-#include "console/io/probka.h"
+#include "console/io/probkawejsc.h"
 
 #include "cryptanalysis/probka.h"
 
