@@ -73,7 +73,9 @@ with pomiar.stanowisko() as (cezar, tmp):
     print(f"a process each, median of {proby} interleaved runs\n")
     print(f"{'run':<46} {'ms':>8} {'peak MiB':>9}  target")
     chybione = []
-    cele = {"short message, -j angielski": 5.0, "short message, every language": 15.0}
+    # Start-up: a short message costs little more than the process floor
+    # when the search prepares and checks only what it reaches.
+    cele = {"short message, -j angielski": 4.0, "short message, every language": 8.0}
     for p in przebiegi:
         ms = statistics.median(p.czasy["null"]) * 1000
         cel = cele.get(p.nazwa)

@@ -36,8 +36,9 @@ bool modelsluzy(const modeljezyka &model, const alfabet &a)
             continue;
         ++litery;
         bool jest = false;
+        const std::uint32_t mala = malalitera(a, forma), zwielkiej = malalitera(a, a.duze[i]);
         for (std::size_t s = 0; s < model.litery.size(); ++s)
-            if (model.litery[s] == malalitera(a, forma) || model.litery[s] == malalitera(a, a.duze[i])) {
+            if (model.litery[s] == mala || model.litery[s] == zwielkiej) {
                 walfabecie[s] = true;
                 jest = true;
             }

@@ -31,20 +31,6 @@ float znajdz(const tablicangramow &t, std::uint32_t klucz)
 
 } // namespace
 
-std::uint64_t wymieszaj(std::uint64_t x)
-{
-    x ^= x >> 30;
-    x *= 0xbf58476d1ce4e5b9u;
-    x ^= x >> 27;
-    x *= 0x94d049bb133111ebu;
-    return x ^ (x >> 31);
-}
-
-std::uint32_t domklucza(std::uint32_t klucz, std::uint64_t ziarno, std::uint32_t maska)
-{
-    return static_cast<std::uint32_t>(wymieszaj(klucz ^ ziarno)) & maska;
-}
-
 tablicangramow uporzadkujtablice(const tablicangramow &t, std::uint64_t ziarno)
 {
     // Shorter n-grams first, as a model's lines come: the ones looked up

@@ -99,8 +99,23 @@ struct wczytaniemodelu {
 // a secret seed.
 constexpr std::uint32_t MAKSODLEGLOSC = 64;
 
+// The finaliser of splitmix64: every bit of the key moves every bit of the
+// slot. Inline, as every look-up and the check of every key of a table
+// read (zwartymodel.h) begin with it.
+inline std::uint64_t wymieszaj(std::uint64_t x)
+{
+    x ^= x >> 30;
+    x *= 0xbf58476d1ce4e5b9u;
+    x ^= x >> 27;
+    x *= 0x94d049bb133111ebu;
+    return x ^ (x >> 31);
+}
+
 // The slot where a key's probe starts in a table of maska + 1 slots.
-std::uint32_t domklucza(std::uint32_t klucz, std::uint64_t ziarno, std::uint32_t maska);
+inline std::uint32_t domklucza(std::uint32_t klucz, std::uint64_t ziarno, std::uint32_t maska)
+{
+    return static_cast<std::uint32_t>(wymieszaj(klucz ^ ziarno)) & maska;
+}
 
 // The table's keys and values again, in a table sized by how many they are
 // (at most 60% of its slots taken) under the given seed, grown until no key
@@ -130,10 +145,6 @@ std::vector<symbol> symboleform(const modeljezyka &model, const alfabet &a, cons
 // letter with diacritics mala (lowercase) that it is read as: from the
 // model's cezar-zlozenie counts; one never counted as half a time.
 double logzlozenia(const modeljezyka &model, std::uint32_t mala, symbol s);
-
-// The finaliser of splitmix64: every bit of the key moves every bit of the
-// slot.
-std::uint64_t wymieszaj(std::uint64_t x);
 
 // a + b, or UINT64_MAX where that would overflow: counts of any file add up
 // without wrapping.

@@ -155,6 +155,24 @@ ocenyalfabetu przygotuj(const modeljezyka &model, const alfabet &a, const zbiorl
         o.symbolekolumn[t] = o.symbole[g];
         o.kosztykolumn[t] = o.kosztobrazu[g];
     }
+    // The images of a form of the ring under keys 0..n-1 are its column's n
+    // forms, whichever form of the column it is (the form itself among
+    // them): each column is looked at once, not each form by every key.
+    struct obrazykolumny {
+        bool literami = true;     // every one a letter of the model
+        bool jednawielkosc = true; // all of one case
+        bool jednaforma = true;    // all one form: a column of one letter
+    } kolumny[2];
+    for (std::size_t c = 0; c < 2 && n > 0; ++c) {
+        const std::int16_t *g = &o.obrazykolumn[c * 2 * n];
+        const auto pierwsza = static_cast<std::size_t>(g[0]);
+        for (std::size_t t = 0; t < n; ++t) {
+            const auto forma = static_cast<std::size_t>(g[t]);
+            kolumny[c].literami = kolumny[c].literami && o.symbole[forma] != 0;
+            kolumny[c].jednawielkosc = kolumny[c].jednawielkosc && o.wielkie[forma] == o.wielkie[pierwsza];
+            kolumny[c].jednaforma = kolumny[c].jednaforma && forma == pierwsza;
+        }
+    }
     o.wszystkieliterami = true;
     o.znakistale = true;
     for (std::size_t f = 0; f < ileform; ++f) {
@@ -163,12 +181,11 @@ ocenyalfabetu przygotuj(const modeljezyka &model, const alfabet &a, const zbiorl
             o.wszystkieliterami = o.wszystkieliterami && (n == 0 || o.symbole[f] != 0);
             continue;
         }
-        for (std::size_t k = 0; k < n; ++k) {
-            const std::size_t g = obrazformy(o, k, f);
-            o.wszystkieliterami = o.wszystkieliterami && o.symbole[g] != 0;
-            o.znakistale = o.znakistale && (o.symbole[f] != 0) == (o.symbole[g] != 0) &&
-                           (o.symbole[f] == 0 ? g == f : o.wielkie[g] == o.wielkie[f]);
-        }
+        const obrazykolumny &k = kolumny[o.poczatki[f] / (2 * n)];
+        // Every image a letter; of the form's case when it is a letter, the
+        // form itself when it is none.
+        o.wszystkieliterami = o.wszystkieliterami && k.literami;
+        o.znakistale = o.znakistale && (o.symbole[f] != 0 ? k.literami && k.jednawielkosc : k.jednaforma);
     }
     return o;
 }

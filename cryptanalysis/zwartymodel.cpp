@@ -169,20 +169,33 @@ bool dosiegalna(const tablicangramow &t, std::uint32_t najdalej, std::uint64_t z
         ++start;
     if (start == rozmiar)
         return false;
+    // In two steps without a branch on whether a slot is taken, which in a
+    // table a third full no predictor can guess: a block's taken slots are
+    // gathered with the length of the run before each, then only their keys
+    // are hashed.
+    constexpr std::uint32_t BLOKSLOTOW = 1024;
+    std::uint32_t miejsca[BLOKSLOTOW], ciagi[BLOKSLOTOW];
+    const std::uint32_t *klucze = t.klucze.data();
     std::uint32_t ciag = 0; // taken slots right before this one
-    for (std::uint32_t krok = 1; krok <= rozmiar; ++krok) {
-        const std::uint32_t i = (start + krok) & maska;
-        const std::uint32_t k = t.klucze[i];
-        if (k == PUSTY) {
-            ciag = 0;
-            continue;
+    std::uint32_t zle = 0;
+    for (std::uint32_t od = 1; od <= rozmiar; od += BLOKSLOTOW) {
+        const std::uint32_t doo = std::min(rozmiar + 1, od + BLOKSLOTOW);
+        std::uint32_t zajetych = 0;
+        for (std::uint32_t krok = od; krok < doo; ++krok) {
+            const std::uint32_t i = (start + krok) & maska;
+            const std::uint32_t zajety = klucze[i] != PUSTY;
+            miejsca[zajetych] = i;
+            ciagi[zajetych] = ciag;
+            zajetych += zajety;
+            ciag = (ciag + 1) & (0u - zajety);
         }
-        const std::uint32_t odleglosc = (i - domklucza(k, ziarno, maska)) & maska;
-        if (odleglosc > najdalej || odleglosc > ciag)
-            return false;
-        ++ciag;
+        for (std::uint32_t j = 0; j < zajetych; ++j) {
+            const std::uint32_t i = miejsca[j];
+            const std::uint32_t odleglosc = (i - domklucza(klucze[i], ziarno, maska)) & maska;
+            zle |= static_cast<std::uint32_t>((odleglosc > najdalej) | (odleglosc > ciagi[j]));
+        }
     }
-    return true;
+    return zle == 0;
 }
 
 // Each slot empty with weight 0, or a key of najkrotszy..najdluzszy of the

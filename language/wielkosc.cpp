@@ -15,13 +15,20 @@ std::uint32_t znajdzobraz(const paraznakow *tablica, std::size_t ile, std::uint3
 
 } // namespace
 
+// ASCII, which most look-ups are (every alphabet's and model's letters are
+// looked at while a search is prepared), is the tables' first rows: their
+// 26 letters, by arithmetic rather than a search of over a thousand rows.
 std::uint32_t wielkaforma(std::uint32_t kod)
 {
+    if (kod < 0x80)
+        return kod >= 'a' && kod <= 'z' ? kod - ('a' - 'A') : kod;
     return znajdzobraz(TABLICAWIELKICH, ILEWIELKICH, kod);
 }
 
 std::uint32_t malaforma(std::uint32_t kod)
 {
+    if (kod < 0x80)
+        return kod >= 'A' && kod <= 'Z' ? kod + ('a' - 'A') : kod;
     return znajdzobraz(TABLICAMALYCH, ILEMALYCH, kod);
 }
 

@@ -1,6 +1,7 @@
 // The key search: letter counting against a plain scan, scaling to basis
 // points, and the agreement table and key for typical and degenerate texts.
 #include "alfabet_testowy.h"
+#include "language/alfabetzargumentu.h"
 #include "language/jezyk.h"
 #include "cryptanalysis/wczytajmodel.h"
 #include "cryptanalysis/lamanie.h"
@@ -251,6 +252,38 @@ TEST(Model, ScoresAsWorkedOutByHand)
     const std::vector<double> oceny = ocenklucze(model, jezyk, zbior, naformy("bc ", zbior));
     EXPECT_NEAR(oceny[1], std::log(36.0 / 70) + std::log(31.0 / 42) + std::log(33.0 / 42) + bajt, 1e-6);
     EXPECT_EQ(najlepszyklucz(oceny), 1);
+}
+
+// Where no key changes which units are letters nor any letter's case, every
+// key's characters are scored once, for key 0: so the prepared tables must
+// say so only where it holds. Each key as ocenklucze scores it against the
+// key scored alone, over rings of either kind: one of case, a ring without
+// case of both cases' letters (no key keeps a letter's case), ROT47's
+// (letters and punctuation), and one of letters the model lacks (Greek).
+TEST(Model, EveryKeyScoresAsItsOwnDecryption)
+{
+    modeljezyka model;
+    ASSERT_EQ(wczytajmodel(std::string(CEZAR_DANE) + "angielski.ngramy", model).stan, stanmodelu::WCZYTANY);
+    std::vector<alfabet> alfabety(4);
+    stanjezyka stan;
+    ASSERT_EQ(wczytajalfabet(std::string(CEZAR_DANE) + "angielski.txt", alfabety[0]).odmowa, odmowajezyka::ZADNA);
+    ASSERT_EQ(zbudujalfabet("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ:"
+                            "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ",
+                            alfabety[1], stan),
+              bladalfabetu::ZADEN);
+    ASSERT_EQ(wczytajalfabet(std::string(CEZAR_DANE) + "rot47.txt", alfabety[2]).odmowa, odmowajezyka::ZADNA);
+    ASSERT_EQ(zbudujalfabet("\xce\xb1\xce\xb2\xce\xb3", alfabety[3], stan), bladalfabetu::ZADEN); // alpha, beta, gamma
+    for (const alfabet &a : alfabety) {
+        const ocenyalfabetu o = przygotujoceny(model, a);
+        for (const char *tekst : {"Wkh Txlfn, eurzq IRA! 12 q\xc3\xbe.", "ABC def GhI", "\xce\xb1\xce\x92\xce\xb3 a"}) {
+            const tekstmodelu t = naformy(tekst, o.zbior);
+            const std::vector<double> oceny = ocenklucze(model, o, t);
+            ASSERT_EQ(oceny.size(), static_cast<std::size_t>(a.ile));
+            for (std::int32_t k = 0; k < a.ile; ++k)
+                EXPECT_NEAR(oceny[static_cast<std::size_t>(k)], ocenaklucza(model, o, t, k), 1e-9)
+                    << a.ile << " letters, key " << k << ": " << tekst;
+        }
+    }
 }
 
 TEST(Model, ConfidenceOfAnUnambiguousTextIsNearlyAll)

@@ -41,6 +41,23 @@ TEST(Wielkosc, TablesAreSortedForTheBinarySearch)
     }
 }
 
+// ASCII is answered without the tables: as they would answer it, for each
+// code below 0x80, and for the base letters too (none).
+TEST(Wielkosc, AsciiAsTheTablesHaveIt)
+{
+    auto obraz = [](const paraznakow *tablica, std::size_t ile, std::uint32_t kod, std::uint32_t brak) {
+        for (std::size_t i = 0; i < ile; ++i)
+            if (tablica[i].kod == kod)
+                return tablica[i].obraz;
+        return brak;
+    };
+    for (std::uint32_t kod = 0; kod < 0x80; ++kod) {
+        EXPECT_EQ(wielkaforma(kod), obraz(TABLICAWIELKICH, ILEWIELKICH, kod, kod)) << kod;
+        EXPECT_EQ(malaforma(kod), obraz(TABLICAMALYCH, ILEMALYCH, kod, kod)) << kod;
+        EXPECT_EQ(literabazowa(kod), obraz(TABLICABAZOWYCH, ILEBAZOWYCH, kod, 0)) << kod;
+    }
+}
+
 // As tools/jezyki.py folds the ASCII models' items: to one ASCII letter of
 // the same case, by decomposition or by its own table (ł, ø, đ, ı); none for
 // a letter that folds to two, another script's, or ASCII itself.

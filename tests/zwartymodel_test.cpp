@@ -316,6 +316,30 @@ TEST_F(ZwartyModel, EveryUnsoundPartIsRefused)
     std::uint32_t najdalej = 0;
     std::memcpy(&najdalej, bajty.data() + pole(n.ngramy.najdalej), 4);
     ASSERT_GT(najdalej, 0u) << "the small model should have a key past its home";
+    // A key at its home with an empty slot after it, moved one on: within
+    // the probes' bound, but behind the empty slot where a probe stops.
+    auto zaprzerwa = [&]() {
+        auto wslocie = [&](std::uint32_t i) {
+            std::uint32_t k;
+            std::memcpy(&k, bajty.data() + kluczengramow + 4u * (i & (rn - 1)), 4);
+            return k;
+        };
+        for (std::uint32_t i = 0; i < rn; ++i)
+            if (wslocie(i) != UINT32_MAX && domklucza(wslocie(i), n.ngramy.ziarno, rn - 1) == i &&
+                wslocie(i + 1) == UINT32_MAX) {
+                std::string b = bajty;
+                const std::uint32_t dalej = (i + 1) & (rn - 1);
+                std::memcpy(&b[kluczengramow + 4u * dalej], &bajty[kluczengramow + 4u * i], 4);
+                std::memcpy(&b[wagingramow + 4u * dalej], &bajty[wagingramow + 4u * i], 4);
+                const std::uint32_t pusty = UINT32_MAX;
+                const float zero = 0.0f;
+                std::memcpy(&b[kluczengramow + 4u * i], &pusty, 4);
+                std::memcpy(&b[wagingramow + 4u * i], &zero, 4);
+                return b;
+            }
+        ADD_FAILURE() << "the small model should have a key at its home before an empty slot";
+        return std::string();
+    };
     auto klucz = [](std::initializer_list<symbol> s) {
         return spakuj(s.begin(), static_cast<int>(s.size()));
     };
@@ -345,6 +369,7 @@ TEST_F(ZwartyModel, EveryUnsoundPartIsRefused)
         {"a case's log-probability above 0", zf(pole(n.wielkosc[0][0]), 0.5f)},
         {"a case's log-probability not a number", zf(pole(n.wielkosc[0][1]), std::numeric_limits<float>::quiet_NaN())},
         {"a key where its probe cannot reach it", przeniesiony()},
+        {"a key behind an empty slot", zaprzerwa()},
         {"a letter _", z32(poczatekliter, '_')},
         {"a blank letter", z32(poczatekliter, ' ')},
         {"a letter beyond a byte", z32(poczatekliter, 0x105)},
