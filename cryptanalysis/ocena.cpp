@@ -81,16 +81,13 @@ int ileliter(const tekstmodelu &tekst)
 
 namespace {
 
-// The tables over the units given, of every key.
-ocenyalfabetu przygotuj(const modeljezyka &model, const alfabet &a, const zbiorliter &zbior)
+// Which forms are uppercase, and what a letter with diacritics costs read
+// as its base letter: a form is uppercase when it is not the lowercase form
+// it is read as; a letter with diacritics read as its base letter, when that
+// is.
+void wielkoscform(const modeljezyka &model, ocenyalfabetu &o)
 {
-    ocenyalfabetu o;
-    o.zbior = zbior;
-    o.formalfabetu = zbierzlitery(a).formy.size();
-    o.symbole = symboleform(model, a, o.zbior);
     const std::size_t ileform = o.zbior.formy.size();
-    // A form is uppercase when it is not the lowercase form it is read as;
-    // a letter with diacritics read as its base letter, when that is.
     o.wielkie.assign(ileform, 0);
     o.zlozone.assign(ileform, 0.0);
     for (std::size_t f = 0; f < ileform; ++f) {
@@ -105,6 +102,13 @@ ocenyalfabetu przygotuj(const modeljezyka &model, const alfabet &a, const zbiorl
             o.zlozone[f] = logzlozenia(model, malaforma(forma), o.symbole[f]);
         o.wielkie[f] = zlozona ? baza >= 'A' && baza <= 'Z' : litera != forma;
     }
+}
+
+// What each form costs as the image of a key, where it is no letter of
+// the model.
+void kosztyobrazow(const modeljezyka &model, ocenyalfabetu &o)
+{
+    const std::size_t ileform = o.zbior.formy.size();
     // A letter of the alphabet that a key takes to no letter of the model (a
     // ring of punctuation and letters, as ROT47's) is then a unit like any
     // other between letters, whose cost alone ranks the key.
@@ -122,6 +126,11 @@ ocenyalfabetu przygotuj(const modeljezyka &model, const alfabet &a, const zbiorl
     for (std::size_t g = 0; g < ileform; ++g)
         if (o.symbole[g] == 0)
             o.kosztobrazu[g] = koszt(g);
+}
+
+// The images of every form under every key, by the columns of the ring.
+void obrazykolumn(const alfabet &a, ocenyalfabetu &o)
+{
     // A key's decryption takes each form of the ring to the form n - k
     // letters on in the same column, as obrazyform writes it: a form in
     // both columns by its lowercase letter, each by its first index there.
@@ -155,6 +164,13 @@ ocenyalfabetu przygotuj(const modeljezyka &model, const alfabet &a, const zbiorl
         o.symbolekolumn[t] = o.symbole[g];
         o.kosztykolumn[t] = o.kosztobrazu[g];
     }
+}
+
+// Whether every image under every key is a letter, and whether the
+// characters' score is the same for every key.
+void stalezakluczy(ocenyalfabetu &o)
+{
+    const std::size_t ileform = o.zbior.formy.size(), n = o.klucze;
     // The images of a form of the ring under keys 0..n-1 are its column's n
     // forms, whichever form of the column it is (the form itself among
     // them): each column is looked at once, not each form by every key.
@@ -187,6 +203,19 @@ ocenyalfabetu przygotuj(const modeljezyka &model, const alfabet &a, const zbiorl
         o.wszystkieliterami = o.wszystkieliterami && k.literami;
         o.znakistale = o.znakistale && (o.symbole[f] != 0 ? k.literami && k.jednawielkosc : k.jednaforma);
     }
+}
+
+// The tables over the units given, of every key.
+ocenyalfabetu przygotuj(const modeljezyka &model, const alfabet &a, const zbiorliter &zbior)
+{
+    ocenyalfabetu o;
+    o.zbior = zbior;
+    o.formalfabetu = zbierzlitery(a).formy.size();
+    o.symbole = symboleform(model, a, o.zbior);
+    wielkoscform(model, o);
+    kosztyobrazow(model, o);
+    obrazykolumn(a, o);
+    stalezakluczy(o);
     return o;
 }
 
