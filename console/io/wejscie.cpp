@@ -157,13 +157,16 @@ bool wczytajwiersz(std::string &wiersz)
         if (lf == nullptr) {
             // A long line grows by four times rather than the usual two:
             // each growth copies the line into fresh pages, whose first
-            // touch costs more than the copy. From a file, once the rest of
-            // it is within that much again, room for all of it is taken at
-            // once: no copy is left, and pages never written cost nothing.
+            // touch costs more than the copy. From a file, room for all the
+            // rest of it is taken at once when that is within four growths
+            // or within CALYPLIK: no copy is left, the hint for huge pages
+            // covers the room before any of it is written, and pages never
+            // written cost nothing but address space.
             if (wiersz.capacity() < wiersz.size() + dostepne) {
+                constexpr std::size_t CALYPLIK = std::size_t{1} << 28;
                 const std::size_t potem = 4 * (wiersz.size() + dostepne),
                                   calosc = wiersz.size() + dostepne + resztapliku();
-                wiersz.reserve(calosc > potem && calosc <= 4 * potem ? calosc : potem);
+                wiersz.reserve(calosc > potem && (calosc <= 4 * potem || calosc <= CALYPLIK) ? calosc : potem);
                 radzduzestrony(wiersz.data() + wiersz.size(), wiersz.capacity() - wiersz.size());
             }
             wiersz.append(od, dostepne);
