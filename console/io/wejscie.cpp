@@ -147,8 +147,21 @@ int bladwejscia()
 
 bool wczytajwiersz(std::string &wiersz)
 {
+    return wczytajwiersz(wiersz, {});
+}
+
+bool wczytajwiersz(std::string &wiersz, const std::function<void(const char *, std::size_t)> &kawalek)
+{
     wiersz.clear();
     bool cos = false;
+    // The line's bytes handed to kawalek so far: all but a CR at the end,
+    // which may yet be the line end's.
+    std::size_t oddane = 0;
+    auto oddaj = [&](std::size_t ile) {
+        if (kawalek && ile > oddane)
+            kawalek(wiersz.data() + oddane, ile - oddane);
+        oddane = ile > oddane ? ile : oddane;
+    };
     while (poz < koniec || dolej()) {
         cos = true;
         const char *od = bufor + poz;
@@ -171,6 +184,7 @@ bool wczytajwiersz(std::string &wiersz)
             }
             wiersz.append(od, dostepne);
             poz = koniec;
+            oddaj(wiersz.size() - (wiersz.back() == '\r' ? 1 : 0));
             continue;
         }
         const auto dlugosc = static_cast<std::size_t>(static_cast<const char *>(lf) - od);
@@ -178,8 +192,10 @@ bool wczytajwiersz(std::string &wiersz)
         poz += dlugosc + 1;
         if (!wiersz.empty() && wiersz.back() == '\r')
             wiersz.pop_back();
+        oddaj(wiersz.size());
         return true;
     }
+    oddaj(wiersz.size());
     return cos;
 }
 
