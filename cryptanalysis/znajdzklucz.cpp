@@ -27,3 +27,12 @@ std::int32_t znajdzklucz(const std::string &tekst)
     wypisztabele(stdout, odleglosci);
     return najblizszyklucz(odleglosci);
 }
+
+std::int32_t znajdzklucz(const histogramtekstu &h)
+{
+    std::fputs("\n", stdout);
+    const zbiorliter zbior = zbierzlitery(jezyk);
+    const std::vector<std::int64_t> odleglosci = odleglosciform(jezyk, zbior, formyzhistogramu(h, zbior));
+    wypisztabele(stdout, odleglosci);
+    return najblizszyklucz(odleglosci);
+}

@@ -2,6 +2,8 @@
 // and the key of the smallest distance, over the loaded alphabet, jezyk.
 #pragma once
 
+#include "cryptanalysis/histogram.h"
+
 #include <cstdint>
 #include <cstdio>
 #include <string>
@@ -16,3 +18,7 @@ void wypiszwierszetabeli(std::FILE *strumien, const std::vector<std::int64_t> &o
 // Prints the agreement table of every key to standard output and returns
 // the key that najblizszyklucz picks.
 std::int32_t znajdzklucz(const std::string &tekst);
+
+// The same from the text's histogram, ended (zakonczhistogram): for a text
+// counted while it was read.
+std::int32_t znajdzklucz(const histogramtekstu &h);

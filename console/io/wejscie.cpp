@@ -147,8 +147,21 @@ int bladwejscia()
 
 bool wczytajwiersz(std::string &wiersz)
 {
+    return wczytajwiersz(wiersz, {});
+}
+
+bool wczytajwiersz(std::string &wiersz, const std::function<void(const char *, std::size_t)> &kawalek)
+{
     wiersz.clear();
     bool cos = false;
+    // The line's bytes handed to kawalek so far: all but a CR at the end,
+    // which may yet be the line end's.
+    std::size_t oddane = 0;
+    auto oddaj = [&](std::size_t ile) {
+        if (kawalek && ile > oddane)
+            kawalek(wiersz.data() + oddane, ile - oddane);
+        oddane = ile > oddane ? ile : oddane;
+    };
     while (poz < koniec || dolej()) {
         cos = true;
         const char *od = bufor + poz;
@@ -157,17 +170,21 @@ bool wczytajwiersz(std::string &wiersz)
         if (lf == nullptr) {
             // A long line grows by four times rather than the usual two:
             // each growth copies the line into fresh pages, whose first
-            // touch costs more than the copy. From a file, once the rest of
-            // it is within that much again, room for all of it is taken at
-            // once: no copy is left, and pages never written cost nothing.
+            // touch costs more than the copy. From a file, room for all the
+            // rest of it is taken at once when that is within four growths
+            // or within CALYPLIK: no copy is left, the hint for huge pages
+            // covers the room before any of it is written, and pages never
+            // written cost nothing but address space.
             if (wiersz.capacity() < wiersz.size() + dostepne) {
+                constexpr std::size_t CALYPLIK = std::size_t{1} << 28;
                 const std::size_t potem = 4 * (wiersz.size() + dostepne),
                                   calosc = wiersz.size() + dostepne + resztapliku();
-                wiersz.reserve(calosc > potem && calosc <= 4 * potem ? calosc : potem);
+                wiersz.reserve(calosc > potem && (calosc <= 4 * potem || calosc <= CALYPLIK) ? calosc : potem);
                 radzduzestrony(wiersz.data() + wiersz.size(), wiersz.capacity() - wiersz.size());
             }
             wiersz.append(od, dostepne);
             poz = koniec;
+            oddaj(wiersz.size() - (wiersz.back() == '\r' ? 1 : 0));
             continue;
         }
         const auto dlugosc = static_cast<std::size_t>(static_cast<const char *>(lf) - od);
@@ -175,8 +192,10 @@ bool wczytajwiersz(std::string &wiersz)
         poz += dlugosc + 1;
         if (!wiersz.empty() && wiersz.back() == '\r')
             wiersz.pop_back();
+        oddaj(wiersz.size());
         return true;
     }
+    oddaj(wiersz.size());
     return cos;
 }
 

@@ -4,6 +4,7 @@
 #include "console/menu/dialogi.h"
 
 #include "language/jezyk.h"
+#include "cryptanalysis/histogram.h"
 #include "cryptanalysis/znajdzklucz.h"
 #include "console/languages/katalogi.h"
 #include "console/languages/opisjezyka.h"
@@ -142,12 +143,18 @@ bool dialogkryptoanalizy(const miejscajezykow &m, std::string &tekst, std::strin
     wypisz(PYTANIEOTEKST);
     alfabet wczytany;
     znalezionyjezyk znaleziony;
-    if (!wczytajwiersz(tekst) || !podajjezyk(m, PYTANIEOJEZYKTEKSTU, znaleziony, wczytany))
+    // The text is counted a piece at a time as it is read, while each piece
+    // is in cache: the language is not known yet, and the histogram holds
+    // what any language's count is made from.
+    histogramtekstu h;
+    auto policz = [&h](const char *kawalek, std::size_t n) { dodajdohistogramu(h, kawalek, n); };
+    if (!wczytajwiersz(tekst, policz) || !podajjezyk(m, PYTANIEOJEZYKTEKSTU, znaleziony, wczytany))
         return false;
+    zakonczhistogram(h);
     sciezka = znaleziony.sciezka;
     jezyk = wczytany;
     const std::string uwaga = pominietewtekscie(m, znaleziony.nazwa, wczytany, tekst);
-    klucz = znajdzklucz(tekst);
+    klucz = znajdzklucz(h);
     tekst = odszyfruj(std::move(tekst), klucz);
     wypisz("\nTEKST ODSZYFROWANY PRAWDOPODOBNIE BRZMI: ");
     wypisz(tekst);
