@@ -4,7 +4,7 @@
 // speed, each other unit on its own.
 #include "cipher/przeklad.h"
 
-#include "cipher/wektorutf8.h"
+#include "cipher/wektor.h"
 #include "language/utf8sse2.h"
 
 #include <cstring>
@@ -81,7 +81,7 @@ std::size_t obroc(int klucz, const unsigned char *z, unsigned char *do_, std::si
 }
 #endif
 
-void przelozbajty(const przeklad &tablica, const unsigned char *z, unsigned char *do_,
+void przelozbajty(sciezkautf8 sciezka, const przeklad &tablica, const unsigned char *z, unsigned char *do_,
                   std::size_t n)
 {
     std::size_t i = 0;
@@ -89,6 +89,13 @@ void przelozbajty(const przeklad &tablica, const unsigned char *z, unsigned char
     if (tablica.obrot >= 0)
         i = obroc(tablica.obrot, z, do_, n);
 #endif
+#ifdef CEZAR_WEKTOR_UTF8
+    if (tablica.obrot < 0 && sciezka == sciezkautf8::avx2)
+        i = przelozbajtyavx2(tablica.wektorbajtow, z, do_, n);
+    else if (tablica.obrot < 0 && sciezka == sciezkautf8::ssse3)
+        i = przelozbajtyssse3(tablica.wektorbajtow, z, do_, n);
+#endif
+    (void)sciezka;
     unsigned char t[256];
     std::memcpy(t, tablica.bajty.data(), sizeof t);
     przeztablice(t, z + i, do_ + i, n - i);
@@ -105,7 +112,7 @@ void dopisz(char *do_, std::size_t &poz, const obrazjednostki &o)
 void przelozwmiejscu(const przeklad &tablica, char *tekst, std::size_t n)
 {
     auto *p = reinterpret_cast<unsigned char *>(tekst);
-    przelozbajty(tablica, p, p, n);
+    przelozbajty(najlepszasciezka(), tablica, p, p, n);
 }
 
 namespace {
@@ -308,7 +315,7 @@ std::size_t przelozdosciezka(sciezkautf8 sciezka, const przeklad &tablica, const
 {
     const auto *p = reinterpret_cast<const unsigned char *>(tekst);
     if (!tablica.zbior.utf8) {
-        przelozbajty(tablica, p, reinterpret_cast<unsigned char *>(do_), n);
+        przelozbajty(sciezka, tablica, p, reinterpret_cast<unsigned char *>(do_), n);
         zapisane = n;
         return n;
     }

@@ -3,7 +3,7 @@
 // odszyfruj do, for callers that read a long input a block at a time.
 #pragma once
 
-#include "cipher/wektorutf8.h"
+#include "cipher/wektor.h"
 #include "language/litery.h"
 
 #include <array>
@@ -35,6 +35,7 @@ struct przeklad {
     // 0x80..0xBF, a two-byte character's at 256 + its last 11 bits.
     std::vector<std::uint64_t> pary;
     tabliceutf8wektor wektor{}; // UTF-8: the vector paths' look-ups
+    tablicebajtowwektor wektorbajtow{}; // single-byte: the vector paths' look-ups
     std::size_t wzrost = 1;     // the most bytes of image per byte of text
 };
 

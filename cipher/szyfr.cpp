@@ -77,7 +77,31 @@ void grupyascii(const przeklad &tablica, tabliceutf8wektor &w)
     }
 }
 
-// The vector paths' tables of a UTF-8 shift (wektorutf8.h): an entry holds
+// The vector paths' tables of a single-byte shift (wektor.h): each group of
+// sixteen bytes where one moves, how each byte's image differs from it; the
+// ASCII groups first.
+void tablicebajtow(przeklad &tablica)
+{
+    tablicebajtowwektor &w = tablica.wektorbajtow;
+    w = {};
+    for (unsigned g = 0; g < 16; ++g) {
+        unsigned char roznice[16];
+        bool cos = false;
+        for (unsigned j = 0; j < 16; ++j) {
+            const unsigned b = g << 4 | j;
+            roznice[j] = static_cast<unsigned char>(tablica.bajty[b] ^ b);
+            cos = cos || roznice[j] != 0;
+        }
+        if (!cos)
+            continue;
+        std::memcpy(w.roznice[w.ilegrup], roznice, 16);
+        w.grupy[w.ilegrup++] = static_cast<unsigned char>(g << 4);
+        if (g < 8)
+            w.ileascii = w.ilegrup;
+    }
+}
+
+// The vector paths' tables of a UTF-8 shift (wektor.h): an entry holds
 // how its image differs from the unit itself, so a unit that nothing moves
 // finds 0 in every table and a group or pair of zeros is left out.
 void tablicewektora(przeklad &tablica)
@@ -229,6 +253,8 @@ przeklad zbudujprzeklad(const alfabet &a, std::int32_t klucz, bool wstecz, std::
         });
     else
         tablica.obrot = obrotliter(256, [&](std::size_t b) { return tablica.bajty[b]; });
+    if (!a.utf8)
+        tablicebajtow(tablica);
     return tablica;
 }
 

@@ -1,10 +1,10 @@
 // The UTF-8 loop's vector body, written once over a register type V of 16
 // or 32 bytes and included by each file compiled for its instruction set
-// (wektorutf8_ssse3.cpp, wektorutf8_avx2.cpp). Everything here has internal
+// (wektor_ssse3.cpp, wektor_avx2.cpp). Everything here has internal
 // linkage, so that no function compiled for one set is taken for another's.
 #pragma once
 
-#include "cipher/wektorutf8.h"
+#include "cipher/wektor.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -125,12 +125,15 @@ TEST_P(Dane, PlikJestPoprawny)
 
 TEST_P(Dane, SciezkiWektoroweJakZwykla)
 {
-    // The UTF-8 loop's vector paths write what the plain loop writes, in
-    // every shipped UTF-8 alphabet, and every one of them fits their tables.
+    // The loops' vector paths write what the plain loop writes, in every
+    // shipped alphabet, and every UTF-8 one fits their tables.
     const jezykzespisu &j = GetParam();
-    if (!j.utf8)
-        return;
     wczytajjezyk(std::string(CEZAR_DANE) + j.nazwa + ".txt");
+    if (!j.utf8) {
+        std::mt19937 los(static_cast<std::mt19937::result_type>(j.liter));
+        porownajsciezkibajtow(los, 8);
+        return;
+    }
     for (std::int32_t klucz = 0; klucz < jezyk.ile; ++klucz)
         EXPECT_TRUE(zbudujprzeklad(jezyk, klucz, false).wektor.jest) << "key " << klucz;
     std::mt19937 los(static_cast<std::mt19937::result_type>(j.liter));

@@ -1,7 +1,8 @@
-// Holds each vector path of the UTF-8 loop that this CPU has to the plain
-// loop: random texts of the loaded alphabet's letters among ASCII bytes,
-// other two-byte characters, longer ones and bytes that begin no character,
-// from several starts and cut anywhere, by every key in both directions.
+// Holds each vector path of the loops that this CPU has to the plain loop:
+// random texts of the loaded alphabet's letters among ASCII bytes, other
+// two-byte characters, longer ones and bytes that begin no character (any
+// byte, for a single-byte alphabet), from several starts and cut anywhere,
+// by every key in both directions.
 #pragma once
 
 #include "cipher/przeklad.h"
@@ -10,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <string>
 #include <vector>
@@ -86,6 +88,30 @@ inline void porownajsciezki(std::mt19937 &los, int teksty, std::int32_t cyfry = 
                     ASSERT_EQ(przezsciezke(s, t, tekst, od, ciecie), zwykla)
                         << "path " << static_cast<int>(s) << " key " << klucz << (wstecz ? " back" : "")
                         << " cut " << ciecie << " " << testing::PrintToString(tekst);
+            }
+        }
+}
+
+// The same for a loaded single-byte alphabet: random bytes, half of them
+// its letters, every byte value among the rest.
+inline void porownajsciezkibajtow(std::mt19937 &los, int teksty)
+{
+    const std::vector<sciezkautf8> sciezki = sciezkiwektorowe();
+    for (std::int32_t klucz = 0; klucz <= jezyk.ile; ++klucz)
+        for (const bool wstecz : {false, true}) {
+            const przeklad t = zbudujprzeklad(jezyk, klucz, wstecz);
+            for (int proba = 0; proba < teksty; ++proba) {
+                std::string tekst(los() % 400, '\0');
+                for (char &c : tekst) {
+                    const auto i = static_cast<std::size_t>(los() % static_cast<unsigned>(std::max(jezyk.ile, 1)));
+                    c = static_cast<char>(los() % 2 && jezyk.ile > 0 ? (los() % 2 ? jezyk.male[i] : jezyk.duze[i])
+                                                                     : los() % 256);
+                }
+                const std::size_t od = los() % 40, ciecie = los() % (tekst.size() + 1);
+                const std::string zwykla = przezsciezke(sciezkautf8::zwykla, t, tekst, od, ciecie);
+                for (sciezkautf8 s : sciezki)
+                    ASSERT_EQ(przezsciezke(s, t, tekst, od, ciecie), zwykla)
+                        << "path " << static_cast<int>(s) << " key " << klucz << (wstecz ? " back" : "");
             }
         }
 }

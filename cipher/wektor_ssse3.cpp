@@ -1,7 +1,8 @@
-// The UTF-8 loop in SSSE3 registers, 16 bytes a step, for a CPU without
-// AVX2. This file alone is compiled with -mssse3, and nothing in it runs
-// before petle.cpp has asked the CPU for SSSE3: it holds no object that
-// needs a constructor.
+// The loops' vector paths in SSSE3 registers, 16 bytes a step, for a CPU
+// without AVX2: UTF-8 and a single-byte alphabet's table. This file alone is
+// compiled with -mssse3, and nothing in it runs before petle.cpp has asked the
+// CPU for SSSE3: it holds no object that needs a constructor.
+#include "cipher/wektorbajtow_jadro.h"
 #include "cipher/wektorutf8_jadro.h"
 
 namespace {
@@ -34,4 +35,10 @@ std::size_t przelozutf8ssse3(const tabliceutf8wektor &t, const unsigned char *p,
                              std::size_t n, char *do_, std::size_t &poz)
 {
     return przelozwektorem<ssse3>(t, p, i, n, do_, poz);
+}
+
+std::size_t przelozbajtyssse3(const tablicebajtowwektor &t, const unsigned char *z, unsigned char *do_,
+                             std::size_t n)
+{
+    return przelozbajtywektorem<ssse3>(t, z, do_, n);
 }

@@ -1,4 +1,4 @@
-// The tables of the UTF-8 loop's vector paths (SSSE3, AVX2), built once per
+// The tables of the loops' vector paths (SSSE3, AVX2), built once per
 // alphabet and key with the rest of its shift, and the paths' entry points.
 // Plain data and plain functions only: the AVX2 file must instantiate
 // nothing that code run before the CPU check could share.
@@ -31,7 +31,17 @@ struct tabliceutf8wektor {
     bool jest; // false: the alphabet's letters do not fit the tables
 };
 
-// The UTF-8 loop's paths: the plain one, and the vector ones, the best the
+// pshufb look-ups of a single-byte alphabet's table: a byte b whose high
+// nibble is a group's becomes b ^ roznice[that group][b & 15]. Groups where
+// no byte moves are left out; those of bytes below 0x80 come first, so that
+// a step of ASCII bytes looks at them alone.
+struct tablicebajtowwektor {
+    alignas(16) unsigned char roznice[16][16];
+    unsigned char grupy[16]; // each group's high nibble, as g << 4
+    std::uint8_t ilegrup, ileascii;
+};
+
+// The loops' paths: the plain one, and the vector ones, the best the
 // CPU has chosen at run time.
 enum class sciezkautf8 { zwykla, ssse3, avx2 };
 
@@ -44,3 +54,11 @@ std::size_t przelozutf8avx2(const tabliceutf8wektor &t, const unsigned char *p, 
                             std::size_t n, char *do_, std::size_t &poz);
 std::size_t przelozutf8ssse3(const tabliceutf8wektor &t, const unsigned char *p, std::size_t &i,
                              std::size_t n, char *do_, std::size_t &poz);
+
+// The vector loop of a single-byte alphabet over z[0..n) to do_ (which may
+// be z): the whole steps of 32 (AVX2) or 16 (SSSE3) bytes, their count the
+// result.
+std::size_t przelozbajtyavx2(const tablicebajtowwektor &t, const unsigned char *z, unsigned char *do_,
+                             std::size_t n);
+std::size_t przelozbajtyssse3(const tablicebajtowwektor &t, const unsigned char *z, unsigned char *do_,
+                              std::size_t n);
