@@ -1,6 +1,7 @@
 // cezar: encrypts, decrypts and breaks shift ciphers, from a Polish menu or,
 // given arguments, as a filter on the command line.
 #include "console/commands/polecenia.h"
+#include "console/io/komunikat.h"
 #include "console/io/tlumaczenie.h"
 #include "console/commands/zadania.h"
 
@@ -27,7 +28,7 @@ namespace {
     std::fflush(stdout);
     // gettext takes memory with malloc, not new, and gives back the text
     // itself when there is none.
-    std::fprintf(stderr, "cezar: %s\n", _("brak pamieci"));
+    zglos(_("brak pamieci"));
     std::_Exit(1);
 }
 
@@ -52,12 +53,12 @@ int main(int argc, char **argv)
     std::string pytanie;
     const std::string blad = rozpoznajpolecenie(argumenty, p, &pytanie);
     if (!blad.empty()) {
-        std::fprintf(stderr, "cezar: %s\n", blad.c_str());
+        zglos(blad);
         // A person is offered what was likely meant; a script in the C
         // locale gets the two lines it always got.
         if (!pytanie.empty() && jezykkomunikatow() != jezykinterfejsu::C)
-            std::fprintf(stderr, "cezar: %s\n", pytanie.c_str());
-        std::fprintf(stderr, "cezar: %s\n", _("zob. cezar --help"));
+            zglos(pytanie);
+        zglos(_("zob. cezar --help"));
         return 2;
     }
     const int status = wykonajpolecenie(p);

@@ -6,6 +6,7 @@
 #include "console/languages/nazwyjezykow.h"
 #include "console/languages/opisjezyka.h"
 #include "console/commands/propozycje.h"
+#include "console/io/komunikat.h"
 #include "console/io/terminal.h"
 #include "console/io/tlumaczenie.h"
 #include "console/io/widoczne.h"
@@ -23,14 +24,12 @@ namespace {
 void zglosbrak(const std::string &nazwa, const wyborjezyka &w)
 {
     if (w.rodzaj == rodzajwyboru::BLAD) {
-        std::fprintf(stderr, "cezar: %s\n", w.blad.c_str());
+        zglos(w.blad);
         return;
     }
     if (w.rodzaj == rodzajwyboru::JEZYK) {
-        std::fprintf(stderr, "cezar: %s\n",
-                     sformatuj(_("%s: nie znaleziono zadnego pliku jezyka %s; szukano w: %s"),
-                               widocznanazwa(nazwa).c_str(), nazwajezyka(*w.jezyk).c_str(), miejscaszukania().c_str())
-                         .c_str());
+        zglos(sformatuj(_("%s: nie znaleziono zadnego pliku jezyka %s; szukano w: %s"), widocznanazwa(nazwa).c_str(),
+                        nazwajezyka(*w.jezyk).c_str(), miejscaszukania().c_str()));
         return;
     }
     std::string blad;
@@ -43,8 +42,8 @@ void zglosbrak(const std::string &nazwa, const wyborjezyka &w)
     else
         // TRANSLATORS: the command as this catalogue's users type it.
         dalej = _("jezyki wypisuje: cezar jezyki");
-    std::fprintf(stderr, "cezar: %s\ncezar: %s\n",
-                 sformatuj(_("nieznany jezyk: %s"), widocznanazwa(nazwa).c_str()).c_str(), dalej.c_str());
+    zglos(sformatuj(_("nieznany jezyk: %s"), widocznanazwa(nazwa).c_str()));
+    zglos(dalej);
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "console/languages/modeljezyka.h"
 #include "console/languages/nazwyjezykow.h"
 #include "console/languages/opisjezyka.h"
+#include "console/io/komunikat.h"
 #include "console/io/probka.h"
 #include "console/io/schowek.h"
 #include "console/io/strumienie.h"
@@ -72,9 +73,7 @@ void wypiszocene(const jezykdolamania &j, const wynikjezyka &o, const odpowiedz 
 
 void zglosbrakdopasowania(const odpowiedz &odp)
 {
-    std::fprintf(stderr, "cezar: %s\n",
-                 sformatuj(_("nic nie pasuje: przypadkowe znaki wyjasniaja tekst lepiej (%.1f%%)"), odp.pewnoscszumu)
-                     .c_str());
+    zglos(sformatuj(_("nic nie pasuje: przypadkowe znaki wyjasniaja tekst lepiej (%.1f%%)"), odp.pewnoscszumu));
 }
 
 // The bytes of an input that can be read again, from where it begins to
@@ -132,11 +131,11 @@ bool zbierzjezyki(const polecenie &p, std::vector<znalezionyjezyk> &znalezione, 
     } else {
         std::string blad;
         if (!spisjezykow(spis, blad)) {
-            std::fprintf(stderr, "cezar: %s\n", blad.c_str());
+            zglos(blad);
             return false;
         }
         if (spis.empty()) {
-            std::fprintf(stderr, "cezar: %s\n", brakjezykow().c_str());
+            zglos(brakjezykow());
             return false;
         }
     }
@@ -151,13 +150,11 @@ bool zbierzjezyki(const polecenie &p, std::vector<znalezionyjezyk> &znalezione, 
         jezyki.push_back({z.nazwa, a, nullptr, z.nazwa, ""});
     }
     if (jezyki.empty() && p.majezyk) {
-        std::fprintf(stderr, "cezar: %s\n",
-                     sformatuj(_("%s: zaden plik tego jezyka nie nadaje sie do uzytku"),
-                               widocznanazwa(p.jezyk).c_str()).c_str());
+        zglos(sformatuj(_("%s: zaden plik tego jezyka nie nadaje sie do uzytku"), widocznanazwa(p.jezyk).c_str()));
         return false;
     }
     if (jezyki.empty()) {
-        std::fprintf(stderr, "cezar: %s\n", _("zaden znaleziony jezyk nie nadaje sie do uzytku"));
+        zglos(_("zaden znaleziony jezyk nie nadaje sie do uzytku"));
         return false;
     }
     return true;
@@ -247,7 +244,7 @@ int kryptoanalizuj(const polecenie &p)
     if (!wynik.jest) {
         zamknijschowek(pierwsze);
         zamknijzrodla(zrodla);
-        std::fprintf(stderr, "cezar: %s\n", _("zaden jezyk nie pasuje do kodowania tekstu"));
+        zglos(_("zaden jezyk nie pasuje do kodowania tekstu"));
         return 1;
     }
     // No letter of any alphabet: nothing to break, the input as it is.
@@ -256,7 +253,7 @@ int kryptoanalizuj(const polecenie &p)
             przelozzrodla(zrodla, zbudujprzeklad(alfabet{}, 0, true), &pierwsze);
         zamknijschowek(pierwsze);
         zamknijzrodla(zrodla);
-        std::fprintf(stderr, "cezar: %s\n", _("nie ma czego lamac: tekst nie ma liter zadnego alfabetu"));
+        zglos(_("nie ma czego lamac: tekst nie ma liter zadnego alfabetu"));
         return 0;
     }
     const jezykdolamania &najlepszy = jezyki[odp.jezyk];

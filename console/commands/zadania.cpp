@@ -7,6 +7,7 @@
 #include "console/commands/lamanie.h"
 #include "console/menu/menu.h"
 #include "console/languages/opisjezyka.h"
+#include "console/io/komunikat.h"
 #include "console/io/strumienie.h"
 #include "console/io/terminal.h"
 #include "console/io/tlumaczenie.h"
@@ -57,11 +58,11 @@ int wypiszjezyki()
     std::vector<znalezionyjezyk> spis;
     std::string blad;
     if (!spisjezykow(spis, blad)) {
-        std::fprintf(stderr, "cezar: %s\n", blad.c_str());
+        zglos(blad);
         return 1;
     }
     if (spis.empty()) {
-        std::fprintf(stderr, "cezar: %s\n", brakjezykow().c_str());
+        zglos(brakjezykow());
         return 1;
     }
     // A refused file is no language to offer: it is named on standard
@@ -81,7 +82,7 @@ int wypiszjezyki()
             continue;
         }
         for (const std::string &uwaga : opisyuwag(stan, a.utf8))
-            std::fprintf(stderr, "cezar: %s: %s\n", widocznanazwa(z.sciezka).c_str(), uwaga.c_str());
+            zglos(widocznanazwa(z.sciezka) + ": " + uwaga);
         uzyteczne.push_back({&z, a.ile, a.utf8});
         szerokosc = std::max(szerokosc, widocznanazwa(z.nazwa).size());
     }
@@ -148,7 +149,7 @@ int wykonajpolecenie(const polecenie &p)
     wypiszzachete();
     sprawdzwyjscie();
     if (const int blad = bladwejscia()) {
-        std::fprintf(stderr, "cezar: %s: %s\n", _("standardowe wejscie"), std::strerror(blad));
+        zglos(std::string(_("standardowe wejscie")) + ": " + std::strerror(blad));
         return 1;
     }
     return status;

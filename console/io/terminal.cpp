@@ -3,6 +3,7 @@
 // Windows consoles edit lines themselves.
 #include "console/io/terminal.h"
 
+#include "console/io/komunikat.h"
 #include "console/io/konsola.h"
 
 #include <cerrno>
@@ -139,7 +140,7 @@ bool czytajwierszterminala(const std::string &zacheta, std::string &wiersz, int 
 void podpowiedz(const std::string &tekst)
 {
     std::fflush(stdout);
-    const std::string wiersz = "cezar: " + tekst + "\n";
+    const std::string wiersz = wierszkomunikatu(tekst);
 #ifdef _WIN32
     if (jestkonsola(2)) {
         piszkonsole(2, wiersz);

@@ -2,6 +2,7 @@
 // and showing the form it is about.
 #include "console/languages/opisjezyka.h"
 
+#include "console/io/komunikat.h"
 #include "console/io/tlumaczenie.h"
 #include "console/io/widoczne.h"
 #include "language/alfabetzargumentu.h"
@@ -161,7 +162,5 @@ void zglosodmowe(const std::string &sciezka, const stanjezyka &stan, bool utf8,
                  const std::string &dopisek)
 {
     std::fflush(stdout);
-    const std::string wiersz = "cezar: " + widocznanazwa(sciezka) + ": " + opisodmowy(stan, utf8) +
-                               (dopisek.empty() ? "" : "; " + dopisek) + "\n";
-    std::fputs(wiersz.c_str(), stderr);
+    zglos(widocznanazwa(sciezka) + ": " + opisodmowy(stan, utf8) + (dopisek.empty() ? "" : "; " + dopisek));
 }

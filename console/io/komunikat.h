@@ -1,0 +1,13 @@
+// The one way a message reaches standard error: "cezar: " before its text,
+// so that a script can tell the program's lines from the rest.
+#pragma once
+
+#include <string>
+
+// "cezar: TEKST" and a line end, as one line on standard error. The text
+// form takes no memory of its own: it also says that memory ran out.
+void zglos(const char *tekst);
+void zglos(const std::string &tekst);
+
+// The same line as a text, for a writer of its own (a Windows console).
+std::string wierszkomunikatu(const std::string &tekst);
