@@ -2,6 +2,7 @@
 // given arguments, as a filter on the command line.
 #include "console/commands/polecenia.h"
 #include "console/io/komunikat.h"
+#include "console/io/system.h"
 #include "console/io/tlumaczenie.h"
 #include "console/commands/zadania.h"
 
@@ -10,11 +11,6 @@
 #include <new>
 #include <string>
 #include <vector>
-
-#ifdef _WIN32
-#include <fcntl.h>
-#include <io.h>
-#endif
 
 namespace {
 
@@ -38,16 +34,7 @@ int main(int argc, char **argv)
 {
     std::set_new_handler(brakpamieci);
     ustawtlumaczenie();
-#ifdef _WIN32
-    // Piped bytes in and all bytes out exactly as they are: no CR LF
-    // translation, and no end of input at a ^Z byte. A console is read and
-    // shown text through its wide-character calls (console/io/konsola.h).
-    // Messages end their lines with LF alone, as everywhere.
-    if (!_isatty(_fileno(stdin)))
-        _setmode(_fileno(stdin), _O_BINARY);
-    _setmode(_fileno(stdout), _O_BINARY);
-    _setmode(_fileno(stderr), _O_BINARY);
-#endif
+    ustawstrumienie();
     const std::vector<std::string> argumenty(argv + (argc > 0 ? 1 : 0), argv + argc);
     polecenie p;
     std::string pytanie;
@@ -61,7 +48,9 @@ int main(int argc, char **argv)
         zglos(_("zob. cezar --help"));
         return 2;
     }
-    const int status = wykonajpolecenie(p);
+    stanwyjscia wyjscie;
+    const int status = wykonajpolecenie(p, wyjscie);
+    zakonczwyjscie(wyjscie);
     // kryptoanaliza's key and every message go to standard error: a job
     // whose words were lost there did not do what it says. The menu's hints
     // are help beside its output, not part of it.

@@ -7,7 +7,6 @@
 #include "console/languages/opisjezyka.h"
 #include "console/commands/propozycje.h"
 #include "console/io/komunikat.h"
-#include "console/io/terminal.h"
 #include "console/io/tlumaczenie.h"
 #include "console/io/widoczne.h"
 #include "console/languages/wyborjezyka.h"
@@ -92,7 +91,8 @@ constexpr std::size_t ODSTEP = 2048;
 
 } // namespace
 
-void przelozzrodla(std::vector<zrodlo> &zrodla, const przeklad &tablica, schowek *pierwsze, pominiete *badane)
+void przelozzrodla(stanwyjscia &wy, std::vector<zrodlo> &zrodla, const przeklad &tablica, schowek *pierwsze,
+                   pominiete *badane)
 {
     // A single-byte alphabet's block is shifted where it was read and
     // written from there; a UTF-8 one's goes to a buffer of its own, with
@@ -127,12 +127,12 @@ void przelozzrodla(std::vector<zrodlo> &zrodla, const przeklad &tablica, schowek
             const std::size_t dlugosc = poczatek + n;
             if (!utf8) {
                 przelozwmiejscu(tablica, blok.data(), dlugosc);
-                zapiszwynik(std::string_view(blok.data(), dlugosc));
+                zapiszwynik(wy, std::string_view(blok.data(), dlugosc));
             } else {
                 std::size_t zapisane = 0;
                 const std::size_t uzyte = przelozdo(tablica, blok.data(), dlugosc,
                                                     koniec && ostatnie, obraz, zapisane);
-                zapiszwynik(std::string_view(obraz, zapisane));
+                zapiszwynik(wy, std::string_view(obraz, zapisane));
                 // A cut character's first bytes begin the next block.
                 poczatek = dlugosc - uzyte;
                 std::memmove(blok.data(), blok.data() + uzyte, poczatek);

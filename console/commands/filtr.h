@@ -34,5 +34,5 @@ bool wczytajnazwany(const std::string &nazwa, alfabet &a, znalezionyjezyk *znale
 // what that reading gave: the bytes of each input that can be read again,
 // the spool for the others. Given `badane`, every block read is looked at
 // for the letters that a fuller alphabet would shift (language/pominiete.h).
-void przelozzrodla(std::vector<zrodlo> &zrodla, const przeklad &tablica, schowek *pierwsze,
+void przelozzrodla(stanwyjscia &wy, std::vector<zrodlo> &zrodla, const przeklad &tablica, schowek *pierwsze,
                    pominiete *badane = nullptr);

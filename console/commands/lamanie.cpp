@@ -15,6 +15,7 @@
 #include "console/io/probka.h"
 #include "console/io/schowek.h"
 #include "console/io/strumienie.h"
+#include "console/io/system.h"
 #include "console/io/tlumaczenie.h"
 #include "console/io/widoczne.h"
 #include "console/commands/wiersze.h"
@@ -27,7 +28,6 @@
 
 #include <cinttypes>
 #include <cstdio>
-#include <sys/stat.h>
 
 namespace {
 
@@ -80,16 +80,9 @@ void zglosbrakdopasowania(const odpowiedz &odp)
 // the end its size says; false when the size cannot be had.
 bool zmierzzrodlo(zrodlo &z)
 {
-#ifdef _WIN32
-    struct _stat64 opis;
-    if (_fstat64(_fileno(z.plik), &opis) != 0)
+    std::uint64_t rozmiar = 0;
+    if (!rozmiarpliku(fileno(z.plik), rozmiar))
         return false;
-#else
-    struct stat opis;
-    if (fstat(fileno(z.plik), &opis) != 0)
-        return false;
-#endif
-    const auto rozmiar = static_cast<std::uint64_t>(opis.st_size);
     z.dlugosc = rozmiar > z.poczatek ? rozmiar - z.poczatek : 0;
     return true;
 }
@@ -179,7 +172,7 @@ std::vector<jezykdolamania> dobierzmodele(const polecenie &p, const std::vector<
     return wynik;
 }
 
-int kryptoanalizuj(const polecenie &p)
+int kryptoanalizuj(const polecenie &p, stanwyjscia &wy)
 {
     std::vector<znalezionyjezyk> znalezione;
     std::vector<jezykdolamania> jezyki;
@@ -196,7 +189,7 @@ int kryptoanalizuj(const polecenie &p)
         jezyki = dobierzmodele(p, znalezione, jezyki, modele);
 
     if (p.wiersze)
-        return lamwiersze(p, jezyki, zrodla, !jedenplik, modele);
+        return lamwiersze(wy, p, jezyki, zrodla, !jedenplik, modele);
 
     // The whole input's counts only for an alphabet that the letter
     // frequencies decide: a model reads the sample alone, which a file
@@ -250,7 +243,7 @@ int kryptoanalizuj(const polecenie &p)
     // No letter of any alphabet: nothing to break, the input as it is.
     if (!maliteryktoregos(prz, probka)) {
         if (!p.wszystkie)
-            przelozzrodla(zrodla, zbudujprzeklad(alfabet{}, 0, true), &pierwsze);
+            przelozzrodla(wy, zrodla, zbudujprzeklad(alfabet{}, 0, true), &pierwsze);
         zamknijschowek(pierwsze);
         zamknijzrodla(zrodla);
         zglos(_("nie ma czego lamac: tekst nie ma liter zadnego alfabetu"));
@@ -266,11 +259,11 @@ int kryptoanalizuj(const polecenie &p)
         // to standard error, and no decryption follows.
         if (p.tabela)
             wypiszocene(najlepszy, ocena, odp, true, jezykwybrany);
-        wypiszodszyfrowania(jezyki, odszyfrowania(jezyki, wynik, probka, p.pokolei), probka);
+        wypiszodszyfrowania(wy, jezyki, odszyfrowania(jezyki, wynik, probka, p.pokolei), probka);
     } else {
         wypiszocene(najlepszy, ocena, odp, p.tabela, jezykwybrany);
         // The best decryption even when nothing fits: it may still be read.
-        przelozzrodla(zrodla, zbudujprzeklad(najlepszy.litery, odp.klucz, true, odp.cyfry), &pierwsze);
+        przelozzrodla(wy, zrodla, zbudujprzeklad(najlepszy.litery, odp.klucz, true, odp.cyfry), &pierwsze);
     }
     zamknijschowek(pierwsze);
     zamknijzrodla(zrodla);

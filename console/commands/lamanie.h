@@ -5,10 +5,11 @@
 #include "console/languages/katalogi.h"
 #include "console/languages/modeljezyka.h"
 #include "console/commands/polecenia.h"
+#include "console/io/wyjscie.h"
 
 #include <vector>
 
-int kryptoanalizuj(const polecenie &p);
+int kryptoanalizuj(const polecenie &p, stanwyjscia &wy);
 
 // The alphabets the command tries: the one -a gives; every file of the
 // language -j names, or the one file it names (jedenplik); or every one

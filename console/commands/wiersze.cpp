@@ -84,8 +84,8 @@ void wypiszklucz(const jezykdolamania &j, const wynikjezyka &o, const odpowiedz 
 
 // The line decrypted, from its spool; without letters, as it is. False when
 // nothing fits it.
-bool zakonczwiersz(const polecenie &p, const std::vector<jezykdolamania> &jezyki, const przygotowanie &prz,
-                   wiersz &w)
+bool zakonczwiersz(stanwyjscia &wy, const polecenie &p, const std::vector<jezykdolamania> &jezyki,
+                   const przygotowanie &prz, wiersz &w)
 {
     bool pasuje = true;
     ++w.numer;
@@ -112,7 +112,7 @@ bool zakonczwiersz(const polecenie &p, const std::vector<jezykdolamania> &jezyki
     if (w.bajty.plik < 0) {
         // The line is all in memory, as short lines are.
         przeloz(*tablica, w.bajty.pamiec.data(), w.bajty.pamiec.size(), true, wynik);
-        zapiszbajty(wynik);
+        zapiszbajty(wy, wynik);
         wynik.clear();
     } else {
         std::string blok(BLOK + 4, '\0'), reszta;
@@ -124,14 +124,14 @@ bool zakonczwiersz(const polecenie &p, const std::vector<jezykdolamania> &jezyki
             const std::size_t dlugosc = poczatek + n;
             const std::size_t uzyte = przeloz(*tablica, blok.data(), dlugosc, n == 0, wynik);
             reszta.assign(blok, uzyte, dlugosc - uzyte);
-            zapiszbajty(wynik);
+            zapiszbajty(wy, wynik);
             wynik.clear();
             if (n == 0)
                 break;
         }
     }
     if (w.wyjscie.terminal)
-        sprawdzwyjscie();
+        sprawdzwyjscie(wy);
     w.h = histogramtekstu{};
     zamknijschowek(w.bajty);
     return pasuje;
@@ -139,8 +139,8 @@ bool zakonczwiersz(const polecenie &p, const std::vector<jezykdolamania> &jezyki
 
 } // namespace
 
-int lamwiersze(const polecenie &p, const std::vector<jezykdolamania> &jezyki, std::vector<zrodlo> &zrodla,
-               bool mowjezyk, modelewczytane &modele)
+int lamwiersze(stanwyjscia &wy, const polecenie &p, const std::vector<jezykdolamania> &jezyki,
+               std::vector<zrodlo> &zrodla, bool mowjezyk, modelewczytane &modele)
 {
     // Whatever does not depend on the line, once for all of them; which
     // lines have letters to break is the whole input's rule.
@@ -161,7 +161,7 @@ int lamwiersze(const polecenie &p, const std::vector<jezykdolamania> &jezyki, st
         for (std::size_t n;;) {
             // What is written so far goes out before the program waits.
             if (!w.wyjscie.terminal && czytaniezaczeka(z))
-                sprawdzwyjscie();
+                sprawdzwyjscie(wy);
             if ((n = czytajblok(z, &blok[0], BLOK)) == 0)
                 break;
             for (std::size_t od = 0; od < n;) {
@@ -171,7 +171,7 @@ int lamwiersze(const polecenie &p, const std::vector<jezykdolamania> &jezyki, st
                 otwarty = true;
                 od = doo;
                 if (koniec != nullptr) {
-                    wszystkiepasuja = zakonczwiersz(p, jezyki, prz, w) && wszystkiepasuja;
+                    wszystkiepasuja = zakonczwiersz(wy, p, jezyki, prz, w) && wszystkiepasuja;
                     otwarty = false;
                 }
             }
@@ -180,7 +180,7 @@ int lamwiersze(const polecenie &p, const std::vector<jezykdolamania> &jezyki, st
     }
     // The last line, without a line end.
     if (otwarty)
-        wszystkiepasuja = zakonczwiersz(p, jezyki, prz, w) && wszystkiepasuja;
-    sprawdzwyjscie();
+        wszystkiepasuja = zakonczwiersz(wy, p, jezyki, prz, w) && wszystkiepasuja;
+    sprawdzwyjscie(wy);
     return wszystkiepasuja ? 0 : 3;
 }

@@ -18,5 +18,5 @@
 // Returns the exit status: 3 when nothing fits some line, which its line on
 // standard error then says. A model of modele that loses its tables is said
 // after the line that needed them.
-int lamwiersze(const polecenie &p, const std::vector<jezykdolamania> &jezyki, std::vector<zrodlo> &zrodla,
-               bool mowjezyk, modelewczytane &modele);
+int lamwiersze(stanwyjscia &wy, const polecenie &p, const std::vector<jezykdolamania> &jezyki,
+               std::vector<zrodlo> &zrodla, bool mowjezyk, modelewczytane &modele);

@@ -29,7 +29,7 @@
 
 namespace {
 
-int szyfrujzrodla(const polecenie &p, bool wstecz)
+int szyfrujzrodla(const polecenie &p, bool wstecz, stanwyjscia &wy)
 {
     alfabet a = p.litery;
     znalezionyjezyk z;
@@ -46,14 +46,14 @@ int szyfrujzrodla(const polecenie &p, bool wstecz)
     pominiete badane;
     if (badaj)
         badane = zacznijpominiete(a, b);
-    przelozzrodla(zrodla, zbudujprzeklad(a, p.klucz, wstecz, p.cyfry), nullptr, badaj ? &badane : nullptr);
+    przelozzrodla(wy, zrodla, zbudujprzeklad(a, p.klucz, wstecz, p.cyfry), nullptr, badaj ? &badane : nullptr);
     zamknijzrodla(zrodla);
     if (badaj && !badane.formy.empty())
         podpowiedz(opispominietych(z.nazwa, badane, pelny.nazwa));
     return 0;
 }
 
-int wypiszjezyki()
+int wypiszjezyki(stanwyjscia &wy)
 {
     std::vector<znalezionyjezyk> spis;
     std::string blad;
@@ -113,42 +113,43 @@ int wypiszjezyki()
             wynik += katalog;
         wynik += "\n";
     }
-    zapiszwynik(wynik);
+    zapiszwynik(wy, wynik);
     return uzyteczne.empty() ? 1 : 0;
 }
 
 } // namespace
 
-int wykonajpolecenie(const polecenie &p)
+int wykonajpolecenie(const polecenie &p, stanwyjscia &wy)
 {
     if (p.makatalog)
         ustawkatalog(p.katalog);
     switch (p.rodzaj) {
     case rodzajpolecenia::POMOC:
-        zapiszwynik(pomoc());
+        zapiszwynik(wy, pomoc());
         return 0;
     case rodzajpolecenia::WERSJA:
-        zapiszwynik("cezar " CEZAR_WERSJA "\n");
+        zapiszwynik(wy, "cezar " CEZAR_WERSJA "\n");
         return 0;
     case rodzajpolecenia::SZYFRUJ:
-        return szyfrujzrodla(p, false);
+        return szyfrujzrodla(p, false, wy);
     case rodzajpolecenia::ODSZYFRUJ:
-        return szyfrujzrodla(p, true);
+        return szyfrujzrodla(p, true, wy);
     case rodzajpolecenia::KRYPTOANALIZA:
-        return kryptoanalizuj(p);
+        return kryptoanalizuj(p, wy);
     case rodzajpolecenia::JEZYKI:
-        return wypiszjezyki();
+        return wypiszjezyki(wy);
     case rodzajpolecenia::MENU:
         break;
     }
     const bool edycja = wlaczedycje();
     if (edycja)
-        wstrzymujzachete();
-    ustawwejscie(0, edycja);
-    const int status = prowadzmenu();
-    wypiszzachete();
-    sprawdzwyjscie();
-    if (const int blad = bladwejscia()) {
+        wstrzymujzachete(wy);
+    stanwejscia wejscie;
+    ustawwejscie(wejscie, 0, edycja);
+    const int status = prowadzmenu(wejscie, wy);
+    wypiszzachete(wy);
+    sprawdzwyjscie(wy);
+    if (const int blad = bladwejscia(wejscie)) {
         zglos(std::string(_("standardowe wejscie")) + ": " + std::strerror(blad));
         return 1;
     }

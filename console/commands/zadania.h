@@ -2,5 +2,6 @@
 #pragma once
 
 #include "console/commands/polecenia.h"
+#include "console/io/wyjscie.h"
 
-int wykonajpolecenie(const polecenie &p);
+int wykonajpolecenie(const polecenie &p, stanwyjscia &wy);

@@ -1,6 +1,8 @@
 // Messages on standard error, each line begun with the program's name.
 #include "console/io/komunikat.h"
 
+#include "console/io/system.h"
+
 #include <cstdio>
 
 void zglos(const char *tekst)
@@ -14,7 +16,14 @@ void zglos(const std::string &tekst)
     zglos(tekst.c_str());
 }
 
-std::string wierszkomunikatu(const std::string &tekst)
+void podpowiedz(const std::string &tekst)
 {
-    return "cezar: " + tekst + "\n";
+    std::fflush(stdout);
+    if (jestkonsola(2)) {
+        // A whole line leaves no character cut at its end.
+        std::string urwany;
+        piszkonsole(2, "cezar: " + tekst + "\n", urwany);
+        return;
+    }
+    zglos(tekst);
 }

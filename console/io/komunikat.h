@@ -9,5 +9,6 @@
 void zglos(const char *tekst);
 void zglos(const std::string &tekst);
 
-// The same line as a text, for a writer of its own (a Windows console).
-std::string wierszkomunikatu(const std::string &tekst);
+// A hint for the person at the terminal, the same line after what standard
+// output already shows; a Windows console is shown it as UTF-8 text.
+void podpowiedz(const std::string &tekst);

@@ -2,30 +2,23 @@
 // as "cezar: NAME: reason".
 #include "console/io/strumienie.h"
 
-#include "console/io/widoczne.h"
+#include "console/io/komunikat.h"
+#include "console/io/system.h"
 #include "console/io/tlumaczenie.h"
-#include "console/io/wyjscie.h"
+#include "console/io/widoczne.h"
 
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <sys/stat.h>
 
-#ifdef _WIN32
-#include <io.h>
-#else
-#include <poll.h>
-#include <unistd.h>
-#endif
-
 namespace {
 
 void zglosblad(const std::string &nazwa, int blad)
 {
     std::fflush(stdout);
-    std::fprintf(stderr, "cezar: %s: %s\n",
-                 nazwa == "-" ? _("standardowe wejscie") : widocznanazwa(nazwa).c_str(),
-                 std::strerror(blad));
+    zglos((nazwa == "-" ? std::string(_("standardowe wejscie")) : widocznanazwa(nazwa)) + ": " +
+          std::strerror(blad));
 }
 
 [[noreturn]] void bladpliku(const std::string &nazwa, int blad)
@@ -34,30 +27,14 @@ void zglosblad(const std::string &nazwa, int blad)
     std::exit(1);
 }
 
-std::int64_t przesun(std::FILE *plik, std::int64_t od, int skad)
-{
-#ifdef _WIN32
-    return _lseeki64(_fileno(plik), od, skad);
-#else
-    return lseek(fileno(plik), static_cast<off_t>(od), skad);
-#endif
-}
-
 // 0, or why the input cannot be read: it does not open, or it is a folder,
 // which opens but fails at the first read, after output may have begun.
 int sprawdzzrodlo(zrodlo &z)
 {
     z.plik = z.nazwa == "-" ? stdin : std::fopen(z.nazwa.c_str(), "rb");
     struct stat opis;
-    if (z.plik == nullptr) {
-        const int blad = errno;
-#ifdef _WIN32
-        // Windows opens no folder, and says only EACCES.
-        if (blad == EACCES && stat(z.nazwa.c_str(), &opis) == 0 && S_ISDIR(opis.st_mode))
-            return EISDIR;
-#endif
-        return blad;
-    }
+    if (z.plik == nullptr)
+        return powodotwarcia(z.nazwa, errno);
     if (fstat(fileno(z.plik), &opis) != 0) {
         const int blad = errno;
         zamknijzrodlo(z);
@@ -111,7 +88,7 @@ void zbadajzrodlo(zrodlo &z)
     z.poczatek = 0;
     if (!S_ISREG(opis.st_mode) || opis.st_size <= 0)
         return;
-    const std::int64_t tu = przesun(z.plik, 0, SEEK_CUR);
+    const std::int64_t tu = ustawpozycje(fileno(z.plik), 0, SEEK_CUR);
     if (tu < 0)
         return;
     z.przewijalne = true;
@@ -137,22 +114,15 @@ std::size_t czytajblok(zrodlo &z, char *blok, std::size_t n)
 {
     // read(2) returns what is there, so a typed line is answered at once;
     // the FILE is only the open file.
-    for (;;) {
-#ifdef _WIN32
-        const int ile = _read(_fileno(z.plik), blok, static_cast<unsigned>(n));
-#else
-        const ssize_t ile = read(fileno(z.plik), blok, n);
-#endif
-        if (ile >= 0)
-            return static_cast<std::size_t>(ile);
-        if (errno != EINTR)
-            bladpliku(z.nazwa, errno);
-    }
+    const long ile = czytajdeskryptor(fileno(z.plik), blok, n);
+    if (ile < 0)
+        bladpliku(z.nazwa, errno);
+    return static_cast<std::size_t>(ile);
 }
 
 void przewin(zrodlo &z, std::uint64_t od)
 {
-    if (przesun(z.plik, static_cast<std::int64_t>(z.poczatek + od), SEEK_SET) < 0)
+    if (ustawpozycje(fileno(z.plik), static_cast<std::int64_t>(z.poczatek + od), SEEK_SET) < 0)
         bladpliku(z.nazwa, errno);
 }
 
@@ -174,20 +144,16 @@ void czytajfragment(zrodlo &z, std::uint64_t od, std::size_t n, std::string &wyn
         zamknijzrodlo(z);
 }
 
-void zapiszwynik(std::string_view tekst)
+void zapiszwynik(stanwyjscia &wy, std::string_view tekst)
 {
-    zapiszbajty(tekst);
+    zapiszbajty(wy, tekst);
     // Each block goes out whole: a reader of the pipe sees it at once.
-    sprawdzwyjscie();
+    sprawdzwyjscie(wy);
 }
 
 bool wyjscieterminalem()
 {
-#ifdef _WIN32
-    return _isatty(1) != 0;
-#else
-    return isatty(1) != 0;
-#endif
+    return jestterminalem(1);
 }
 
 bool bledytamgdziewyjscie()
@@ -199,17 +165,5 @@ bool bledytamgdziewyjscie()
 
 bool czytaniezaczeka(const zrodlo &z)
 {
-#ifdef _WIN32
-    (void)z;
-    return true;
-#else
-    pollfd p{fileno(z.plik), POLLIN, 0};
-    for (;;) {
-        const int ile = poll(&p, 1, 0);
-        if (ile >= 0)
-            return ile == 0;
-        if (errno != EINTR)
-            return true;
-    }
-#endif
+    return odczytzaczeka(fileno(z.plik));
 }

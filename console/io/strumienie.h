@@ -3,6 +3,8 @@
 // standard output whose failed write ends the run.
 #pragma once
 
+#include "console/io/wyjscie.h"
+
 #include <cstdint>
 #include <cstdio>
 #include <string>
@@ -52,7 +54,7 @@ void przewin(zrodlo &z, std::uint64_t od);
 void czytajfragment(zrodlo &z, std::uint64_t od, std::size_t n, std::string &wynik);
 
 // Writes to standard output; a failed write ends the program with status 1.
-void zapiszwynik(std::string_view tekst);
+void zapiszwynik(stanwyjscia &wy, std::string_view tekst);
 
 // Whether standard output is a terminal: someone reads each line as it comes.
 bool wyjscieterminalem();

@@ -9,7 +9,7 @@
 #include "console/languages/opisjezyka.h"
 #include "console/commands/propozycje.h"
 #include "cipher/szyfr.h"
-#include "console/io/terminal.h"
+#include "console/io/komunikat.h"
 #include "console/io/tlumaczenie.h"
 #include "console/io/wejscie.h"
 #include "console/io/widoczne.h"
@@ -30,12 +30,12 @@ constexpr const char *PYTANIEOKLUCZ = "\nPODAJ KLUCZ: ";
 // its letters. A refused file is, to the menu, no language: only a hint at
 // a terminal says why, and one for a missing file names those closest to
 // the name typed (or, when none is close, every one).
-bool podajjezyk(const char *pytanie, znalezionyjezyk &znaleziony, alfabet &wczytany)
+bool podajjezyk(rozmowa &r, const char *pytanie, znalezionyjezyk &znaleziony, alfabet &wczytany)
 {
     std::string nazwa;
     for (;;) {
-        wypisz(pytanie);
-        if (!wczytajwiersz(nazwa))
+        wypisz(r.wyjscie, pytanie);
+        if (!wczytajwiersz(r.wejscie, r.wyjscie, nazwa))
             return false;
         stanjezyka stan;
         if (znajdzjezyk(nazwa, znaleziony)) {
@@ -43,8 +43,8 @@ bool podajjezyk(const char *pytanie, znalezionyjezyk &znaleziony, alfabet &wczyt
             if (stan.odmowa == odmowajezyka::ZADNA)
                 return true;
         }
-        wypisz(BRAKJEZYKA);
-        if (!wejscieterminalem())
+        wypisz(r.wyjscie, BRAKJEZYKA);
+        if (!wejscieterminalem(r.wejscie))
             continue;
         if (stan.odmowa != odmowajezyka::ZADNA) {
             podpowiedz(widocznanazwa(znaleziony.sciezka) + ": " + opisodmowy(stan, wczytany.utf8));
@@ -60,11 +60,11 @@ bool podajjezyk(const char *pytanie, znalezionyjezyk &znaleziony, alfabet &wczyt
 // At a terminal, the hint for after the result: the letters of the text
 // typed that the file leaves as they are, where another file of its
 // language shifts them; empty when there is none to give.
-std::string pominietewtekscie(const std::string &nazwa, const alfabet &uzyty, const std::string &tekst)
+std::string pominietewtekscie(const rozmowa &r, const std::string &nazwa, const alfabet &uzyty, const std::string &tekst)
 {
     znalezionyjezyk pelny;
     alfabet a;
-    if (!wejscieterminalem() || !pelniejszyalfabet(nazwa, pelny, a))
+    if (!wejscieterminalem(r.wejscie) || !pelniejszyalfabet(nazwa, pelny, a))
         return {};
     pominiete p = zacznijpominiete(uzyty, a);
     dodajpominiete(p, tekst.data(), tekst.size());
@@ -72,17 +72,17 @@ std::string pominietewtekscie(const std::string &nazwa, const alfabet &uzyty, co
 }
 
 // Asks for the key until a line holds a number.
-bool podajklucz(std::int32_t &klucz)
+bool podajklucz(rozmowa &r, std::int32_t &klucz)
 {
     for (;;) {
-        wypisz(PYTANIEOKLUCZ);
-        switch (wczytajliczbe(klucz)) {
+        wypisz(r.wyjscie, PYTANIEOKLUCZ);
+        switch (wczytajliczbe(r.wejscie, r.wyjscie, klucz)) {
         case LICZBA:
             return true;
         case KONIECDANYCH:
             return false;
         case NIELICZBA:
-            if (wejscieterminalem())
+            if (wejscieterminalem(r.wejscie))
                 podpowiedz(_("klucz to liczba calkowita, np. 3 albo -3: o tyle miejsc w alfabecie "
                              "przesuwa sie kazda litera"));
             break;
@@ -92,65 +92,65 @@ bool podajklucz(std::int32_t &klucz)
 
 using przeksztalcenie = std::string (*)(std::string, std::int32_t);
 
-bool dialogzkluczem(const char *pytanieojezyk, przeksztalcenie przeksztalc,
+bool dialogzkluczem(rozmowa &r, const char *pytanieojezyk, przeksztalcenie przeksztalc,
                     const char *zapowiedz, std::string &tekst, std::string &sciezka,
                     std::int32_t &klucz)
 {
-    wypisz(PYTANIEOTEKST);
+    wypisz(r.wyjscie, PYTANIEOTEKST);
     // The table checked when the name was given is the one used: the file
     // is not read again after the key, and cannot change in between.
     alfabet wczytany;
     znalezionyjezyk znaleziony;
-    if (!wczytajwiersz(tekst) || !podajjezyk(pytanieojezyk, znaleziony, wczytany) ||
-        !podajklucz(klucz))
+    if (!wczytajwiersz(r.wejscie, r.wyjscie, tekst) || !podajjezyk(r, pytanieojezyk, znaleziony, wczytany) ||
+        !podajklucz(r, klucz))
         return false;
     sciezka = znaleziony.sciezka;
     jezyk = wczytany;
-    const std::string uwaga = pominietewtekscie(znaleziony.nazwa, wczytany, tekst);
+    const std::string uwaga = pominietewtekscie(r, znaleziony.nazwa, wczytany, tekst);
     tekst = przeksztalc(std::move(tekst), klucz);
-    wypisz(zapowiedz);
-    wypisz(tekst);
-    wypisz("\n");
+    wypisz(r.wyjscie, zapowiedz);
+    wypisz(r.wyjscie, tekst);
+    wypisz(r.wyjscie, "\n");
     if (!uwaga.empty())
         podpowiedz(uwaga);
-    wypisz("\n");
+    wypisz(r.wyjscie, "\n");
     return true;
 }
 
 } // namespace
 
-bool dialogszyfrowania(std::string &tekst, std::string &sciezka, std::int32_t &klucz)
+bool dialogszyfrowania(rozmowa &r, std::string &tekst, std::string &sciezka, std::int32_t &klucz)
 {
-    return dialogzkluczem(PYTANIEOJEZYKSZYFRU, szyfruj, "\nZASZYFROWANY TEKST BRZMI: ", tekst,
+    return dialogzkluczem(r, PYTANIEOJEZYKSZYFRU, szyfruj, "\nZASZYFROWANY TEKST BRZMI: ", tekst,
                           sciezka, klucz);
 }
 
-bool dialogodszyfrowania(std::string &tekst, std::string &sciezka, std::int32_t &klucz)
+bool dialogodszyfrowania(rozmowa &r, std::string &tekst, std::string &sciezka, std::int32_t &klucz)
 {
-    return dialogzkluczem(PYTANIEOJEZYKTEKSTU, odszyfruj, "\nODSZYFROWANY TEKS BRZMI: ", tekst,
+    return dialogzkluczem(r, PYTANIEOJEZYKTEKSTU, odszyfruj, "\nODSZYFROWANY TEKS BRZMI: ", tekst,
                           sciezka, klucz);
 }
 
-bool dialogkryptoanalizy(std::string &tekst, std::string &sciezka, std::int32_t &klucz)
+bool dialogkryptoanalizy(rozmowa &r, std::string &tekst, std::string &sciezka, std::int32_t &klucz)
 {
-    wypisz(PYTANIEOTEKST);
+    wypisz(r.wyjscie, PYTANIEOTEKST);
     alfabet wczytany;
     znalezionyjezyk znaleziony;
-    if (!wczytajwiersz(tekst) || !podajjezyk(PYTANIEOJEZYKTEKSTU, znaleziony, wczytany))
+    if (!wczytajwiersz(r.wejscie, r.wyjscie, tekst) || !podajjezyk(r, PYTANIEOJEZYKTEKSTU, znaleziony, wczytany))
         return false;
     sciezka = znaleziony.sciezka;
     jezyk = wczytany;
-    const std::string uwaga = pominietewtekscie(znaleziony.nazwa, wczytany, tekst);
+    const std::string uwaga = pominietewtekscie(r, znaleziony.nazwa, wczytany, tekst);
     klucz = znajdzklucz(tekst);
     tekst = odszyfruj(std::move(tekst), klucz);
-    wypisz("\nTEKST ODSZYFROWANY PRAWDOPODOBNIE BRZMI: ");
-    wypisz(tekst);
-    wypisz("\n");
-    wypisz("\nUZYTY KLUCZ: ");
-    wypiszliczbe(klucz);
-    wypisz(".\n");
+    wypisz(r.wyjscie, "\nTEKST ODSZYFROWANY PRAWDOPODOBNIE BRZMI: ");
+    wypisz(r.wyjscie, tekst);
+    wypisz(r.wyjscie, "\n");
+    wypisz(r.wyjscie, "\nUZYTY KLUCZ: ");
+    wypiszliczbe(r.wyjscie, klucz);
+    wypisz(r.wyjscie, ".\n");
     if (!uwaga.empty())
         podpowiedz(uwaga);
-    wypisz("\n");
+    wypisz(r.wyjscie, "\n");
     return true;
 }

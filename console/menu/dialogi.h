@@ -2,9 +2,19 @@
 // while it waited, and the program is then to end.
 #pragma once
 
+#include "console/io/wejscie.h"
+#include "console/io/wyjscie.h"
+
 #include <cstdint>
 #include <string>
 
-bool dialogszyfrowania(std::string &tekst, std::string &sciezka, std::int32_t &klucz);
-bool dialogodszyfrowania(std::string &tekst, std::string &sciezka, std::int32_t &klucz);
-bool dialogkryptoanalizy(std::string &tekst, std::string &sciezka, std::int32_t &klucz);
+// What the menu talks through, made by the menu and handed to each of its
+// dialogues: the input it reads and the output it writes.
+struct rozmowa {
+    stanwejscia &wejscie;
+    stanwyjscia &wyjscie;
+};
+
+bool dialogszyfrowania(rozmowa &r, std::string &tekst, std::string &sciezka, std::int32_t &klucz);
+bool dialogodszyfrowania(rozmowa &r, std::string &tekst, std::string &sciezka, std::int32_t &klucz);
+bool dialogkryptoanalizy(rozmowa &r, std::string &tekst, std::string &sciezka, std::int32_t &klucz);
