@@ -49,7 +49,14 @@ int main(int argc, char **argv)
         return 2;
     }
     stanwyjscia wyjscie;
-    const int status = wykonajpolecenie(p, wyjscie);
+    niepowodzenie przerwanie;
+    const int status = wykonajpolecenie(p, wyjscie, przerwanie);
+    if (!przerwanie.komunikat.empty()) {
+        // What was written before goes out first: standard output holds
+        // the result up to the failure.
+        std::fflush(stdout);
+        zglos(przerwanie.komunikat);
+    }
     zakonczwyjscie(wyjscie);
     // kryptoanaliza's key and every message go to standard error: a job
     // whose words were lost there did not do what it says. The menu's hints

@@ -91,8 +91,8 @@ constexpr std::size_t ODSTEP = 2048;
 
 } // namespace
 
-void przelozzrodla(stanwyjscia &wy, std::vector<zrodlo> &zrodla, const przeklad &tablica, schowek *pierwsze,
-                   pominiete *badane)
+bool przelozzrodla(stanwyjscia &wy, std::vector<zrodlo> &zrodla, const przeklad &tablica, schowek *pierwsze,
+                   niepowodzenie &blad, pominiete *badane)
 {
     // A single-byte alphabet's block is shifted where it was read and
     // written from there; a UTF-8 one's goes to a buffer of its own, with
@@ -108,18 +108,16 @@ void przelozzrodla(stanwyjscia &wy, std::vector<zrodlo> &zrodla, const przeklad 
         zrodlo &z = zrodla[i];
         const bool ostatnie = i + 1 == zrodla.size();
         const bool zpliku = pierwsze == nullptr || z.przewijalne;
-        if (zpliku)
-            otworzzrodlo(z);
-        if (pierwsze != nullptr && zpliku)
-            przewin(z, 0);
+        if ((zpliku && !otworzzrodlo(z, blad)) || (pierwsze != nullptr && zpliku && !przewin(z, 0, blad)))
+            return false;
         for (std::uint64_t pozycja = 0;;) {
             const std::size_t ile = pierwsze == nullptr
                 ? BLOK
                 : static_cast<std::size_t>(std::min<std::uint64_t>(BLOK, z.dlugosc - pozycja));
             std::size_t n = 0;
-            if (ile > 0)
-                n = zpliku ? czytajblok(z, &blok[poczatek], ile)
-                           : czytajzeschowka(*pierwsze, z.poczatek + pozycja, &blok[poczatek], ile);
+            if (ile > 0 && !(zpliku ? czytajblok(z, &blok[poczatek], ile, n, blad)
+                                    : czytajzeschowka(*pierwsze, z.poczatek + pozycja, &blok[poczatek], ile, n, blad)))
+                return false;
             pozycja += n;
             if (badane != nullptr)
                 dodajpominiete(*badane, &blok[poczatek], n);
@@ -127,12 +125,14 @@ void przelozzrodla(stanwyjscia &wy, std::vector<zrodlo> &zrodla, const przeklad 
             const std::size_t dlugosc = poczatek + n;
             if (!utf8) {
                 przelozwmiejscu(tablica, blok.data(), dlugosc);
-                zapiszwynik(wy, std::string_view(blok.data(), dlugosc));
+                if (!zapiszwynik(wy, std::string_view(blok.data(), dlugosc), blad))
+                    return false;
             } else {
                 std::size_t zapisane = 0;
                 const std::size_t uzyte = przelozdo(tablica, blok.data(), dlugosc,
                                                     koniec && ostatnie, obraz, zapisane);
-                zapiszwynik(wy, std::string_view(obraz, zapisane));
+                if (!zapiszwynik(wy, std::string_view(obraz, zapisane), blad))
+                    return false;
                 // A cut character's first bytes begin the next block.
                 poczatek = dlugosc - uzyte;
                 std::memmove(blok.data(), blok.data() + uzyte, poczatek);
@@ -143,4 +143,5 @@ void przelozzrodla(stanwyjscia &wy, std::vector<zrodlo> &zrodla, const przeklad 
         if (zpliku)
             zamknijzrodlo(z);
     }
+    return true;
 }

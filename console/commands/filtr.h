@@ -34,5 +34,6 @@ bool wczytajnazwany(const std::string &nazwa, alfabet &a, znalezionyjezyk *znale
 // what that reading gave: the bytes of each input that can be read again,
 // the spool for the others. Given `badane`, every block read is looked at
 // for the letters that a fuller alphabet would shift (language/pominiete.h).
-void przelozzrodla(stanwyjscia &wy, std::vector<zrodlo> &zrodla, const przeklad &tablica, schowek *pierwsze,
-                   pominiete *badane = nullptr);
+// False, at once, when a read or a write fails.
+bool przelozzrodla(stanwyjscia &wy, std::vector<zrodlo> &zrodla, const przeklad &tablica, schowek *pierwsze,
+                   niepowodzenie &blad, pominiete *badane = nullptr);

@@ -54,8 +54,8 @@ std::string wjednejlinii(const std::string &tekst, std::size_t miejsce)
 
 } // namespace
 
-void wypiszodszyfrowania(stanwyjscia &wy, const std::vector<jezykdolamania> &jezyki,
-                         const std::vector<odszyfrowanie> &lista, const std::string &probka)
+bool wypiszodszyfrowania(stanwyjscia &wy, const std::vector<jezykdolamania> &jezyki,
+                         const std::vector<odszyfrowanie> &lista, const std::string &probka, niepowodzenie &blad)
 {
     // P%  text
     const std::size_t przed = 6 + 2;
@@ -91,6 +91,8 @@ void wypiszodszyfrowania(stanwyjscia &wy, const std::vector<jezykdolamania> &jez
             odczyty += jeden;
         }
         wiersz += odczyty + "\n";
-        zapiszwynik(wy, wiersz);
+        if (!zapiszwynik(wy, wiersz, blad))
+            return false;
     }
+    return true;
 }

@@ -14,6 +14,6 @@
 // control characters escaped, cut at whole characters to fit the terminal
 // (60 characters when standard output is none); then an indented line of its
 // readings, best first, "KEY NAME" each (KEY+D where the digits were
-// shifted by D too), as many as fit.
-void wypiszodszyfrowania(stanwyjscia &wy, const std::vector<jezykdolamania> &jezyki,
-                         const std::vector<odszyfrowanie> &lista, const std::string &probka);
+// shifted by D too), as many as fit. False when a write fails.
+bool wypiszodszyfrowania(stanwyjscia &wy, const std::vector<jezykdolamania> &jezyki,
+                         const std::vector<odszyfrowanie> &lista, const std::string &probka, niepowodzenie &blad);

@@ -172,59 +172,65 @@ std::vector<jezykdolamania> dobierzmodele(const polecenie &p, const std::vector<
     return wynik;
 }
 
-int kryptoanalizuj(const polecenie &p, stanwyjscia &wy)
+namespace {
+
+// The first reading of the inputs: each one's length, the whole input's
+// counts when liczcalosc, and the spool of what cannot be read again. A
+// file that can be read again is, without counts, measured and not read:
+// a model reads the sample alone, which a file gives by its size and a few
+// reads at its offsets, so that such a file is read once, for its
+// decryption.
+bool przeczytajzrodla(std::vector<zrodlo> &zrodla, bool liczcalosc, histogramtekstu &h, schowek &pierwsze,
+                      niepowodzenie &blad)
 {
-    std::vector<znalezionyjezyk> znalezione;
-    std::vector<jezykdolamania> jezyki;
-    bool jedenplik = false;
-    if (!zbierzjezyki(p, znalezione, jezyki, jedenplik))
-        return 1;
-    std::vector<zrodlo> zrodla;
-    if (!sprawdzzrodla(p.pliki, zrodla))
-        return 1;
-    // The models only where they decide; one file serves every alphabet of
-    // its language.
-    modelewczytane modele;
-    if (p.metoda != metodaoceny::PUNKTY)
-        jezyki = dobierzmodele(p, znalezione, jezyki, modele);
-
-    if (p.wiersze)
-        return lamwiersze(wy, p, jezyki, zrodla, !jedenplik, modele);
-
-    // The whole input's counts only for an alphabet that the letter
-    // frequencies decide: a model reads the sample alone, which a file
-    // gives by its size and a few reads at its offsets, so that such a
-    // file is read once, for its decryption. What cannot be read again is
-    // spooled, counted or not.
-    bool liczcalosc = false;
-    for (const jezykdolamania &j : jezyki)
-        liczcalosc = liczcalosc || !decydujemodel(j, p.metoda);
-    histogramtekstu h;
-    schowek pierwsze;
     std::string blok(BLOK, '\0');
     for (zrodlo &z : zrodla) {
-        otworzzrodlo(z);
-        zbadajzrodlo(z);
+        if (!otworzzrodlo(z, blad) || !zbadajzrodlo(z, blad))
+            return false;
         if (!z.przewijalne)
             z.poczatek = pierwsze.rozmiar;
         if (z.przewijalne && !liczcalosc && zmierzzrodlo(z)) {
             // Where a reading would have left it: standard input named
             // again starts there.
-            przewin(z, z.dlugosc);
+            if (!przewin(z, z.dlugosc, blad))
+                return false;
             zamknijzrodlo(z);
             continue;
         }
-        for (std::size_t n; (n = czytajblok(z, &blok[0], BLOK)) > 0;) {
+        for (std::size_t n = 0;;) {
+            if (!czytajblok(z, &blok[0], BLOK, n, blad))
+                return false;
+            if (n == 0)
+                break;
             if (liczcalosc)
                 dodajdohistogramu(h, blok.data(), n);
             z.dlugosc += n;
-            if (!z.przewijalne)
-                dopiszdoschowka(pierwsze, blok.data(), n);
+            if (!z.przewijalne && !dopiszdoschowka(pierwsze, blok.data(), n, blad))
+                return false;
         }
         zamknijzrodlo(z);
     }
     zakonczhistogram(h);
-    const std::string probka = wybierzprobke(zrodla, pierwsze);
+    return true;
+}
+
+// The key search of the whole input, after its alphabets and models: the
+// answer on standard error, the decryption or the list on standard output;
+// the exit status.
+int lamcalosc(stanwyjscia &wy, const polecenie &p, const std::vector<jezykdolamania> &jezyki,
+              const std::vector<znalezionyjezyk> &znalezione, bool jedenplik, modelewczytane &modele,
+              std::vector<zrodlo> &zrodla, schowek &pierwsze, niepowodzenie &blad)
+{
+    // The whole input's counts only for an alphabet that the letter
+    // frequencies decide. What cannot be read again is spooled, counted
+    // or not.
+    bool liczcalosc = false;
+    for (const jezykdolamania &j : jezyki)
+        liczcalosc = liczcalosc || !decydujemodel(j, p.metoda);
+    histogramtekstu h;
+    std::string probka;
+    if (!przeczytajzrodla(zrodla, liczcalosc, h, pierwsze, blad) || !wybierzprobke(zrodla, pierwsze, probka, blad))
+        return blad.status;
 
     // A list or a table shows every key; the answer needs only those that
     // may matter, and only their alphabets' models read their tables.
@@ -235,17 +241,13 @@ int kryptoanalizuj(const polecenie &p, stanwyjscia &wy)
     const wyniklamania wynik =
         zlamiocen(jezyki, prz, h, probka, p.metoda, wybrane, doczytywaniemodeli(modele), odp, kazdy);
     if (!wynik.jest) {
-        zamknijschowek(pierwsze);
-        zamknijzrodla(zrodla);
         zglos(_("zaden jezyk nie pasuje do kodowania tekstu"));
         return 1;
     }
     // No letter of any alphabet: nothing to break, the input as it is.
     if (!maliteryktoregos(prz, probka)) {
-        if (!p.wszystkie)
-            przelozzrodla(wy, zrodla, zbudujprzeklad(alfabet{}, 0, true), &pierwsze);
-        zamknijschowek(pierwsze);
-        zamknijzrodla(zrodla);
+        if (!p.wszystkie && !przelozzrodla(wy, zrodla, zbudujprzeklad(alfabet{}, 0, true), &pierwsze, blad))
+            return blad.status;
         zglos(_("nie ma czego lamac: tekst nie ma liter zadnego alfabetu"));
         return 0;
     }
@@ -256,22 +258,49 @@ int kryptoanalizuj(const polecenie &p, stanwyjscia &wy)
     const bool jezykwybrany = jedenplik && najlepszy.nazwa == znalezione.front().nazwa;
     if (p.wszystkie) {
         // The list is the result: the table, when asked for, still goes
-        // to standard error, and no decryption follows.
+        // to standard error, and no decryption follows; a list shows every
+        // candidate's confidence instead of the answer's.
         if (p.tabela)
             wypiszocene(najlepszy, ocena, odp, true, jezykwybrany);
-        wypiszodszyfrowania(wy, jezyki, odszyfrowania(jezyki, wynik, probka, p.pokolei), probka);
-    } else {
-        wypiszocene(najlepszy, ocena, odp, p.tabela, jezykwybrany);
-        // The best decryption even when nothing fits: it may still be read.
-        przelozzrodla(wy, zrodla, zbudujprzeklad(najlepszy.litery, odp.klucz, true, odp.cyfry), &pierwsze);
+        return wypiszodszyfrowania(wy, jezyki, odszyfrowania(jezyki, wynik, probka, p.pokolei), probka, blad)
+            ? 0
+            : blad.status;
     }
-    zamknijschowek(pierwsze);
-    zamknijzrodla(zrodla);
-    // A list shows every candidate's confidence instead.
-    if (!p.wszystkie && !odp.pasuje) {
+    wypiszocene(najlepszy, ocena, odp, p.tabela, jezykwybrany);
+    // The best decryption even when nothing fits: it may still be read.
+    if (!przelozzrodla(wy, zrodla, zbudujprzeklad(najlepszy.litery, odp.klucz, true, odp.cyfry), &pierwsze, blad))
+        return blad.status;
+    if (!odp.pasuje) {
         zglosbrakdopasowania(odp);
         return 3;
     }
     return 0;
 }
 
+} // namespace
+
+int kryptoanalizuj(const polecenie &p, stanwyjscia &wy, niepowodzenie &blad)
+{
+    std::vector<znalezionyjezyk> znalezione;
+    std::vector<jezykdolamania> jezyki;
+    bool jedenplik = false;
+    if (!zbierzjezyki(p, znalezione, jezyki, jedenplik))
+        return 1;
+    std::vector<zrodlo> zrodla;
+    if (!sprawdzzrodla(p.pliki, zrodla, blad))
+        return blad.status;
+    // The models only where they decide; one file serves every alphabet of
+    // its language.
+    modelewczytane modele;
+    if (p.metoda != metodaoceny::PUNKTY)
+        jezyki = dobierzmodele(p, znalezione, jezyki, modele);
+
+    if (p.wiersze)
+        return lamwiersze(wy, p, jezyki, zrodla, !jedenplik, modele, blad);
+
+    schowek pierwsze;
+    const int status = lamcalosc(wy, p, jezyki, znalezione, jedenplik, modele, zrodla, pierwsze, blad);
+    zamknijschowek(pierwsze);
+    zamknijzrodla(zrodla);
+    return status;
+}

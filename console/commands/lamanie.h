@@ -9,7 +9,9 @@
 
 #include <vector>
 
-int kryptoanalizuj(const polecenie &p, stanwyjscia &wy);
+// Returns the exit status; a read or a write that failed leaves its message
+// in `blad`, for main to write.
+int kryptoanalizuj(const polecenie &p, stanwyjscia &wy, niepowodzenie &blad);
 
 // The alphabets the command tries: the one -a gives; every file of the
 // language -j names, or the one file it names (jedenplik); or every one

@@ -29,15 +29,15 @@
 
 namespace {
 
-int szyfrujzrodla(const polecenie &p, bool wstecz, stanwyjscia &wy)
+int szyfrujzrodla(const polecenie &p, bool wstecz, stanwyjscia &wy, niepowodzenie &blad)
 {
     alfabet a = p.litery;
     znalezionyjezyk z;
     if (!p.maalfabet && !wczytajnazwany(p.jezyk, a, &z))
         return 1;
     std::vector<zrodlo> zrodla;
-    if (!sprawdzzrodla(p.pliki, zrodla))
-        return 1;
+    if (!sprawdzzrodla(p.pliki, zrodla, blad))
+        return blad.status;
     // Someone at the terminal is told of the letters that show through
     // because the language's fuller alphabet was not the one named.
     znalezionyjezyk pelny;
@@ -46,19 +46,22 @@ int szyfrujzrodla(const polecenie &p, bool wstecz, stanwyjscia &wy)
     pominiete badane;
     if (badaj)
         badane = zacznijpominiete(a, b);
-    przelozzrodla(wy, zrodla, zbudujprzeklad(a, p.klucz, wstecz, p.cyfry), nullptr, badaj ? &badane : nullptr);
+    const bool dobrze =
+        przelozzrodla(wy, zrodla, zbudujprzeklad(a, p.klucz, wstecz, p.cyfry), nullptr, blad, badaj ? &badane : nullptr);
     zamknijzrodla(zrodla);
+    if (!dobrze)
+        return blad.status;
     if (badaj && !badane.formy.empty())
         podpowiedz(opispominietych(z.nazwa, badane, pelny.nazwa));
     return 0;
 }
 
-int wypiszjezyki(stanwyjscia &wy)
+int wypiszjezyki(stanwyjscia &wy, niepowodzenie &blad)
 {
     std::vector<znalezionyjezyk> spis;
-    std::string blad;
-    if (!spisjezykow(spis, blad)) {
-        zglos(blad);
+    std::string powod;
+    if (!spisjezykow(spis, powod)) {
+        zglos(powod);
         return 1;
     }
     if (spis.empty()) {
@@ -113,31 +116,30 @@ int wypiszjezyki(stanwyjscia &wy)
             wynik += katalog;
         wynik += "\n";
     }
-    zapiszwynik(wy, wynik);
+    if (!zapiszwynik(wy, wynik, blad))
+        return blad.status;
     return uzyteczne.empty() ? 1 : 0;
 }
 
 } // namespace
 
-int wykonajpolecenie(const polecenie &p, stanwyjscia &wy)
+int wykonajpolecenie(const polecenie &p, stanwyjscia &wy, niepowodzenie &blad)
 {
     if (p.makatalog)
         ustawkatalog(p.katalog);
     switch (p.rodzaj) {
     case rodzajpolecenia::POMOC:
-        zapiszwynik(wy, pomoc());
-        return 0;
+        return zapiszwynik(wy, pomoc(), blad) ? 0 : blad.status;
     case rodzajpolecenia::WERSJA:
-        zapiszwynik(wy, "cezar " CEZAR_WERSJA "\n");
-        return 0;
+        return zapiszwynik(wy, "cezar " CEZAR_WERSJA "\n", blad) ? 0 : blad.status;
     case rodzajpolecenia::SZYFRUJ:
-        return szyfrujzrodla(p, false, wy);
+        return szyfrujzrodla(p, false, wy, blad);
     case rodzajpolecenia::ODSZYFRUJ:
-        return szyfrujzrodla(p, true, wy);
+        return szyfrujzrodla(p, true, wy, blad);
     case rodzajpolecenia::KRYPTOANALIZA:
-        return kryptoanalizuj(p, wy);
+        return kryptoanalizuj(p, wy, blad);
     case rodzajpolecenia::JEZYKI:
-        return wypiszjezyki(wy);
+        return wypiszjezyki(wy, blad);
     case rodzajpolecenia::MENU:
         break;
     }
@@ -148,10 +150,11 @@ int wykonajpolecenie(const polecenie &p, stanwyjscia &wy)
     ustawwejscie(wejscie, 0, edycja);
     const int status = prowadzmenu(wejscie, wy);
     wypiszzachete(wy);
-    sprawdzwyjscie(wy);
-    if (const int blad = bladwejscia(wejscie)) {
-        zglos(std::string(_("standardowe wejscie")) + ": " + std::strerror(blad));
-        return 1;
+    if (!sprawdzwyjscie(wy, blad))
+        return blad.status;
+    if (const int powod = bladwejscia(wejscie)) {
+        blad = {std::string(_("standardowe wejscie")) + ": " + std::strerror(powod), 1};
+        return blad.status;
     }
     return status;
 }

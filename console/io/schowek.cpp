@@ -2,7 +2,6 @@
 // and no file on the disk for the short texts that are most of its inputs.
 #include "console/io/schowek.h"
 
-#include "console/io/komunikat.h"
 #include "console/io/system.h"
 #include "console/io/tlumaczenie.h"
 #include "console/io/widoczne.h"
@@ -10,7 +9,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <sys/stat.h>
 
@@ -20,12 +18,11 @@ namespace {
 // tables: only a longer input touches the disk.
 constexpr std::size_t PAMIEC = std::size_t{1} << 20;
 
-// The folder, where it came from, and why no file could be made there or
-// used: the system's reason, unless it says the folder is missing where it
-// is there (a file system that takes no files, as /proc).
-[[noreturn]] void bladschowka(const std::string &katalog, int blad, bool tworzenie)
+// False, with the folder, where it came from, and why no file could be made
+// there or used: the system's reason, unless it says the folder is missing
+// where it is there (a file system that takes no files, as /proc).
+bool bladschowka(const std::string &katalog, int blad, bool tworzenie, niepowodzenie &n)
 {
-    std::fflush(stdout);
     std::string powod = std::strerror(blad);
     struct stat opis;
     if (tworzenie && blad == ENOENT && stat(katalog.c_str(), &opis) == 0 && S_ISDIR(opis.st_mode))
@@ -39,25 +36,29 @@ constexpr std::size_t PAMIEC = std::size_t{1} << 20;
                           nazwa.c_str());
     else
         gdzie = sformatuj(_("blad pliku tymczasowego w %s"), nazwa.c_str());
-    zglos(gdzie + ": " + powod);
-    std::exit(1);
+    n = {gdzie + ": " + powod, 1};
+    return false;
 }
 
-// The spool's file, made in the temporary folder; its failure is reported
-// and ends the program.
-int utworzplikschowka()
+// The spool's file, made in the temporary folder.
+bool utworzplikschowka(schowek &s, niepowodzenie &n)
 {
     const std::string katalog = katalogtymczasowy();
     int blad = 0;
-    const int plik = otworztymczasowy(katalog, blad);
-    if (plik < 0)
-        bladschowka(katalog, blad, true);
-    return plik;
+    s.plik = otworztymczasowy(katalog, blad);
+    return s.plik >= 0 || bladschowka(katalog, blad, true, n);
+}
+
+// The spool's file failed a read or a write, errno saying why.
+bool bladuzycia(niepowodzenie &n)
+{
+    const int powod = errno;
+    return bladschowka(katalogtymczasowy(), powod, false, n);
 }
 
 } // namespace
 
-void dopiszdoschowka(schowek &s, const char *dane, std::size_t n)
+bool dopiszdoschowka(schowek &s, const char *dane, std::size_t n, niepowodzenie &blad)
 {
     const std::size_t wpamieci = std::min(n, PAMIEC - std::min(PAMIEC, s.pamiec.size()));
     s.pamiec.append(dane, wpamieci);
@@ -65,17 +66,18 @@ void dopiszdoschowka(schowek &s, const char *dane, std::size_t n)
     dane += wpamieci;
     n -= wpamieci;
     if (n == 0)
-        return;
-    if (s.plik < 0)
-        s.plik = utworzplikschowka();
-    if (!zapiszdeskryptor(s.plik, dane, n))
-        bladschowka(katalogtymczasowy(), errno, false);
+        return true;
+    if (s.plik < 0 && !utworzplikschowka(s, blad))
+        return false;
+    return zapiszdeskryptor(s.plik, dane, n) || bladuzycia(blad);
 }
 
-std::size_t czytajzeschowka(schowek &s, std::uint64_t od, char *dane, std::size_t n)
+bool czytajzeschowka(schowek &s, std::uint64_t od, char *dane, std::size_t n, std::size_t &ile,
+                     niepowodzenie &blad)
 {
+    ile = 0;
     if (od >= s.rozmiar)
-        return 0;
+        return true;
     n = static_cast<std::size_t>(std::min<std::uint64_t>(n, s.rozmiar - od));
     std::size_t razem = 0;
     if (od < s.pamiec.size()) {
@@ -84,16 +86,17 @@ std::size_t czytajzeschowka(schowek &s, std::uint64_t od, char *dane, std::size_
         od += razem;
     }
     if (razem < n && ustawpozycje(s.plik, static_cast<std::int64_t>(od - s.pamiec.size()), SEEK_SET) < 0)
-        bladschowka(katalogtymczasowy(), errno, false);
+        return bladuzycia(blad);
     while (razem < n) {
-        const long ile = czytajdeskryptor(s.plik, dane + razem, n - razem);
-        if (ile < 0)
-            bladschowka(katalogtymczasowy(), errno, false);
-        if (ile == 0)
+        const long przeczytane = czytajdeskryptor(s.plik, dane + razem, n - razem);
+        if (przeczytane < 0)
+            return bladuzycia(blad);
+        if (przeczytane == 0)
             break;
-        razem += static_cast<std::size_t>(ile);
+        razem += static_cast<std::size_t>(przeczytane);
     }
-    return razem;
+    ile = razem;
+    return true;
 }
 
 void zamknijschowek(schowek &s)

@@ -1,8 +1,7 @@
-// Files and standard streams of the command line, with their errors reported
-// as "cezar: NAME: reason".
+// Files and standard streams of the command line, with their errors given
+// as "NAME: reason".
 #include "console/io/strumienie.h"
 
-#include "console/io/komunikat.h"
 #include "console/io/system.h"
 #include "console/io/tlumaczenie.h"
 #include "console/io/widoczne.h"
@@ -14,17 +13,13 @@
 
 namespace {
 
-void zglosblad(const std::string &nazwa, int blad)
+// False, with the input named and the system's reason in `blad`.
+bool bladpliku(const std::string &nazwa, int powod, niepowodzenie &blad)
 {
-    std::fflush(stdout);
-    zglos((nazwa == "-" ? std::string(_("standardowe wejscie")) : widocznanazwa(nazwa)) + ": " +
-          std::strerror(blad));
-}
-
-[[noreturn]] void bladpliku(const std::string &nazwa, int blad)
-{
-    zglosblad(nazwa, blad);
-    std::exit(1);
+    blad = {(nazwa == "-" ? std::string(_("standardowe wejscie")) : widocznanazwa(nazwa)) + ": " +
+                std::strerror(powod),
+            1};
+    return false;
 }
 
 // 0, or why the input cannot be read: it does not open, or it is a folder,
@@ -51,7 +46,7 @@ int sprawdzzrodlo(zrodlo &z)
 
 } // namespace
 
-bool sprawdzzrodla(const std::vector<std::string> &nazwy, std::vector<zrodlo> &zrodla)
+bool sprawdzzrodla(const std::vector<std::string> &nazwy, std::vector<zrodlo> &zrodla, niepowodzenie &blad)
 {
     std::vector<std::string> lista = nazwy;
     if (lista.empty())
@@ -59,40 +54,39 @@ bool sprawdzzrodla(const std::vector<std::string> &nazwy, std::vector<zrodlo> &z
     for (const std::string &nazwa : lista) {
         zrodlo z;
         z.nazwa = nazwa;
-        const int blad = sprawdzzrodlo(z);
-        if (blad != 0) {
-            zglosblad(nazwa, blad);
+        const int powod = sprawdzzrodlo(z);
+        if (powod != 0) {
             zamknijzrodla(zrodla);
-            return false;
+            return bladpliku(nazwa, powod, blad);
         }
         zrodla.push_back(z);
     }
     return true;
 }
 
-void otworzzrodlo(zrodlo &z)
+bool otworzzrodlo(zrodlo &z, niepowodzenie &blad)
 {
     if (z.plik != nullptr)
-        return;
+        return true;
     z.plik = z.nazwa == "-" ? stdin : std::fopen(z.nazwa.c_str(), "rb");
-    if (z.plik == nullptr)
-        bladpliku(z.nazwa, errno);
+    return z.plik != nullptr || bladpliku(z.nazwa, errno, blad);
 }
 
-void zbadajzrodlo(zrodlo &z)
+bool zbadajzrodlo(zrodlo &z, niepowodzenie &blad)
 {
     struct stat opis;
     if (fstat(fileno(z.plik), &opis) != 0)
-        bladpliku(z.nazwa, errno);
+        return bladpliku(z.nazwa, errno, blad);
     z.przewijalne = false;
     z.poczatek = 0;
     if (!S_ISREG(opis.st_mode) || opis.st_size <= 0)
-        return;
+        return true;
     const std::int64_t tu = ustawpozycje(fileno(z.plik), 0, SEEK_CUR);
     if (tu < 0)
-        return;
+        return true;
     z.przewijalne = true;
     z.poczatek = static_cast<std::uint64_t>(tu);
+    return true;
 }
 
 void zamknijzrodlo(zrodlo &z)
@@ -110,31 +104,34 @@ void zamknijzrodla(std::vector<zrodlo> &zrodla)
     zrodla.clear();
 }
 
-std::size_t czytajblok(zrodlo &z, char *blok, std::size_t n)
+bool czytajblok(zrodlo &z, char *blok, std::size_t n, std::size_t &ile, niepowodzenie &blad)
 {
     // read(2) returns what is there, so a typed line is answered at once;
     // the FILE is only the open file.
-    const long ile = czytajdeskryptor(fileno(z.plik), blok, n);
-    if (ile < 0)
-        bladpliku(z.nazwa, errno);
-    return static_cast<std::size_t>(ile);
+    const long przeczytane = czytajdeskryptor(fileno(z.plik), blok, n);
+    if (przeczytane < 0)
+        return bladpliku(z.nazwa, errno, blad);
+    ile = static_cast<std::size_t>(przeczytane);
+    return true;
 }
 
-void przewin(zrodlo &z, std::uint64_t od)
+bool przewin(zrodlo &z, std::uint64_t od, niepowodzenie &blad)
 {
-    if (ustawpozycje(fileno(z.plik), static_cast<std::int64_t>(z.poczatek + od), SEEK_SET) < 0)
-        bladpliku(z.nazwa, errno);
+    return ustawpozycje(fileno(z.plik), static_cast<std::int64_t>(z.poczatek + od), SEEK_SET) >= 0 ||
+           bladpliku(z.nazwa, errno, blad);
 }
 
-void czytajfragment(zrodlo &z, std::uint64_t od, std::size_t n, std::string &wynik)
+bool czytajfragment(zrodlo &z, std::uint64_t od, std::size_t n, std::string &wynik, niepowodzenie &blad)
 {
     const bool otwarte = z.plik != nullptr;
-    otworzzrodlo(z);
-    przewin(z, od);
+    if (!otworzzrodlo(z, blad) || !przewin(z, od, blad))
+        return false;
     std::string blok(n, '\0');
     std::size_t razem = 0;
     while (razem < n) {
-        const std::size_t ile = czytajblok(z, &blok[razem], n - razem);
+        std::size_t ile = 0;
+        if (!czytajblok(z, &blok[razem], n - razem, ile, blad))
+            return false;
         if (ile == 0)
             break;
         razem += ile;
@@ -142,13 +139,14 @@ void czytajfragment(zrodlo &z, std::uint64_t od, std::size_t n, std::string &wyn
     wynik.append(blok, 0, razem);
     if (!otwarte)
         zamknijzrodlo(z);
+    return true;
 }
 
-void zapiszwynik(stanwyjscia &wy, std::string_view tekst)
+bool zapiszwynik(stanwyjscia &wy, std::string_view tekst, niepowodzenie &blad)
 {
     zapiszbajty(wy, tekst);
     // Each block goes out whole: a reader of the pipe sees it at once.
-    sprawdzwyjscie(wy);
+    return sprawdzwyjscie(wy, blad);
 }
 
 bool wyjscieterminalem()

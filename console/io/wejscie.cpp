@@ -35,7 +35,13 @@ bool dolej(stanwejscia &we, stanwyjscia &wy)
 {
     if (we.skonczone)
         return false;
-    sprawdzwyjscie(wy);
+    // A failed write ends the menu as the input's end does, without a word:
+    // the job then reports it.
+    niepowodzenie blad;
+    if (!sprawdzwyjscie(wy, blad)) {
+        we.skonczone = true;
+        return false;
+    }
     if (we.terminal) {
         const bool jest = czytajwierszterminala(we.edycja, wezzachete(wy), we.edytowany);
         we.blad = we.edycja.blad;

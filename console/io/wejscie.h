@@ -33,7 +33,8 @@ void ustawwejscie(stanwejscia &we, int deskryptor, bool edycja = false);
 // The next line without its LF and one CR right before it. False when the
 // input has ended or failed (bladwejscia tells which); a last line without a
 // line end is still a line. Before it waits, the output is flushed and its
-// prompt shown.
+// prompt shown; a write that has failed ends the input there (sprawdzwyjscie
+// then says why).
 bool wczytajwiersz(stanwejscia &we, stanwyjscia &wy, std::string &wiersz);
 
 // A number as the menu and the key prompt take it: whitespace and empty lines

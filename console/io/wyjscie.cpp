@@ -2,13 +2,11 @@
 // so the two stay in order; it is flushed whenever the program waits for input.
 #include "console/io/wyjscie.h"
 
-#include "console/io/komunikat.h"
 #include "console/io/tlumaczenie.h"
 
 #include <cerrno>
 #include <cinttypes>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 
 void wypisz(stanwyjscia &w, std::string_view tekst)
@@ -53,6 +51,8 @@ void wypiszzachete(stanwyjscia &w)
 
 void zapiszbajty(stanwyjscia &w, std::string_view tekst)
 {
+    if (!w.awaria.empty())
+        return;
     // A console is shown text, UTF-8 whatever its code page; it takes each
     // piece at once, past stdio's buffer.
     if (w.konsola) {
@@ -65,15 +65,19 @@ void zapiszbajty(stanwyjscia &w, std::string_view tekst)
         w.bladzapisu = errno;
 }
 
-void sprawdzwyjscie(stanwyjscia &w)
+bool sprawdzwyjscie(stanwyjscia &w, niepowodzenie &blad)
 {
     errno = 0;
-    if (std::fflush(stdout) == 0 && !std::ferror(stdout) && w.bladzapisu == 0)
-        return;
-    const int blad = w.bladzapisu != 0 ? w.bladzapisu : errno;
-    // TRANSLATORS: %s is why the write failed, as the system says it.
-    zglos(sformatuj(_("blad zapisu na standardowe wyjscie: %s"), blad != 0 ? std::strerror(blad) : _("nieznany")));
-    std::exit(1);
+    if (w.awaria.empty() && std::fflush(stdout) == 0 && !std::ferror(stdout) && w.bladzapisu == 0)
+        return true;
+    if (w.awaria.empty()) {
+        const int powod = w.bladzapisu != 0 ? w.bladzapisu : errno;
+        // TRANSLATORS: %s is why the write failed, as the system says it.
+        w.awaria = sformatuj(_("blad zapisu na standardowe wyjscie: %s"),
+                             powod != 0 ? std::strerror(powod) : _("nieznany"));
+    }
+    blad = {w.awaria, 1};
+    return false;
 }
 
 void zakonczwyjscie(stanwyjscia &w)

@@ -1,8 +1,9 @@
 // Writing to the console: every text goes to standard output as bytes. A
-// write that fails ends the program with status 1 and a message, whatever
-// mode it runs in.
+// write that fails ends the job with status 1 and a message, whatever mode
+// it runs in.
 #pragma once
 
+#include "console/io/niepowodzenie.h"
 #include "console/io/system.h"
 
 #include <cstdint>
@@ -24,6 +25,9 @@ struct stanwyjscia {
     // the end of a write wait in `urwany` for the rest of it.
     bool konsola = jestkonsola(1);
     std::string urwany;
+    // Once a check has found that a write failed, its message: nothing more
+    // is written, and every later check fails with it again.
+    std::string awaria;
 };
 
 void wypisz(stanwyjscia &w, std::string_view tekst);
@@ -44,9 +48,9 @@ void wypiszzachete(stanwyjscia &w);
 // write that fails for sprawdzwyjscie.
 void zapiszbajty(stanwyjscia &w, std::string_view tekst);
 
-// Flushes standard output; when a write has failed, reports it on standard
-// error and ends the program with status 1.
-void sprawdzwyjscie(stanwyjscia &w);
+// Flushes standard output; false, with the message in `blad`, when a write
+// has failed.
+bool sprawdzwyjscie(stanwyjscia &w, niepowodzenie &blad);
 
 // The end of the output: a character left cut on a Windows console is
 // shown as its bytes.
