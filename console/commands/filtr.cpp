@@ -91,7 +91,7 @@ constexpr std::size_t ODSTEP = 2048;
 
 } // namespace
 
-bool przelozzrodla(stanwyjscia &wy, std::vector<zrodlo> &zrodla, const przeklad &tablica, schowek *pierwsze,
+bool przelozzrodla(stanwyjscia &wy, std::vector<plikwejsciowy> &zrodla, const przeklad &tablica, schowek *pierwsze,
                    niepowodzenie &blad, pominiete *badane)
 {
     // A single-byte alphabet's block is shifted where it was read and
@@ -105,7 +105,7 @@ bool przelozzrodla(stanwyjscia &wy, std::vector<zrodlo> &zrodla, const przeklad 
     char *obraz = utf8 ? wynik.data() + ODSTEP : nullptr;
     std::size_t poczatek = 0;
     for (std::size_t i = 0; i < zrodla.size(); ++i) {
-        zrodlo &z = zrodla[i];
+        plikwejsciowy &z = zrodla[i];
         const bool ostatnie = i + 1 == zrodla.size();
         const bool zpliku = pierwsze == nullptr || z.przewijalne;
         if ((zpliku && !otworzzrodlo(z, blad)) || (pierwsze != nullptr && zpliku && !przewin(z, 0, blad)))

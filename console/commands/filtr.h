@@ -35,5 +35,5 @@ bool wczytajnazwany(const std::string &nazwa, alfabet &a, znalezionyjezyk *znale
 // the spool for the others. Given `badane`, every block read is looked at
 // for the letters that a fuller alphabet would shift (language/pominiete.h).
 // False, at once, when a read or a write fails.
-bool przelozzrodla(stanwyjscia &wy, std::vector<zrodlo> &zrodla, const przeklad &tablica, schowek *pierwsze,
+bool przelozzrodla(stanwyjscia &wy, std::vector<plikwejsciowy> &zrodla, const przeklad &tablica, schowek *pierwsze,
                    niepowodzenie &blad, pominiete *badane = nullptr);

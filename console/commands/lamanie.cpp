@@ -78,7 +78,7 @@ void zglosbrakdopasowania(const odpowiedz &odp)
 
 // The bytes of an input that can be read again, from where it begins to
 // the end its size says; false when the size cannot be had.
-bool zmierzzrodlo(zrodlo &z)
+bool zmierzzrodlo(plikwejsciowy &z)
 {
     std::uint64_t rozmiar = 0;
     if (!rozmiarpliku(fileno(z.plik), rozmiar))
@@ -180,11 +180,11 @@ namespace {
 // a model reads the sample alone, which a file gives by its size and a few
 // reads at its offsets, so that such a file is read once, for its
 // decryption.
-bool przeczytajzrodla(std::vector<zrodlo> &zrodla, bool liczcalosc, histogramtekstu &h, schowek &pierwsze,
+bool przeczytajzrodla(std::vector<plikwejsciowy> &zrodla, bool liczcalosc, histogramtekstu &h, schowek &pierwsze,
                       niepowodzenie &blad)
 {
     std::string blok(BLOK, '\0');
-    for (zrodlo &z : zrodla) {
+    for (plikwejsciowy &z : zrodla) {
         if (!otworzzrodlo(z, blad) || !zbadajzrodlo(z, blad))
             return false;
         if (!z.przewijalne)
@@ -219,7 +219,7 @@ bool przeczytajzrodla(std::vector<zrodlo> &zrodla, bool liczcalosc, histogramtek
 // the exit status.
 int lamcalosc(stanwyjscia &wy, const polecenie &p, const std::vector<jezykdolamania> &jezyki,
               const std::vector<znalezionyjezyk> &znalezione, bool jedenplik, modelewczytane &modele,
-              std::vector<zrodlo> &zrodla, schowek &pierwsze, niepowodzenie &blad)
+              std::vector<plikwejsciowy> &zrodla, schowek &pierwsze, niepowodzenie &blad)
 {
     // The whole input's counts only for an alphabet that the letter
     // frequencies decide. What cannot be read again is spooled, counted
@@ -286,7 +286,7 @@ int kryptoanalizuj(const polecenie &p, stanwyjscia &wy, niepowodzenie &blad)
     bool jedenplik = false;
     if (!zbierzjezyki(p, znalezione, jezyki, jedenplik))
         return 1;
-    std::vector<zrodlo> zrodla;
+    std::vector<plikwejsciowy> zrodla;
     if (!sprawdzzrodla(p.pliki, zrodla, blad))
         return blad.status;
     // The models only where they decide; one file serves every alphabet of

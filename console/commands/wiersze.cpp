@@ -155,7 +155,7 @@ bool zakonczwiersz(stanwyjscia &wy, const polecenie &p, const std::vector<jezykd
 } // namespace
 
 int lamwiersze(stanwyjscia &wy, const polecenie &p, const std::vector<jezykdolamania> &jezyki,
-               std::vector<zrodlo> &zrodla, bool mowjezyk, modelewczytane &modele, niepowodzenie &blad)
+               std::vector<plikwejsciowy> &zrodla, bool mowjezyk, modelewczytane &modele, niepowodzenie &blad)
 {
     // Whatever does not depend on the line, once for all of them; which
     // lines have letters to break is the whole input's rule.
@@ -171,7 +171,7 @@ int lamwiersze(stanwyjscia &wy, const polecenie &p, const std::vector<jezykdolam
     }
     bool otwarty = false, wszystkiepasuja = true, pasuje = true;
     std::string blok(BLOK, '\0');
-    for (zrodlo &z : zrodla) {
+    for (plikwejsciowy &z : zrodla) {
         if (!otworzzrodlo(z, blad))
             return blad.status;
         for (std::size_t n = 0;;) {

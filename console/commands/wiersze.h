@@ -20,4 +20,4 @@
 // after the line that needed them.
 // A read or a write that fails ends it at once, its message in `blad`.
 int lamwiersze(stanwyjscia &wy, const polecenie &p, const std::vector<jezykdolamania> &jezyki,
-               std::vector<zrodlo> &zrodla, bool mowjezyk, modelewczytane &modele, niepowodzenie &blad);
+               std::vector<plikwejsciowy> &zrodla, bool mowjezyk, modelewczytane &modele, niepowodzenie &blad);

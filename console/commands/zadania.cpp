@@ -35,7 +35,7 @@ int szyfrujzrodla(const polecenie &p, bool wstecz, stanwyjscia &wy, niepowodzeni
     znalezionyjezyk z;
     if (!p.maalfabet && !wczytajnazwany(p.jezyk, a, &z))
         return 1;
-    std::vector<zrodlo> zrodla;
+    std::vector<plikwejsciowy> zrodla;
     if (!sprawdzzrodla(p.pliki, zrodla, blad))
         return blad.status;
     // Someone at the terminal is told of the letters that show through
@@ -46,8 +46,8 @@ int szyfrujzrodla(const polecenie &p, bool wstecz, stanwyjscia &wy, niepowodzeni
     pominiete badane;
     if (badaj)
         badane = zacznijpominiete(a, b);
-    const bool dobrze =
-        przelozzrodla(wy, zrodla, zbudujprzeklad(a, p.klucz, wstecz, p.cyfry), nullptr, blad, badaj ? &badane : nullptr);
+    const przeklad tablica = zbudujprzeklad(a, p.klucz, wstecz, p.cyfry);
+    const bool dobrze = przelozzrodla(wy, zrodla, tablica, nullptr, blad, badaj ? &badane : nullptr);
     zamknijzrodla(zrodla);
     if (!dobrze)
         return blad.status;

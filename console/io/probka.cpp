@@ -10,7 +10,7 @@
 
 namespace {
 
-bool dopiszczesc(zrodlo &z, schowek &s, std::uint64_t od, std::size_t n, std::string &wynik, niepowodzenie &blad)
+bool dopiszczesc(plikwejsciowy &z, schowek &s, std::uint64_t od, std::size_t n, std::string &wynik, niepowodzenie &blad)
 {
     if (z.przewijalne)
         return czytajfragment(z, od, n, wynik, blad);
@@ -25,10 +25,10 @@ bool dopiszczesc(zrodlo &z, schowek &s, std::uint64_t od, std::size_t n, std::st
 
 } // namespace
 
-bool wybierzprobke(std::vector<zrodlo> &zrodla, schowek &s, std::string &probka, niepowodzenie &blad)
+bool wybierzprobke(std::vector<plikwejsciowy> &zrodla, schowek &s, std::string &probka, niepowodzenie &blad)
 {
     std::uint64_t razem = 0;
-    for (const zrodlo &z : zrodla)
+    for (const plikwejsciowy &z : zrodla)
         razem += z.dlugosc;
     // A place in the inputs taken as one, read across their ends; once a
     // read has failed, none is tried again.

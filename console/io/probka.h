@@ -13,4 +13,4 @@
 // longer, else KAWALKI pieces from evenly spaced places, each from a blank to
 // a blank, joined by line ends, into `probka`. A file is opened for its
 // pieces alone. False when one cannot be read again.
-bool wybierzprobke(std::vector<zrodlo> &zrodla, schowek &s, std::string &probka, niepowodzenie &blad);
+bool wybierzprobke(std::vector<plikwejsciowy> &zrodla, schowek &s, std::string &probka, niepowodzenie &blad);

@@ -24,7 +24,7 @@ bool bladpliku(const std::string &nazwa, int powod, niepowodzenie &blad)
 
 // 0, or why the input cannot be read: it does not open, or it is a folder,
 // which opens but fails at the first read, after output may have begun.
-int sprawdzzrodlo(zrodlo &z)
+int sprawdzzrodlo(plikwejsciowy &z)
 {
     z.plik = z.nazwa == "-" ? stdin : std::fopen(z.nazwa.c_str(), "rb");
     struct stat opis;
@@ -46,13 +46,13 @@ int sprawdzzrodlo(zrodlo &z)
 
 } // namespace
 
-bool sprawdzzrodla(const std::vector<std::string> &nazwy, std::vector<zrodlo> &zrodla, niepowodzenie &blad)
+bool sprawdzzrodla(const std::vector<std::string> &nazwy, std::vector<plikwejsciowy> &zrodla, niepowodzenie &blad)
 {
     std::vector<std::string> lista = nazwy;
     if (lista.empty())
         lista.push_back("-");
     for (const std::string &nazwa : lista) {
-        zrodlo z;
+        plikwejsciowy z;
         z.nazwa = nazwa;
         const int powod = sprawdzzrodlo(z);
         if (powod != 0) {
@@ -64,7 +64,7 @@ bool sprawdzzrodla(const std::vector<std::string> &nazwy, std::vector<zrodlo> &z
     return true;
 }
 
-bool otworzzrodlo(zrodlo &z, niepowodzenie &blad)
+bool otworzzrodlo(plikwejsciowy &z, niepowodzenie &blad)
 {
     if (z.plik != nullptr)
         return true;
@@ -72,7 +72,7 @@ bool otworzzrodlo(zrodlo &z, niepowodzenie &blad)
     return z.plik != nullptr || bladpliku(z.nazwa, errno, blad);
 }
 
-bool zbadajzrodlo(zrodlo &z, niepowodzenie &blad)
+bool zbadajzrodlo(plikwejsciowy &z, niepowodzenie &blad)
 {
     struct stat opis;
     if (fstat(fileno(z.plik), &opis) != 0)
@@ -89,7 +89,7 @@ bool zbadajzrodlo(zrodlo &z, niepowodzenie &blad)
     return true;
 }
 
-void zamknijzrodlo(zrodlo &z)
+void zamknijzrodlo(plikwejsciowy &z)
 {
     if (z.plik != nullptr && z.plik != stdin)
         std::fclose(z.plik);
@@ -97,14 +97,14 @@ void zamknijzrodlo(zrodlo &z)
         z.plik = nullptr;
 }
 
-void zamknijzrodla(std::vector<zrodlo> &zrodla)
+void zamknijzrodla(std::vector<plikwejsciowy> &zrodla)
 {
-    for (zrodlo &z : zrodla)
+    for (plikwejsciowy &z : zrodla)
         zamknijzrodlo(z);
     zrodla.clear();
 }
 
-bool czytajblok(zrodlo &z, char *blok, std::size_t n, std::size_t &ile, niepowodzenie &blad)
+bool czytajblok(plikwejsciowy &z, char *blok, std::size_t n, std::size_t &ile, niepowodzenie &blad)
 {
     // read(2) returns what is there, so a typed line is answered at once;
     // the FILE is only the open file.
@@ -115,13 +115,13 @@ bool czytajblok(zrodlo &z, char *blok, std::size_t n, std::size_t &ile, niepowod
     return true;
 }
 
-bool przewin(zrodlo &z, std::uint64_t od, niepowodzenie &blad)
+bool przewin(plikwejsciowy &z, std::uint64_t od, niepowodzenie &blad)
 {
     return ustawpozycje(fileno(z.plik), static_cast<std::int64_t>(z.poczatek + od), SEEK_SET) >= 0 ||
            bladpliku(z.nazwa, errno, blad);
 }
 
-bool czytajfragment(zrodlo &z, std::uint64_t od, std::size_t n, std::string &wynik, niepowodzenie &blad)
+bool czytajfragment(plikwejsciowy &z, std::uint64_t od, std::size_t n, std::string &wynik, niepowodzenie &blad)
 {
     const bool otwarte = z.plik != nullptr;
     if (!otworzzrodlo(z, blad) || !przewin(z, od, blad))
@@ -161,7 +161,7 @@ bool bledytamgdziewyjscie()
            wyjscie.st_ino == bledy.st_ino && wyjscie.st_ino != 0;
 }
 
-bool czytaniezaczeka(const zrodlo &z)
+bool czytaniezaczeka(const plikwejsciowy &z)
 {
     return odczytzaczeka(fileno(z.plik));
 }
