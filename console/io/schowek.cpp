@@ -69,7 +69,14 @@ bool dopiszdoschowka(schowek &s, const char *dane, std::size_t n, niepowodzenie 
         return true;
     if (s.plik < 0 && !utworzplikschowka(s, blad))
         return false;
-    return zapiszdeskryptor(s.plik, dane, n) || bladuzycia(blad);
+    while (n > 0) {
+        const long ile = zapiszdeskryptor(s.plik, dane, n);
+        if (ile < 0)
+            return bladuzycia(blad);
+        dane += ile;
+        n -= static_cast<std::size_t>(ile);
+    }
+    return true;
 }
 
 bool czytajzeschowka(schowek &s, std::uint64_t od, char *dane, std::size_t n, std::size_t &ile,

@@ -8,16 +8,28 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <cerrno>
+
+// The call (a read or a write) asked again while a signal cuts it short
+// before it has done anything: what it returns then.
+template <typename Wywolanie>
+long bezprzerwy(Wywolanie wywolaj)
+{
+    for (;;) {
+        const long wynik = static_cast<long>(wywolaj());
+        if (wynik >= 0 || errno != EINTR)
+            return wynik;
+    }
+}
 
 // Standard input, when piped, and the outputs carry their bytes as they are
 // (Windows: no CR LF translation, no end of input at ^Z); elsewhere nothing.
 void ustawstrumienie();
 
-// read(2): the count, 0 at the end, or -1 with errno set.
+// read(2) and write(2): the count (0 at the end of a read), or -1 with
+// errno set.
 long czytajdeskryptor(int plik, char *dane, std::size_t n);
-
-// write(2) until all n bytes are written: false with errno set when one fails.
-bool zapiszdeskryptor(int plik, const char *dane, std::size_t n);
+long zapiszdeskryptor(int plik, const char *dane, std::size_t n);
 
 // lseek(2) with 64-bit offsets: the new offset, or -1 with errno set.
 std::int64_t ustawpozycje(int plik, std::int64_t od, int skad);

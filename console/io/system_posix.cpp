@@ -38,18 +38,9 @@ long czytajdeskryptor(int plik, char *dane, std::size_t n)
     return czytajbezprzerwy(plik, dane, n);
 }
 
-bool zapiszdeskryptor(int plik, const char *dane, std::size_t n)
+long zapiszdeskryptor(int plik, const char *dane, std::size_t n)
 {
-    while (n > 0) {
-        const ssize_t ile = write(plik, dane, n);
-        if (ile < 0 && errno == EINTR)
-            continue;
-        if (ile < 0)
-            return false;
-        dane += ile;
-        n -= static_cast<std::size_t>(ile);
-    }
-    return true;
+    return bezprzerwy([&] { return write(plik, dane, n); });
 }
 
 std::int64_t ustawpozycje(int plik, std::int64_t od, int skad)

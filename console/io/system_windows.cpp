@@ -26,28 +26,24 @@ void ustawstrumienie()
     _setmode(_fileno(stderr), _O_BINARY);
 }
 
-long czytajdeskryptor(int plik, char *dane, std::size_t n)
+namespace {
+
+// The count of one call: what an int holds.
+unsigned najwyzej(std::size_t n)
 {
-    const auto ile = static_cast<unsigned>(std::min<std::size_t>(n, INT_MAX));
-    for (;;) {
-        const int przeczytane = _read(plik, dane, ile);
-        if (przeczytane >= 0 || errno != EINTR)
-            return przeczytane;
-    }
+    return static_cast<unsigned>(std::min<std::size_t>(n, INT_MAX));
 }
 
-bool zapiszdeskryptor(int plik, const char *dane, std::size_t n)
+} // namespace
+
+long czytajdeskryptor(int plik, char *dane, std::size_t n)
 {
-    while (n > 0) {
-        const int ile = _write(plik, dane, static_cast<unsigned>(std::min<std::size_t>(n, INT_MAX)));
-        if (ile < 0 && errno == EINTR)
-            continue;
-        if (ile < 0)
-            return false;
-        dane += ile;
-        n -= static_cast<std::size_t>(ile);
-    }
-    return true;
+    return bezprzerwy([&] { return _read(plik, dane, najwyzej(n)); });
+}
+
+long zapiszdeskryptor(int plik, const char *dane, std::size_t n)
+{
+    return bezprzerwy([&] { return _write(plik, dane, najwyzej(n)); });
 }
 
 std::int64_t ustawpozycje(int plik, std::int64_t od, int skad)
