@@ -56,6 +56,46 @@ int szyfrujzrodla(const polecenie &p, bool wstecz, stanwyjscia &wy, niepowodzeni
     return 0;
 }
 
+// A language file as the list shows it.
+struct wpisjezyka {
+    const znalezionyjezyk *jezyk;
+    std::int32_t ile;
+    bool utf8;
+};
+
+// The list's lines, the names padded to `szerokosc`. A file of a language of
+// the table is followed by its code, English and Polish names, in columns
+// after the folder; the lines of the others end with the folder, as they
+// always have.
+std::string liniejezykow(const std::vector<wpisjezyka> &uzyteczne, std::size_t szerokosc)
+{
+    std::size_t szerokoscfolderu = 0, szerokoscangielskiej = 0;
+    for (const wpisjezyka &w : uzyteczne)
+        if (const nazwyjezyka *j = jezykpliku(w.jezyk->nazwa); j != nullptr) {
+            szerokoscfolderu = std::max(szerokoscfolderu, widocznanazwa(w.jezyk->katalog).size());
+            szerokoscangielskiej = std::max(szerokoscangielskiej, j->angielska.size());
+        }
+    auto dopelnij = [](const std::string &tekst, std::size_t dlugosc) {
+        return tekst + std::string(dlugosc > tekst.size() ? dlugosc - tekst.size() : 0, ' ');
+    };
+    std::string wynik;
+    for (const wpisjezyka &w : uzyteczne) {
+        char wiersz[64];
+        std::snprintf(wiersz, sizeof wiersz, " %3" PRId32 "  %-8s  ", w.ile,
+                      // TRANSLATORS: the encoding of a language file, in a column of 8.
+                      w.utf8 ? "UTF-8" : _("8-bitowy"));
+        const std::string katalog = widocznanazwa(w.jezyk->katalog);
+        wynik += dopelnij(widocznanazwa(w.jezyk->nazwa), szerokosc) + wiersz;
+        if (const nazwyjezyka *j = jezykpliku(w.jezyk->nazwa); j != nullptr)
+            wynik += dopelnij(katalog, szerokoscfolderu) + "  " + j->kod + "  " +
+                     dopelnij(j->angielska, szerokoscangielskiej) + "  " + j->polska;
+        else
+            wynik += katalog;
+        wynik += "\n";
+    }
+    return wynik;
+}
+
 int wypiszjezyki(stanwyjscia &wy, niepowodzenie &blad)
 {
     std::vector<znalezionyjezyk> spis;
@@ -70,12 +110,7 @@ int wypiszjezyki(stanwyjscia &wy, niepowodzenie &blad)
     }
     // A refused file is no language to offer: it is named on standard
     // error instead, and so is each warning of one that is listed.
-    struct wpis {
-        const znalezionyjezyk *jezyk;
-        std::int32_t ile;
-        bool utf8;
-    };
-    std::vector<wpis> uzyteczne;
+    std::vector<wpisjezyka> uzyteczne;
     std::size_t szerokosc = 0;
     for (const znalezionyjezyk &z : spis) {
         alfabet a;
@@ -89,34 +124,7 @@ int wypiszjezyki(stanwyjscia &wy, niepowodzenie &blad)
         uzyteczne.push_back({&z, a.ile, a.utf8});
         szerokosc = std::max(szerokosc, widocznanazwa(z.nazwa).size());
     }
-    // A file of a language of the table is followed by its code, English
-    // and Polish names, in columns after the folder; the lines of the others
-    // end with the folder, as they always have.
-    std::size_t szerokoscfolderu = 0, szerokoscangielskiej = 0;
-    for (const wpis &w : uzyteczne)
-        if (const nazwyjezyka *j = jezykpliku(w.jezyk->nazwa); j != nullptr) {
-            szerokoscfolderu = std::max(szerokoscfolderu, widocznanazwa(w.jezyk->katalog).size());
-            szerokoscangielskiej = std::max(szerokoscangielskiej, j->angielska.size());
-        }
-    auto dopelnij = [](const std::string &tekst, std::size_t dlugosc) {
-        return tekst + std::string(dlugosc > tekst.size() ? dlugosc - tekst.size() : 0, ' ');
-    };
-    std::string wynik;
-    for (const wpis &w : uzyteczne) {
-        char wiersz[64];
-        std::snprintf(wiersz, sizeof wiersz, " %3" PRId32 "  %-8s  ", w.ile,
-                      // TRANSLATORS: the encoding of a language file, in a column of 8.
-                      w.utf8 ? "UTF-8" : _("8-bitowy"));
-        const std::string katalog = widocznanazwa(w.jezyk->katalog);
-        wynik += dopelnij(widocznanazwa(w.jezyk->nazwa), szerokosc) + wiersz;
-        if (const nazwyjezyka *j = jezykpliku(w.jezyk->nazwa); j != nullptr)
-            wynik += dopelnij(katalog, szerokoscfolderu) + "  " + j->kod + "  " +
-                     dopelnij(j->angielska, szerokoscangielskiej) + "  " + j->polska;
-        else
-            wynik += katalog;
-        wynik += "\n";
-    }
-    if (!zapiszwynik(wy, wynik, blad))
+    if (!zapiszwynik(wy, liniejezykow(uzyteczne, szerokosc), blad))
         return blad.status;
     return uzyteczne.empty() ? 1 : 0;
 }
