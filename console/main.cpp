@@ -1,6 +1,8 @@
 // cezar: encrypts, decrypts and breaks shift ciphers, from a Polish menu or,
 // given arguments, as a filter on the command line.
 #include "console/commands/polecenia.h"
+#include "console/io/komunikat.h"
+#include "console/io/system.h"
 #include "console/io/tlumaczenie.h"
 #include "console/commands/zadania.h"
 
@@ -9,11 +11,6 @@
 #include <new>
 #include <string>
 #include <vector>
-
-#ifdef _WIN32
-#include <fcntl.h>
-#include <io.h>
-#endif
 
 namespace {
 
@@ -27,7 +24,7 @@ namespace {
     std::fflush(stdout);
     // gettext takes memory with malloc, not new, and gives back the text
     // itself when there is none.
-    std::fprintf(stderr, "cezar: %s\n", _("brak pamieci"));
+    zglos(_("brak pamieci"));
     std::_Exit(1);
 }
 
@@ -37,30 +34,30 @@ int main(int argc, char **argv)
 {
     std::set_new_handler(brakpamieci);
     ustawtlumaczenie();
-#ifdef _WIN32
-    // Piped bytes in and all bytes out exactly as they are: no CR LF
-    // translation, and no end of input at a ^Z byte. A console is read and
-    // shown text through its wide-character calls (console/io/konsola.h).
-    // Messages end their lines with LF alone, as everywhere.
-    if (!_isatty(_fileno(stdin)))
-        _setmode(_fileno(stdin), _O_BINARY);
-    _setmode(_fileno(stdout), _O_BINARY);
-    _setmode(_fileno(stderr), _O_BINARY);
-#endif
+    ustawstrumienie();
     const std::vector<std::string> argumenty(argv + (argc > 0 ? 1 : 0), argv + argc);
     polecenie p;
     std::string pytanie;
     const std::string blad = rozpoznajpolecenie(argumenty, p, &pytanie);
     if (!blad.empty()) {
-        std::fprintf(stderr, "cezar: %s\n", blad.c_str());
+        zglos(blad);
         // A person is offered what was likely meant; a script in the C
         // locale gets the two lines it always got.
         if (!pytanie.empty() && jezykkomunikatow() != jezykinterfejsu::C)
-            std::fprintf(stderr, "cezar: %s\n", pytanie.c_str());
-        std::fprintf(stderr, "cezar: %s\n", _("zob. cezar --help"));
+            zglos(pytanie);
+        zglos(_("zob. cezar --help"));
         return 2;
     }
-    const int status = wykonajpolecenie(p);
+    stanwyjscia wyjscie;
+    niepowodzenie przerwanie;
+    const int status = wykonajpolecenie(p, wyjscie, przerwanie);
+    if (!przerwanie.komunikat.empty()) {
+        // What was written before goes out first: standard output holds
+        // the result up to the failure.
+        std::fflush(stdout);
+        zglos(przerwanie.komunikat);
+    }
+    zakonczwyjscie(wyjscie);
     // kryptoanaliza's key and every message go to standard error: a job
     // whose words were lost there did not do what it says. The menu's hints
     // are help beside its output, not part of it.

@@ -97,8 +97,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *dane, std::size_t ile)
     std::FILE *czytany = std::fopen(wejscie.c_str(), "rb");
     if (czytany == nullptr)
         std::abort();
-    ustawwejscie(fileno(czytany));
-    if (prowadzmenu(miejscadomyslne()) != 0)
+    stanwyjscia wyjscie;
+    stanwejscia wejscie;
+    ustawwejscie(wejscie, fileno(czytany));
+    if (prowadzmenu(miejscadomyslne(), wejscie, wyjscie) != 0)
         std::abort();
     std::fclose(czytany);
     return 0;

@@ -289,6 +289,25 @@ class Lines(Folder):
         self.assertEqual([k[:len(b"wiersz %d: klucz %d (" % (i + 1, (KEY + i) % 26))] for i, k in enumerate(got[0::2])],
                          [b"wiersz %d: klucz %d (" % (i + 1, (KEY + i) % 26) for i in range(40)])
 
+    def test_lines_written_before_the_spool_fails_stay_before_its_message(self):
+        # A line longer than the memory kept needs the spool's file; when
+        # none can be made, the lines before it are written, with their
+        # keys, and the message comes after them (2>&1 keeps the order).
+        lines = [prose(self.rng, 150).replace(b"\n", b" ") + b"\n" for _ in range(3)]
+        long_line = prose(self.rng, 2 * MIB).replace(b"\n", b" ")
+        cipher = b"".join(shift(line, KEY) for line in lines) + shift(long_line, KEY)
+        missing = os.path.join(self.root, "nie ma")
+        out = os.path.join(self.root, "razem.txt")
+        with open(out, "wb") as f:
+            result = subprocess.run([CEZAR, "kryptoanaliza", "-d", DANE, "-j", "angielski", "-l"], input=cipher,
+                                    stdout=f, stderr=subprocess.STDOUT, timeout=120,
+                                    env=dict(os.environ, TMPDIR=missing))
+        self.assertEqual(result.returncode, 1)
+        got = open(out, "rb").read().splitlines(keepends=True)
+        self.assertEqual(got[1:6:2], lines)
+        self.assertEqual(got[6:], [f"cezar: nie mozna utworzyc pliku tymczasowego w {missing} (z TMPDIR): "
+                                   "No such file or directory\n".encode()])
+
 
 class ModelReplaced(Folder):
     @unittest.skipUnless(os.path.isdir("/proc/self/fd"), "needs /proc")

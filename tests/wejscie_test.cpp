@@ -26,16 +26,17 @@ odczyt wczytajwszystkie(const std::string &wejscie)
     std::fwrite(wejscie.data(), 1, wejscie.size(), plik);
     std::fflush(plik);
     std::rewind(plik);
-    ustawwejscie(fileno(plik));
+    stanwejscia we;
+    stanwyjscia wy;
+    ustawwejscie(we, fileno(plik));
     odczyt o;
     std::string wiersz, kawalki;
-    while (wczytajwiersz(wiersz, [&](const char *p, std::size_t n) { kawalki.append(p, n); })) {
+    while (wczytajwiersz(we, wy, wiersz, [&](const char *p, std::size_t n) { kawalki.append(p, n); })) {
         o.wiersze.push_back(wiersz);
         o.kawalki.push_back(kawalki);
         kawalki.clear();
     }
     std::fclose(plik);
-    ustawwejscie(0);
     return o;
 }
 

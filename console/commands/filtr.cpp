@@ -2,6 +2,7 @@
 // their inputs.
 #include "console/commands/filtr.h"
 
+#include "console/io/komunikat.h"
 #include "console/io/terminal.h"
 #include "console/io/tlumaczenie.h"
 #include "console/io/widoczne.h"
@@ -23,19 +24,16 @@ namespace {
 void zglosbrak(const miejscajezykow &m, const std::string &nazwa, const wyborjezyka &w)
 {
     if (w.rodzaj == rodzajwyboru::BLAD) {
-        std::fprintf(stderr, "cezar: %s\n", w.blad.c_str());
+        zglos(w.blad);
         return;
     }
     if (w.rodzaj == rodzajwyboru::JEZYK) {
-        std::fprintf(stderr, "cezar: %s\n",
-                     sformatuj(_("%s: nie znaleziono zadnego pliku jezyka %s; szukano w: %s"),
-                               widocznanazwa(nazwa).c_str(), nazwajezyka(*w.jezyk).c_str(), miejscaszukania(m).c_str())
-                         .c_str());
+        zglos(sformatuj(_("%s: nie znaleziono zadnego pliku jezyka %s; szukano w: %s"), widocznanazwa(nazwa).c_str(),
+                        nazwajezyka(*w.jezyk).c_str(), miejscaszukania(m).c_str()));
         return;
     }
-    std::fprintf(stderr, "cezar: %s\ncezar: %s\n",
-                 sformatuj(_("nieznany jezyk: %s"), widocznanazwa(nazwa).c_str()).c_str(),
-                 podpowiedzpolecenia(w).c_str());
+    zglos(sformatuj(_("nieznany jezyk: %s"), widocznanazwa(nazwa).c_str()));
+    zglos(podpowiedzpolecenia(w));
 }
 
 } // namespace
@@ -85,7 +83,8 @@ constexpr std::size_t ODSTEP = 2048;
 
 } // namespace
 
-void przelozzrodla(std::vector<zrodlo> &zrodla, const przeklad &tablica, schowek *pierwsze, pominiete *badane)
+bool przelozzrodla(stanwyjscia &wy, std::vector<plikwejsciowy> &zrodla, const przeklad &tablica, schowek *pierwsze,
+                   niepowodzenie &blad, pominiete *badane)
 {
     // A single-byte alphabet's block is shifted where it was read and
     // written from there; a UTF-8 one's goes to a buffer of its own, with
@@ -98,21 +97,19 @@ void przelozzrodla(std::vector<zrodlo> &zrodla, const przeklad &tablica, schowek
     char *obraz = utf8 ? wynik.data() + ODSTEP : nullptr;
     std::size_t poczatek = 0;
     for (std::size_t i = 0; i < zrodla.size(); ++i) {
-        zrodlo &z = zrodla[i];
+        plikwejsciowy &z = zrodla[i];
         const bool ostatnie = i + 1 == zrodla.size();
         const bool zpliku = pierwsze == nullptr || z.przewijalne;
-        if (zpliku)
-            otworzzrodlo(z);
-        if (pierwsze != nullptr && zpliku)
-            przewin(z, 0);
+        if ((zpliku && !otworzzrodlo(z, blad)) || (pierwsze != nullptr && zpliku && !przewin(z, 0, blad)))
+            return false;
         for (std::uint64_t pozycja = 0;;) {
             const std::size_t ile = pierwsze == nullptr
                 ? BLOK
                 : static_cast<std::size_t>(std::min<std::uint64_t>(BLOK, z.dlugosc - pozycja));
             std::size_t n = 0;
-            if (ile > 0)
-                n = zpliku ? czytajblok(z, &blok[poczatek], ile)
-                           : czytajzeschowka(*pierwsze, z.poczatek + pozycja, &blok[poczatek], ile);
+            if (ile > 0 && !(zpliku ? czytajblok(z, &blok[poczatek], ile, n, blad)
+                                    : czytajzeschowka(*pierwsze, z.poczatek + pozycja, &blok[poczatek], ile, n, blad)))
+                return false;
             pozycja += n;
             if (badane != nullptr)
                 dodajpominiete(*badane, &blok[poczatek], n);
@@ -120,12 +117,14 @@ void przelozzrodla(std::vector<zrodlo> &zrodla, const przeklad &tablica, schowek
             const std::size_t dlugosc = poczatek + n;
             if (!utf8) {
                 przelozwmiejscu(tablica, blok.data(), dlugosc);
-                zapiszwynik(std::string_view(blok.data(), dlugosc));
+                if (!zapiszwynik(wy, std::string_view(blok.data(), dlugosc), blad))
+                    return false;
             } else {
                 std::size_t zapisane = 0;
                 const std::size_t uzyte = przelozdo(tablica, blok.data(), dlugosc,
                                                     koniec && ostatnie, obraz, zapisane);
-                zapiszwynik(std::string_view(obraz, zapisane));
+                if (!zapiszwynik(wy, std::string_view(obraz, zapisane), blad))
+                    return false;
                 // A cut character's first bytes begin the next block.
                 poczatek = dlugosc - uzyte;
                 std::memmove(blok.data(), blok.data() + uzyte, poczatek);
@@ -136,4 +135,5 @@ void przelozzrodla(std::vector<zrodlo> &zrodla, const przeklad &tablica, schowek
         if (zpliku)
             zamknijzrodlo(z);
     }
+    return true;
 }

@@ -36,5 +36,6 @@ bool wczytajnazwany(const miejscajezykow &m, const std::string &nazwa, alfabet &
 // what that reading gave: the bytes of each input that can be read again,
 // the spool for the others. Given `badane`, every block read is looked at
 // for the letters that a fuller alphabet would shift (language/pominiete.h).
-void przelozzrodla(std::vector<zrodlo> &zrodla, const przeklad &tablica, schowek *pierwsze,
-                   pominiete *badane = nullptr);
+// False, at once, when a read or a write fails.
+bool przelozzrodla(stanwyjscia &wy, std::vector<plikwejsciowy> &zrodla, const przeklad &tablica, schowek *pierwsze,
+                   niepowodzenie &blad, pominiete *badane = nullptr);

@@ -4,19 +4,13 @@
 #include "cipher/przeklad.h"
 #include "console/languages/nazwyjezykow.h"
 #include "console/io/strumienie.h"
+#include "console/io/system.h"
 #include "console/io/widoczne.h"
 #include "language/utf8.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
-
-#ifdef _WIN32
-#include <io.h>
-#else
-#include <sys/ioctl.h>
-#include <unistd.h>
-#endif
 
 namespace {
 
@@ -31,16 +25,6 @@ std::size_t szerokosc(const std::string &tekst)
     for (const char c : tekst)
         ile += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
     return ile;
-}
-
-std::size_t szerokoscwyjscia()
-{
-#ifndef _WIN32
-    winsize okno{};
-    if (isatty(1) && ioctl(1, TIOCGWINSZ, &okno) == 0 && okno.ws_col > 0)
-        return okno.ws_col;
-#endif
-    return 0;
 }
 
 // The text as one line of at most `miejsce` characters.
@@ -70,12 +54,12 @@ std::string wjednejlinii(const std::string &tekst, std::size_t miejsce)
 
 } // namespace
 
-void wypiszodszyfrowania(const std::vector<jezykdolamania> &jezyki, const std::vector<odszyfrowanie> &lista,
-                         const std::string &probka)
+bool wypiszodszyfrowania(stanwyjscia &wy, const std::vector<jezykdolamania> &jezyki,
+                         const std::vector<odszyfrowanie> &lista, const std::string &probka, niepowodzenie &blad)
 {
     // P%  text
     const std::size_t przed = 6 + 2;
-    const std::size_t okno = szerokoscwyjscia();
+    const std::size_t okno = szerokoscterminala(1);
     const std::size_t miejsce =
         okno == 0 ? SZEROKOSC : std::max(NAJWEZSZY, okno > przed + 1 ? okno - przed - 1 : 0);
     const std::size_t wiersz2 = okno == 0 ? SZEROKOSC + przed : std::max(NAJWEZSZY, okno > 1 ? okno - 1 : 0);
@@ -107,6 +91,8 @@ void wypiszodszyfrowania(const std::vector<jezykdolamania> &jezyki, const std::v
             odczyty += jeden;
         }
         wiersz += odczyty + "\n";
-        zapiszwynik(wiersz);
+        if (!zapiszwynik(wy, wiersz, blad))
+            return false;
     }
+    return true;
 }

@@ -11,9 +11,11 @@
 #include "console/languages/modelezplikow.h"
 #include "console/languages/nazwyjezykow.h"
 #include "console/languages/opisjezyka.h"
+#include "console/io/komunikat.h"
 #include "console/io/probkawejsc.h"
 #include "console/io/schowek.h"
 #include "console/io/strumienie.h"
+#include "console/io/system.h"
 #include "console/io/tlumaczenie.h"
 #include "console/io/widoczne.h"
 #include "console/commands/wiersze.h"
@@ -26,7 +28,6 @@
 
 #include <cinttypes>
 #include <cstdio>
-#include <sys/stat.h>
 
 namespace {
 
@@ -72,100 +73,18 @@ void wypiszocene(const jezykdolamania &j, const wynikjezyka &o, const odpowiedz 
 
 void zglosbrakdopasowania(const odpowiedz &odp)
 {
-    std::fprintf(stderr, "cezar: %s\n",
-                 sformatuj(_("nic nie pasuje: przypadkowe znaki wyjasniaja tekst lepiej (%.1f%%)"), odp.pewnoscszumu)
-                     .c_str());
+    zglos(sformatuj(_("nic nie pasuje: przypadkowe znaki wyjasniaja tekst lepiej (%.1f%%)"), odp.pewnoscszumu));
 }
 
 // The bytes of an input that can be read again, from where it begins to
 // the end its size says; false when the size cannot be had.
-bool zmierzzrodlo(zrodlo &z)
+bool zmierzzrodlo(plikwejsciowy &z)
 {
-#ifdef _WIN32
-    struct _stat64 opis;
-    if (_fstat64(_fileno(z.plik), &opis) != 0)
+    std::uint64_t rozmiar = 0;
+    if (!rozmiarpliku(fileno(z.plik), rozmiar))
         return false;
-#else
-    struct stat opis;
-    if (fstat(fileno(z.plik), &opis) != 0)
-        return false;
-#endif
-    const auto rozmiar = static_cast<std::uint64_t>(opis.st_size);
     z.dlugosc = rozmiar > z.poczatek ? rozmiar - z.poczatek : 0;
     return true;
-}
-
-// The first reading of the inputs: each one's length and what cannot be read
-// again spooled. The whole input's counts only for an alphabet that the
-// letter frequencies decide: a model reads the sample alone, which a file
-// gives by its size and a few reads at its offsets, so that such a file is
-// read once, for its decryption. What cannot be read again is spooled,
-// counted or not.
-void przeczytajzrodla(std::vector<zrodlo> &zrodla, const std::vector<jezykdolamania> &jezyki, metodaoceny metoda,
-                      histogramtekstu &h, schowek &pierwsze)
-{
-    bool liczcalosc = false;
-    for (const jezykdolamania &j : jezyki)
-        liczcalosc = liczcalosc || !decydujemodel(j, metoda);
-    std::string blok(BLOK, '\0');
-    for (zrodlo &z : zrodla) {
-        otworzzrodlo(z);
-        zbadajzrodlo(z);
-        if (!z.przewijalne)
-            z.poczatek = pierwsze.rozmiar;
-        if (z.przewijalne && !liczcalosc && zmierzzrodlo(z)) {
-            // Where a reading would have left it: standard input named
-            // again starts there.
-            przewin(z, z.dlugosc);
-            zamknijzrodlo(z);
-            continue;
-        }
-        for (std::size_t n; (n = czytajblok(z, &blok[0], BLOK)) > 0;) {
-            if (liczcalosc)
-                dodajdohistogramu(h, blok.data(), n);
-            z.dlugosc += n;
-            if (!z.przewijalne)
-                dopiszdoschowka(pierwsze, blok.data(), n);
-        }
-        zamknijzrodlo(z);
-    }
-}
-
-// The one file that -j names, the one alphabet tried; false after saying why
-// it is refused.
-bool wczytajjedenplik(const znalezionyjezyk &z, std::vector<znalezionyjezyk> &znalezione,
-                      std::vector<jezykdolamania> &jezyki)
-{
-    alfabet a{};
-    const stanjezyka stan = wczytajalfabet(z.sciezka, a);
-    if (stan.odmowa != odmowajezyka::ZADNA) {
-        zglosodmowe(z.sciezka, stan, a.utf8);
-        return false;
-    }
-    znalezione.push_back(z);
-    jezyki.push_back({z.nazwa, a, nullptr, z.nazwa, ""});
-    return true;
-}
-
-// The answer: the best reading's verdict (and table) on standard error and
-// the inputs decrypted, or with -w the list of every decryption.
-void wypiszodpowiedz(const polecenie &p, const std::vector<jezykdolamania> &jezyki, const wyniklamania &wynik,
-                     const odpowiedz &odp, const std::string &probka, bool jezykwybrany, std::vector<zrodlo> &zrodla,
-                     schowek &pierwsze)
-{
-    const jezykdolamania &najlepszy = jezyki[odp.jezyk];
-    const wynikjezyka &ocena = wynik.wyniki[odp.jezyk];
-    if (p.wszystkie) {
-        // The list is the result: the table, when asked for, still goes
-        // to standard error, and no decryption follows.
-        if (p.tabela)
-            wypiszocene(najlepszy, ocena, odp, true, jezykwybrany);
-        wypiszodszyfrowania(jezyki, odszyfrowania(jezyki, wynik, probka, p.pokolei), probka);
-    } else {
-        wypiszocene(najlepszy, ocena, odp, p.tabela, jezykwybrany);
-        // The best decryption even when nothing fits: it may still be read.
-        przelozzrodla(zrodla, zbudujprzeklad(najlepszy.litery, odp.klucz, true, odp.cyfry), &pierwsze);
-    }
 }
 
 } // namespace
@@ -191,17 +110,25 @@ bool zbierzjezyki(const polecenie &p, const miejscajezykow &m, std::vector<znale
         if (!znajdznazwane(m, p.jezyk, spis, calyjezyk))
             return false;
         if (!calyjezyk) {
-            jedenplik = wczytajjedenplik(spis.front(), znalezione, jezyki);
-            return jedenplik;
+            alfabet a{};
+            const stanjezyka stan = wczytajalfabet(spis.front().sciezka, a);
+            if (stan.odmowa != odmowajezyka::ZADNA) {
+                zglosodmowe(spis.front().sciezka, stan, a.utf8);
+                return false;
+            }
+            jedenplik = true;
+            znalezione.push_back(spis.front());
+            jezyki.push_back({spis.front().nazwa, a, nullptr, spis.front().nazwa, ""});
+            return true;
         }
     } else {
         std::string blad;
         if (!spisjezykow(m, spis, blad)) {
-            std::fprintf(stderr, "cezar: %s\n", blad.c_str());
+            zglos(blad);
             return false;
         }
         if (spis.empty()) {
-            std::fprintf(stderr, "cezar: %s\n", brakjezykow(m).c_str());
+            zglos(brakjezykow(m));
             return false;
         }
     }
@@ -216,13 +143,11 @@ bool zbierzjezyki(const polecenie &p, const miejscajezykow &m, std::vector<znale
         jezyki.push_back({z.nazwa, a, nullptr, z.nazwa, ""});
     }
     if (jezyki.empty() && p.majezyk) {
-        std::fprintf(stderr, "cezar: %s\n",
-                     sformatuj(_("%s: zaden plik tego jezyka nie nadaje sie do uzytku"),
-                               widocznanazwa(p.jezyk).c_str()).c_str());
+        zglos(sformatuj(_("%s: zaden plik tego jezyka nie nadaje sie do uzytku"), widocznanazwa(p.jezyk).c_str()));
         return false;
     }
     if (jezyki.empty()) {
-        std::fprintf(stderr, "cezar: %s\n", _("zaden znaleziony jezyk nie nadaje sie do uzytku"));
+        zglos(_("zaden znaleziony jezyk nie nadaje sie do uzytku"));
         return false;
     }
     return true;
@@ -248,29 +173,66 @@ std::vector<jezykdolamania> dobierzmodeleplikow(const polecenie &p, const miejsc
     return wynik;
 }
 
-int kryptoanalizuj(const polecenie &p, const miejscajezykow &m)
-{
-    std::vector<znalezionyjezyk> znalezione;
-    std::vector<jezykdolamania> jezyki;
-    bool jedenplik = false;
-    if (!zbierzjezyki(p, m, znalezione, jezyki, jedenplik))
-        return 1;
-    std::vector<zrodlo> zrodla;
-    if (!sprawdzzrodla(p.pliki, zrodla))
-        return 1;
-    // The models only where they decide; one file serves every alphabet of
-    // its language.
-    modelewczytane modele;
-    if (p.metoda != metodaoceny::PUNKTY)
-        jezyki = dobierzmodeleplikow(p, m, znalezione, jezyki, modele);
+namespace {
 
-    if (p.wiersze)
-        return lamwiersze(p, jezyki, zrodla, !jedenplik, modele);
-    histogramtekstu h;
-    schowek pierwsze;
-    przeczytajzrodla(zrodla, jezyki, p.metoda, h, pierwsze);
+// The first reading of the inputs: each one's length, the whole input's
+// counts when liczcalosc, and the spool of what cannot be read again. A
+// file that can be read again is, without counts, measured and not read:
+// a model reads the sample alone, which a file gives by its size and a few
+// reads at its offsets, so that such a file is read once, for its
+// decryption.
+bool przeczytajzrodla(std::vector<plikwejsciowy> &zrodla, bool liczcalosc, histogramtekstu &h, schowek &pierwsze,
+                      niepowodzenie &blad)
+{
+    std::string blok(BLOK, '\0');
+    for (plikwejsciowy &z : zrodla) {
+        if (!otworzzrodlo(z, blad) || !zbadajzrodlo(z, blad))
+            return false;
+        if (!z.przewijalne)
+            z.poczatek = pierwsze.rozmiar;
+        if (z.przewijalne && !liczcalosc && zmierzzrodlo(z)) {
+            // Where a reading would have left it: standard input named
+            // again starts there.
+            if (!przewin(z, z.dlugosc, blad))
+                return false;
+            zamknijzrodlo(z);
+            continue;
+        }
+        for (std::size_t n = 0;;) {
+            if (!czytajblok(z, &blok[0], BLOK, n, blad))
+                return false;
+            if (n == 0)
+                break;
+            if (liczcalosc)
+                dodajdohistogramu(h, blok.data(), n);
+            z.dlugosc += n;
+            if (!z.przewijalne && !dopiszdoschowka(pierwsze, blok.data(), n, blad))
+                return false;
+        }
+        zamknijzrodlo(z);
+    }
     zakonczhistogram(h);
-    const std::string probka = wybierzprobke(zrodla, pierwsze);
+    return true;
+}
+
+// The key search of the whole input, after its alphabets and models: the
+// answer on standard error, the decryption or the list on standard output;
+// the exit status.
+int lamcalosc(stanwyjscia &wy, const polecenie &p, const std::vector<jezykdolamania> &jezyki,
+              const std::vector<znalezionyjezyk> &znalezione, bool jedenplik, modelewczytane &modele,
+              std::vector<plikwejsciowy> &zrodla, schowek &pierwsze, niepowodzenie &blad)
+{
+    // The whole input's counts only for an alphabet that the letter
+    // frequencies decide. What cannot be read again is spooled, counted
+    // or not.
+    bool liczcalosc = false;
+    for (const jezykdolamania &j : jezyki)
+        liczcalosc = liczcalosc || !decydujemodel(j, p.metoda);
+    histogramtekstu h;
+    std::string probka;
+    if (!przeczytajzrodla(zrodla, liczcalosc, h, pierwsze, blad) || !wybierzprobke(zrodla, pierwsze, probka, blad))
+        return blad.status;
+
     // A list or a table shows every key; the answer needs only those that
     // may matter, and only their alphabets' models read their tables.
     const bool wybrane = !p.wszystkie && !p.tabela;
@@ -280,31 +242,66 @@ int kryptoanalizuj(const polecenie &p, const miejscajezykow &m)
     const wyniklamania wynik =
         zlamiocen(jezyki, prz, h, probka, p.metoda, wybrane, doczytywaniemodeli(modele), odp, kazdy);
     if (!wynik.jest) {
-        zamknijschowek(pierwsze);
-        zamknijzrodla(zrodla);
-        std::fprintf(stderr, "cezar: %s\n", _("zaden jezyk nie pasuje do kodowania tekstu"));
+        zglos(_("zaden jezyk nie pasuje do kodowania tekstu"));
         return 1;
     }
     // No letter of any alphabet: nothing to break, the input as it is.
     if (!maliteryktoregos(prz, probka)) {
-        if (!p.wszystkie)
-            przelozzrodla(zrodla, zbudujprzeklad(alfabet{}, 0, true), &pierwsze);
-        zamknijschowek(pierwsze);
-        zamknijzrodla(zrodla);
-        std::fprintf(stderr, "cezar: %s\n", _("nie ma czego lamac: tekst nie ma liter zadnego alfabetu"));
+        if (!p.wszystkie && !przelozzrodla(wy, zrodla, zbudujprzeklad(alfabet{}, 0, true), &pierwsze, blad))
+            return blad.status;
+        zglos(_("nie ma czego lamac: tekst nie ma liter zadnego alfabetu"));
         return 0;
     }
+    const jezykdolamania &najlepszy = jezyki[odp.jezyk];
+    const wynikjezyka &ocena = wynik.wyniki[odp.jezyk];
     // With -j naming a file the language is said only when a model of
     // another read it.
-    const bool jezykwybrany = jedenplik && jezyki[odp.jezyk].nazwa == znalezione.front().nazwa;
-    wypiszodpowiedz(p, jezyki, wynik, odp, probka, jezykwybrany, zrodla, pierwsze);
-    zamknijschowek(pierwsze);
-    zamknijzrodla(zrodla);
-    // A list shows every candidate's confidence instead.
-    if (!p.wszystkie && !odp.pasuje) {
+    const bool jezykwybrany = jedenplik && najlepszy.nazwa == znalezione.front().nazwa;
+    if (p.wszystkie) {
+        // The list is the result: the table, when asked for, still goes
+        // to standard error, and no decryption follows; a list shows every
+        // candidate's confidence instead of the answer's.
+        if (p.tabela)
+            wypiszocene(najlepszy, ocena, odp, true, jezykwybrany);
+        return wypiszodszyfrowania(wy, jezyki, odszyfrowania(jezyki, wynik, probka, p.pokolei), probka, blad)
+            ? 0
+            : blad.status;
+    }
+    wypiszocene(najlepszy, ocena, odp, p.tabela, jezykwybrany);
+    // The best decryption even when nothing fits: it may still be read.
+    if (!przelozzrodla(wy, zrodla, zbudujprzeklad(najlepszy.litery, odp.klucz, true, odp.cyfry), &pierwsze, blad))
+        return blad.status;
+    if (!odp.pasuje) {
         zglosbrakdopasowania(odp);
         return 3;
     }
     return 0;
 }
 
+} // namespace
+
+int kryptoanalizuj(const polecenie &p, const miejscajezykow &m, stanwyjscia &wy, niepowodzenie &blad)
+{
+    std::vector<znalezionyjezyk> znalezione;
+    std::vector<jezykdolamania> jezyki;
+    bool jedenplik = false;
+    if (!zbierzjezyki(p, m, znalezione, jezyki, jedenplik))
+        return 1;
+    std::vector<plikwejsciowy> zrodla;
+    if (!sprawdzzrodla(p.pliki, zrodla, blad))
+        return blad.status;
+    // The models only where they decide; one file serves every alphabet of
+    // its language.
+    modelewczytane modele;
+    if (p.metoda != metodaoceny::PUNKTY)
+        jezyki = dobierzmodeleplikow(p, m, znalezione, jezyki, modele);
+
+    if (p.wiersze)
+        return lamwiersze(wy, p, jezyki, zrodla, !jedenplik, modele, blad);
+
+    schowek pierwsze;
+    const int status = lamcalosc(wy, p, jezyki, znalezione, jedenplik, modele, zrodla, pierwsze, blad);
+    zamknijschowek(pierwsze);
+    zamknijzrodla(zrodla);
+    return status;
+}

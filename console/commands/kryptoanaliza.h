@@ -5,10 +5,13 @@
 #include "console/languages/katalogi.h"
 #include "console/languages/modelezplikow.h"
 #include "console/commands/polecenia.h"
+#include "console/io/wyjscie.h"
 
 #include <vector>
 
-int kryptoanalizuj(const polecenie &p, const miejscajezykow &m);
+// Returns the exit status; a read or a write that failed leaves its message
+// in `blad`, for main to write.
+int kryptoanalizuj(const polecenie &p, const miejscajezykow &m, stanwyjscia &wy, niepowodzenie &blad);
 
 // The alphabets the command tries: the one -a gives; every file of the
 // language -j names, or the one file it names (jedenplik); or every one

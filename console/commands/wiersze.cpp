@@ -40,21 +40,26 @@ struct wiersz {
     modelewczytane *modele = nullptr;
 };
 
-void dopisz(wiersz &w, const char *dane, std::size_t n)
+bool dopisz(wiersz &w, const char *dane, std::size_t n, niepowodzenie &blad)
 {
     dodajdohistogramu(w.h, dane, n);
-    dopiszdoschowka(w.bajty, dane, n);
+    return dopiszdoschowka(w.bajty, dane, n, blad);
 }
 
 // The line's sample, by the rule of a whole input: pieces from all over a
-// long line, so that its start does not decide it.
-std::string probkawiersza(wiersz &w)
+// long line, so that its start does not decide it. False when the spool
+// cannot be read; once it fails, it is not read again.
+bool probkawiersza(wiersz &w, std::string &probka, niepowodzenie &blad)
 {
-    return probkaz(w.bajty.rozmiar, [&](std::uint64_t od, std::size_t n, std::string &wynik) {
+    bool dobrze = true;
+    probka = probkaz(w.bajty.rozmiar, [&](std::uint64_t od, std::size_t n, std::string &wynik) {
         const std::size_t przed = wynik.size();
+        std::size_t ile = 0;
         wynik.resize(przed + n);
-        wynik.resize(przed + czytajzeschowka(w.bajty, od, &wynik[przed], n));
+        dobrze = dobrze && czytajzeschowka(w.bajty, od, &wynik[przed], n, ile, blad);
+        wynik.resize(przed + ile);
     });
+    return dobrze;
 }
 
 void wypiszklucz(const jezykdolamania &j, const wynikjezyka &o, const odpowiedz &odp, std::uint64_t numer,
@@ -82,18 +87,50 @@ void wypiszklucz(const jezykdolamania &j, const wynikjezyka &o, const odpowiedz 
     std::fputs(opis.c_str(), klucze);
 }
 
-// The line decrypted, from its spool; without letters, as it is. False when
-// nothing fits it.
-bool zakonczwiersz(const polecenie &p, const std::vector<jezykdolamania> &jezyki, const przygotowanie &prz,
-                   wiersz &w)
+// The line's bytes shifted by the table to standard output, from memory or,
+// a block at a time, from the spool's file.
+bool wypiszwiersz(stanwyjscia &wy, wiersz &w, const przeklad &tablica, niepowodzenie &blad)
 {
-    bool pasuje = true;
+    std::string &wynik = w.wynik;
+    if (w.bajty.plik < 0) {
+        // The line is all in memory, as short lines are.
+        przeloz(tablica, w.bajty.pamiec.data(), w.bajty.pamiec.size(), true, wynik);
+        zapiszbajty(wy, wynik);
+        wynik.clear();
+        return true;
+    }
+    std::string blok(BLOK + 4, '\0'), reszta;
+    for (std::uint64_t od = 0;;) {
+        const std::size_t poczatek = reszta.size();
+        blok.replace(0, poczatek, reszta);
+        std::size_t n = 0;
+        if (!czytajzeschowka(w.bajty, od, &blok[poczatek], BLOK, n, blad))
+            return false;
+        od += n;
+        const std::size_t dlugosc = poczatek + n;
+        const std::size_t uzyte = przeloz(tablica, blok.data(), dlugosc, n == 0, wynik);
+        reszta.assign(blok, uzyte, dlugosc - uzyte);
+        zapiszbajty(wy, wynik);
+        wynik.clear();
+        if (n == 0)
+            return true;
+    }
+}
+
+// The line decrypted, from its spool; without letters, as it is. `pasuje`
+// false when nothing fits it. False when the spool or the output fails.
+bool zakonczwiersz(stanwyjscia &wy, const polecenie &p, const std::vector<jezykdolamania> &jezyki,
+                   const przygotowanie &prz, wiersz &w, bool &pasuje, niepowodzenie &blad)
+{
+    pasuje = true;
     ++w.numer;
     zakonczhistogram(w.h);
     // A line nothing is found in is written with the table of no shift.
     const przeklad *tablica = &w.bezzmian;
     przeklad zlamany;
-    const std::string probka = probkawiersza(w);
+    std::string probka;
+    if (!probkawiersza(w, probka, blad))
+        return false;
     if (maliteryktoregos(prz, probka)) {
         odpowiedz odp;
         bool kazdy = false;
@@ -108,39 +145,17 @@ bool zakonczwiersz(const polecenie &p, const std::vector<jezykdolamania> &jezyki
             tablica = &zlamany;
         }
     }
-    std::string &wynik = w.wynik;
-    if (w.bajty.plik < 0) {
-        // The line is all in memory, as short lines are.
-        przeloz(*tablica, w.bajty.pamiec.data(), w.bajty.pamiec.size(), true, wynik);
-        zapiszbajty(wynik);
-        wynik.clear();
-    } else {
-        std::string blok(BLOK + 4, '\0'), reszta;
-        for (std::uint64_t od = 0;;) {
-            const std::size_t poczatek = reszta.size();
-            blok.replace(0, poczatek, reszta);
-            const std::size_t n = czytajzeschowka(w.bajty, od, &blok[poczatek], BLOK);
-            od += n;
-            const std::size_t dlugosc = poczatek + n;
-            const std::size_t uzyte = przeloz(*tablica, blok.data(), dlugosc, n == 0, wynik);
-            reszta.assign(blok, uzyte, dlugosc - uzyte);
-            zapiszbajty(wynik);
-            wynik.clear();
-            if (n == 0)
-                break;
-        }
-    }
-    if (w.wyjscie.terminal)
-        sprawdzwyjscie();
+    if (!wypiszwiersz(wy, w, *tablica, blad) || (w.wyjscie.terminal && !sprawdzwyjscie(wy, blad)))
+        return false;
     w.h = histogramtekstu{};
     zamknijschowek(w.bajty);
-    return pasuje;
+    return true;
 }
 
 } // namespace
 
-int lamwiersze(const polecenie &p, const std::vector<jezykdolamania> &jezyki, std::vector<zrodlo> &zrodla,
-               bool mowjezyk, modelewczytane &modele)
+int lamwiersze(stanwyjscia &wy, const polecenie &p, const std::vector<jezykdolamania> &jezyki,
+               std::vector<plikwejsciowy> &zrodla, bool mowjezyk, modelewczytane &modele, niepowodzenie &blad)
 {
     // Whatever does not depend on the line, once for all of them; which
     // lines have letters to break is the whole input's rule.
@@ -154,33 +169,40 @@ int lamwiersze(const polecenie &p, const std::vector<jezykdolamania> &jezyki, st
         std::setvbuf(stdout, nullptr, _IOFBF, BLOK);
         w.wyjscie.klucze = bledytamgdziewyjscie() ? stdout : stderr;
     }
-    bool otwarty = false, wszystkiepasuja = true;
+    bool otwarty = false, wszystkiepasuja = true, pasuje = true;
     std::string blok(BLOK, '\0');
-    for (zrodlo &z : zrodla) {
-        otworzzrodlo(z);
-        for (std::size_t n;;) {
+    for (plikwejsciowy &z : zrodla) {
+        if (!otworzzrodlo(z, blad))
+            return blad.status;
+        for (std::size_t n = 0;;) {
             // What is written so far goes out before the program waits.
-            if (!w.wyjscie.terminal && czytaniezaczeka(z))
-                sprawdzwyjscie();
-            if ((n = czytajblok(z, &blok[0], BLOK)) == 0)
+            if ((!w.wyjscie.terminal && czytaniezaczeka(z) && !sprawdzwyjscie(wy, blad)) ||
+                !czytajblok(z, &blok[0], BLOK, n, blad))
+                return blad.status;
+            if (n == 0)
                 break;
             for (std::size_t od = 0; od < n;) {
                 const char *koniec = static_cast<const char *>(std::memchr(blok.data() + od, '\n', n - od));
                 const std::size_t doo = koniec == nullptr ? n : static_cast<std::size_t>(koniec - blok.data()) + 1;
-                dopisz(w, blok.data() + od, doo - od);
+                if (!dopisz(w, blok.data() + od, doo - od, blad))
+                    return blad.status;
                 otwarty = true;
                 od = doo;
-                if (koniec != nullptr) {
-                    wszystkiepasuja = zakonczwiersz(p, jezyki, prz, w) && wszystkiepasuja;
-                    otwarty = false;
-                }
+                if (koniec == nullptr)
+                    continue;
+                if (!zakonczwiersz(wy, p, jezyki, prz, w, pasuje, blad))
+                    return blad.status;
+                wszystkiepasuja = wszystkiepasuja && pasuje;
+                otwarty = false;
             }
         }
         zamknijzrodlo(z);
     }
     // The last line, without a line end.
-    if (otwarty)
-        wszystkiepasuja = zakonczwiersz(p, jezyki, prz, w) && wszystkiepasuja;
-    sprawdzwyjscie();
+    if (otwarty && !zakonczwiersz(wy, p, jezyki, prz, w, pasuje, blad))
+        return blad.status;
+    wszystkiepasuja = wszystkiepasuja && (!otwarty || pasuje);
+    if (!sprawdzwyjscie(wy, blad))
+        return blad.status;
     return wszystkiepasuja ? 0 : 3;
 }

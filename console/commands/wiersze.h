@@ -18,5 +18,6 @@
 // Returns the exit status: 3 when nothing fits some line, which its line on
 // standard error then says. A model of modele that loses its tables is said
 // after the line that needed them.
-int lamwiersze(const polecenie &p, const std::vector<jezykdolamania> &jezyki, std::vector<zrodlo> &zrodla,
-               bool mowjezyk, modelewczytane &modele);
+// A read or a write that fails ends it at once, its message in `blad`.
+int lamwiersze(stanwyjscia &wy, const polecenie &p, const std::vector<jezykdolamania> &jezyki,
+               std::vector<plikwejsciowy> &zrodla, bool mowjezyk, modelewczytane &modele, niepowodzenie &blad);

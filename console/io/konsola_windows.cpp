@@ -1,7 +1,7 @@
 // The Windows console through ReadConsoleW and WriteConsoleW: its byte calls
 // read and write in the console's code page, where typed Polish arrives as
 // code page 852 (or, after chcp 65001, as zero bytes) and UTF-8 shows garbled.
-#include "console/io/konsola.h"
+#include "console/io/system.h"
 
 #include "language/utf8.h"
 
@@ -32,18 +32,7 @@ bool niski(std::uint32_t jednostka)
     return jednostka >= 0xDC00 && jednostka <= 0xDFFF;
 }
 
-// What was typed, as UTF-8 not yet handed over. A CR or a high surrogate at
-// the end of a read waits for the LF or the low surrogate of the next one.
-struct wpisane {
-    std::string gotowe;
-    std::size_t poz = 0;
-    std::wstring zalegle;
-    bool poczatekwiersza = true;
-    bool koniec = false;
-};
-wpisane wejscie;
-
-void przeloz(const wchar_t *znaki, std::size_t ile)
+void przeloz(wpisanewkonsoli &wejscie, const wchar_t *znaki, std::size_t ile)
 {
     std::wstring tekst = wejscie.zalegle;
     tekst.append(znaki, ile);
@@ -70,10 +59,6 @@ void przeloz(const wchar_t *znaki, std::size_t ile)
         wejscie.poczatekwiersza = kod == '\n';
     }
 }
-
-// The bytes of a character cut at the end of a write, for each of standard
-// output and standard error.
-std::string urwane[2];
 
 void dopiszutf16(std::wstring &tekst, std::uint32_t kod)
 {
@@ -110,18 +95,6 @@ bool wypiszwide(HANDLE h, const std::wstring &tekst)
     return true;
 }
 
-// A character left cut when the program ends is shown as its bytes.
-void dokonczurwane()
-{
-    for (int i = 0; i < 2; ++i) {
-        std::wstring tekst;
-        for (const char bajt : urwane[i])
-            tekst += bajtwstronie(static_cast<unsigned char>(bajt));
-        urwane[i].clear();
-        wypiszwide(uchwyt(i + 1), tekst);
-    }
-}
-
 } // namespace
 
 bool jestkonsola(int deskryptor)
@@ -131,7 +104,7 @@ bool jestkonsola(int deskryptor)
     return h != INVALID_HANDLE_VALUE && GetConsoleMode(h, &tryb) != 0;
 }
 
-int czytajkonsole(int deskryptor, char *blok, std::size_t n)
+long czytajkonsole(wpisanewkonsoli &wejscie, int deskryptor, char *blok, std::size_t n)
 {
     while (wejscie.poz == wejscie.gotowe.size()) {
         if (wejscie.koniec)
@@ -147,19 +120,16 @@ int czytajkonsole(int deskryptor, char *blok, std::size_t n)
         // Nothing read: the line was cut off by Ctrl+C or Ctrl+Break.
         if (ile == 0)
             wejscie.koniec = true;
-        przeloz(znaki, ile);
+        przeloz(wejscie, znaki, ile);
     }
     const std::size_t ile = std::min(n, wejscie.gotowe.size() - wejscie.poz);
     std::memcpy(blok, wejscie.gotowe.data() + wejscie.poz, ile);
     wejscie.poz += ile;
-    return static_cast<int>(ile);
+    return static_cast<long>(ile);
 }
 
-bool piszkonsole(int deskryptor, std::string_view tekst)
+bool piszkonsole(int deskryptor, std::string_view tekst, std::string &urwany)
 {
-    static const bool zarejestrowane = std::atexit(dokonczurwane) == 0;
-    (void)zarejestrowane;
-    std::string &urwany = urwane[deskryptor == 2 ? 1 : 0];
     std::string bajty = urwany;
     bajty.append(tekst);
     urwany.clear();
@@ -182,4 +152,13 @@ bool piszkonsole(int deskryptor, std::string_view tekst)
         }
     }
     return wypiszwide(uchwyt(deskryptor), szerokie);
+}
+
+void dokonczkonsole(int deskryptor, std::string &urwany)
+{
+    std::wstring tekst;
+    for (const char bajt : urwany)
+        tekst += bajtwstronie(static_cast<unsigned char>(bajt));
+    urwany.clear();
+    wypiszwide(uchwyt(deskryptor), tekst);
 }

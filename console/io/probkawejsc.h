@@ -11,5 +11,6 @@
 // Up to PROBKA bytes of the inputs as their first reading gave them (the
 // spool holds those that cannot be read again): all of them when they are no
 // longer, else KAWALKI pieces from evenly spaced places, each from a blank to
-// a blank, joined by line ends. A file is opened for its pieces alone.
-std::string wybierzprobke(std::vector<zrodlo> &zrodla, schowek &s);
+// a blank, joined by line ends, into `probka`. A file is opened for its
+// pieces alone. False when one cannot be read again.
+bool wybierzprobke(std::vector<plikwejsciowy> &zrodla, schowek &s, std::string &probka, niepowodzenie &blad);

@@ -2,30 +2,13 @@
 // file name on Windows.
 #include "console/io/program.h"
 
-#include <filesystem>
-#include <system_error>
+#include "console/io/system.h"
 
-#ifdef _WIN32
-#include <windows.h>
-#endif
+#include <filesystem>
 
 std::string katalogprogramu()
 {
-#ifdef _WIN32
-    char bufor[MAX_PATH + 1];
-    const DWORD dlugosc = GetModuleFileNameA(nullptr, bufor, sizeof bufor);
-    if (dlugosc == 0 || dlugosc >= sizeof bufor)
-        return {};
-    std::string program(bufor, dlugosc);
-    for (char &znak : program)
-        if (znak == '\\')
-            znak = '/';
-#else
-    std::error_code blad;
-    const std::string program = std::filesystem::read_symlink("/proc/self/exe", blad).string();
-    if (blad)
-        return {};
-#endif
+    const std::string program = sciezkaprogramu();
     const std::size_t ukosnik = program.rfind('/');
     if (ukosnik == std::string::npos)
         return {};

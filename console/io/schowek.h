@@ -3,6 +3,8 @@
 // MiB in memory, the rest in an unnamed temporary file.
 #pragma once
 
+#include "console/io/niepowodzenie.h"
+
 #include <cstdint>
 #include <string>
 
@@ -12,11 +14,13 @@ struct schowek {
     std::uint64_t rozmiar = 0;
 };
 
-// Appends the bytes. A temporary file that cannot be made or written is
-// reported and ends the program with status 1.
-void dopiszdoschowka(schowek &s, const char *dane, std::size_t n);
+// Appends the bytes; false when the temporary file cannot be made or
+// written, `blad` then naming its folder and the reason.
+bool dopiszdoschowka(schowek &s, const char *dane, std::size_t n, niepowodzenie &blad);
 
-// Up to n of the bytes kept from the offset od; fewer at the end.
-std::size_t czytajzeschowka(schowek &s, std::uint64_t od, char *dane, std::size_t n);
+// Up to n of the bytes kept from the offset od, their count into ile; fewer
+// at the end. False when the temporary file cannot be read.
+bool czytajzeschowka(schowek &s, std::uint64_t od, char *dane, std::size_t n, std::size_t &ile,
+                     niepowodzenie &blad);
 
 void zamknijschowek(schowek &s);

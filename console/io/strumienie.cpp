@@ -1,63 +1,35 @@
-// Files and standard streams of the command line, with their errors reported
-// as "cezar: NAME: reason".
+// Files and standard streams of the command line, with their errors given
+// as "NAME: reason".
 #include "console/io/strumienie.h"
 
-#include "console/io/widoczne.h"
+#include "console/io/system.h"
 #include "console/io/tlumaczenie.h"
-#include "console/io/wyjscie.h"
+#include "console/io/widoczne.h"
 
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <sys/stat.h>
 
-#ifdef _WIN32
-#include <io.h>
-#else
-#include <poll.h>
-#include <unistd.h>
-#endif
-
 namespace {
 
-void zglosblad(const std::string &nazwa, int blad)
+// False, with the input named and the system's reason in `blad`.
+bool bladpliku(const std::string &nazwa, int powod, niepowodzenie &blad)
 {
-    std::fflush(stdout);
-    std::fprintf(stderr, "cezar: %s: %s\n",
-                 nazwa == "-" ? _("standardowe wejscie") : widocznanazwa(nazwa).c_str(),
-                 std::strerror(blad));
-}
-
-[[noreturn]] void bladpliku(const std::string &nazwa, int blad)
-{
-    zglosblad(nazwa, blad);
-    std::exit(1);
-}
-
-std::int64_t przesun(std::FILE *plik, std::int64_t od, int skad)
-{
-#ifdef _WIN32
-    return _lseeki64(_fileno(plik), od, skad);
-#else
-    return lseek(fileno(plik), static_cast<off_t>(od), skad);
-#endif
+    blad = {(nazwa == "-" ? std::string(_("standardowe wejscie")) : widocznanazwa(nazwa)) + ": " +
+                std::strerror(powod),
+            1};
+    return false;
 }
 
 // 0, or why the input cannot be read: it does not open, or it is a folder,
 // which opens but fails at the first read, after output may have begun.
-int sprawdzzrodlo(zrodlo &z)
+int sprawdzzrodlo(plikwejsciowy &z)
 {
     z.plik = z.nazwa == "-" ? stdin : std::fopen(z.nazwa.c_str(), "rb");
     struct stat opis;
-    if (z.plik == nullptr) {
-        const int blad = errno;
-#ifdef _WIN32
-        // Windows opens no folder, and says only EACCES.
-        if (blad == EACCES && stat(z.nazwa.c_str(), &opis) == 0 && S_ISDIR(opis.st_mode))
-            return EISDIR;
-#endif
-        return blad;
-    }
+    if (z.plik == nullptr)
+        return powodotwarcia(z.nazwa, errno);
     if (fstat(fileno(z.plik), &opis) != 0) {
         const int blad = errno;
         zamknijzrodlo(z);
@@ -74,51 +46,50 @@ int sprawdzzrodlo(zrodlo &z)
 
 } // namespace
 
-bool sprawdzzrodla(const std::vector<std::string> &nazwy, std::vector<zrodlo> &zrodla)
+bool sprawdzzrodla(const std::vector<std::string> &nazwy, std::vector<plikwejsciowy> &zrodla, niepowodzenie &blad)
 {
     std::vector<std::string> lista = nazwy;
     if (lista.empty())
         lista.push_back("-");
     for (const std::string &nazwa : lista) {
-        zrodlo z;
+        plikwejsciowy z;
         z.nazwa = nazwa;
-        const int blad = sprawdzzrodlo(z);
-        if (blad != 0) {
-            zglosblad(nazwa, blad);
+        const int powod = sprawdzzrodlo(z);
+        if (powod != 0) {
             zamknijzrodla(zrodla);
-            return false;
+            return bladpliku(nazwa, powod, blad);
         }
         zrodla.push_back(z);
     }
     return true;
 }
 
-void otworzzrodlo(zrodlo &z)
+bool otworzzrodlo(plikwejsciowy &z, niepowodzenie &blad)
 {
     if (z.plik != nullptr)
-        return;
+        return true;
     z.plik = z.nazwa == "-" ? stdin : std::fopen(z.nazwa.c_str(), "rb");
-    if (z.plik == nullptr)
-        bladpliku(z.nazwa, errno);
+    return z.plik != nullptr || bladpliku(z.nazwa, errno, blad);
 }
 
-void zbadajzrodlo(zrodlo &z)
+bool zbadajzrodlo(plikwejsciowy &z, niepowodzenie &blad)
 {
     struct stat opis;
     if (fstat(fileno(z.plik), &opis) != 0)
-        bladpliku(z.nazwa, errno);
+        return bladpliku(z.nazwa, errno, blad);
     z.przewijalne = false;
     z.poczatek = 0;
     if (!S_ISREG(opis.st_mode) || opis.st_size <= 0)
-        return;
-    const std::int64_t tu = przesun(z.plik, 0, SEEK_CUR);
+        return true;
+    const std::int64_t tu = ustawpozycje(fileno(z.plik), 0, SEEK_CUR);
     if (tu < 0)
-        return;
+        return true;
     z.przewijalne = true;
     z.poczatek = static_cast<std::uint64_t>(tu);
+    return true;
 }
 
-void zamknijzrodlo(zrodlo &z)
+void zamknijzrodlo(plikwejsciowy &z)
 {
     if (z.plik != nullptr && z.plik != stdin)
         std::fclose(z.plik);
@@ -126,45 +97,41 @@ void zamknijzrodlo(zrodlo &z)
         z.plik = nullptr;
 }
 
-void zamknijzrodla(std::vector<zrodlo> &zrodla)
+void zamknijzrodla(std::vector<plikwejsciowy> &zrodla)
 {
-    for (zrodlo &z : zrodla)
+    for (plikwejsciowy &z : zrodla)
         zamknijzrodlo(z);
     zrodla.clear();
 }
 
-std::size_t czytajblok(zrodlo &z, char *blok, std::size_t n)
+bool czytajblok(plikwejsciowy &z, char *blok, std::size_t n, std::size_t &ile, niepowodzenie &blad)
 {
     // read(2) returns what is there, so a typed line is answered at once;
     // the FILE is only the open file.
-    for (;;) {
-#ifdef _WIN32
-        const int ile = _read(_fileno(z.plik), blok, static_cast<unsigned>(n));
-#else
-        const ssize_t ile = read(fileno(z.plik), blok, n);
-#endif
-        if (ile >= 0)
-            return static_cast<std::size_t>(ile);
-        if (errno != EINTR)
-            bladpliku(z.nazwa, errno);
-    }
+    const long przeczytane = czytajdeskryptor(fileno(z.plik), blok, n);
+    if (przeczytane < 0)
+        return bladpliku(z.nazwa, errno, blad);
+    ile = static_cast<std::size_t>(przeczytane);
+    return true;
 }
 
-void przewin(zrodlo &z, std::uint64_t od)
+bool przewin(plikwejsciowy &z, std::uint64_t od, niepowodzenie &blad)
 {
-    if (przesun(z.plik, static_cast<std::int64_t>(z.poczatek + od), SEEK_SET) < 0)
-        bladpliku(z.nazwa, errno);
+    return ustawpozycje(fileno(z.plik), static_cast<std::int64_t>(z.poczatek + od), SEEK_SET) >= 0 ||
+           bladpliku(z.nazwa, errno, blad);
 }
 
-void czytajfragment(zrodlo &z, std::uint64_t od, std::size_t n, std::string &wynik)
+bool czytajfragment(plikwejsciowy &z, std::uint64_t od, std::size_t n, std::string &wynik, niepowodzenie &blad)
 {
     const bool otwarte = z.plik != nullptr;
-    otworzzrodlo(z);
-    przewin(z, od);
+    if (!otworzzrodlo(z, blad) || !przewin(z, od, blad))
+        return false;
     std::string blok(n, '\0');
     std::size_t razem = 0;
     while (razem < n) {
-        const std::size_t ile = czytajblok(z, &blok[razem], n - razem);
+        std::size_t ile = 0;
+        if (!czytajblok(z, &blok[razem], n - razem, ile, blad))
+            return false;
         if (ile == 0)
             break;
         razem += ile;
@@ -172,22 +139,19 @@ void czytajfragment(zrodlo &z, std::uint64_t od, std::size_t n, std::string &wyn
     wynik.append(blok, 0, razem);
     if (!otwarte)
         zamknijzrodlo(z);
+    return true;
 }
 
-void zapiszwynik(std::string_view tekst)
+bool zapiszwynik(stanwyjscia &wy, std::string_view tekst, niepowodzenie &blad)
 {
-    zapiszbajty(tekst);
+    zapiszbajty(wy, tekst);
     // Each block goes out whole: a reader of the pipe sees it at once.
-    sprawdzwyjscie();
+    return sprawdzwyjscie(wy, blad);
 }
 
 bool wyjscieterminalem()
 {
-#ifdef _WIN32
-    return _isatty(1) != 0;
-#else
-    return isatty(1) != 0;
-#endif
+    return jestterminalem(1);
 }
 
 bool bledytamgdziewyjscie()
@@ -197,19 +161,7 @@ bool bledytamgdziewyjscie()
            wyjscie.st_ino == bledy.st_ino && wyjscie.st_ino != 0;
 }
 
-bool czytaniezaczeka(const zrodlo &z)
+bool czytaniezaczeka(const plikwejsciowy &z)
 {
-#ifdef _WIN32
-    (void)z;
-    return true;
-#else
-    pollfd p{fileno(z.plik), POLLIN, 0};
-    for (;;) {
-        const int ile = poll(&p, 1, 0);
-        if (ile >= 0)
-            return ile == 0;
-        if (errno != EINTR)
-            return true;
-    }
-#endif
+    return odczytzaczeka(fileno(z.plik));
 }

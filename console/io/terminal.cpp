@@ -1,9 +1,9 @@
 // Line editing through libedit (BSD licence), through its readline interface;
 // it shows the prompt, so that it can redraw it while the line is edited.
-// Windows consoles edit lines themselves.
+// Windows consoles edit lines themselves (console/io/system_windows.cpp).
 #include "console/io/terminal.h"
 
-#include "console/io/konsola.h"
+#include "language/plik.h"
 
 #include <cerrno>
 #include <climits>
@@ -13,21 +13,15 @@
 #include <cwchar>
 #include <string>
 
-#ifdef _WIN32
-#include <io.h>
-#endif
-
-#ifndef _WIN32
 #include <editline/readline.h>
 #include <langinfo.h>
 #include <unistd.h>
-#endif
 
-#ifndef _WIN32
 namespace {
 
-std::string zalegle; // bytes read that do not yet make a whole character
-int bladczytania = 0;
+// The input's reading, for the editor's hook, which libedit calls with no
+// context of its own: set only while readline runs.
+odczytterminala *czytana = nullptr;
 
 // The editor's reading of the terminal: a byte a read, as libedit's own, so
 // that what is typed after the last line stays for the next program. It
@@ -37,6 +31,7 @@ int bladczytania = 0;
 // is kept.
 int czytajznak(std::FILE *)
 {
+    std::string &zalegle = czytana->zalegle;
     for (;;) {
         if (!zalegle.empty()) {
             wchar_t znak = 0;
@@ -52,12 +47,10 @@ int czytajznak(std::FILE *)
             }
         }
         char bajt;
-        const ssize_t n = read(0, &bajt, 1);
-        if (n < 0 && errno == EINTR)
-            continue;
+        const long n = czytajbezprzerwy(0, &bajt, 1);
         if (n <= 0) {
             if (n < 0)
-                bladczytania = errno;
+                czytana->blad = errno;
             return EOF;
         }
         zalegle += bajt;
@@ -89,13 +82,9 @@ bool kodowaniedoedycji()
 }
 
 } // namespace
-#endif
 
 bool wlaczedycje()
 {
-#ifdef _WIN32
-    return false;
-#else
     if (!isatty(0) || !isatty(1))
         return false;
     std::setlocale(LC_CTYPE, "");
@@ -116,20 +105,14 @@ bool wlaczedycje()
     for (int znak = 0x80; znak <= 0xff; ++znak)
         rl_bind_key(znak, rl_insert);
     return true;
-#endif
 }
 
-bool czytajwierszterminala(const std::string &zacheta, std::string &wiersz, int &blad)
+bool czytajwierszterminala(odczytterminala &odczyt, const std::string &zacheta, std::string &wiersz)
 {
-#ifdef _WIN32
-    (void)zacheta;
-    (void)wiersz;
-    blad = 0;
-    return false;
-#else
     std::fflush(stdout);
+    czytana = &odczyt;
     char *linia = readline(zacheta.c_str());
-    blad = bladczytania;
+    czytana = nullptr;
     if (linia == nullptr)
         return false;
     wiersz = linia;
@@ -137,27 +120,4 @@ bool czytajwierszterminala(const std::string &zacheta, std::string &wiersz, int 
         add_history(linia);
     std::free(linia);
     return true;
-#endif
-}
-
-void podpowiedz(const std::string &tekst)
-{
-    std::fflush(stdout);
-    const std::string wiersz = "cezar: " + tekst + "\n";
-#ifdef _WIN32
-    if (jestkonsola(2)) {
-        piszkonsole(2, wiersz);
-        return;
-    }
-#endif
-    std::fputs(wiersz.c_str(), stderr);
-}
-
-bool bledyterminalem()
-{
-#ifdef _WIN32
-    return _isatty(_fileno(stderr)) != 0;
-#else
-    return isatty(2) != 0;
-#endif
 }

@@ -1,5 +1,5 @@
-// The menu in a terminal: lines typed with line editing and history, and
-// short hints on standard error. Piped runs never use any of this.
+// The menu in a terminal: lines typed with line editing and history. Piped
+// runs never use any of this.
 #pragma once
 
 #include <string>
@@ -11,14 +11,15 @@
 // and above from) the terminal's own line mode reads, byte for byte.
 bool wlaczedycje();
 
+// What the line editor has read of the terminal: the bytes that do not yet
+// make a whole character, and the errno value of the read error that ended
+// the input (0 while none has).
+struct odczytterminala {
+    std::string zalegle;
+    int blad = 0;
+};
+
 // Shows the prompt `zacheta` and reads one edited line, without its line
-// end. False at the end of input, with `blad` the errno value of the read
-// error that ended it, or 0 when the input simply ended.
-bool czytajwierszterminala(const std::string &zacheta, std::string &wiersz, int &blad);
-
-// A hint for the person at the terminal, on standard error, after what
-// standard output already shows.
-void podpowiedz(const std::string &tekst);
-
-// Whether standard error is a terminal: someone there reads a hint.
-bool bledyterminalem();
+// end. False at the end of input, odczyt.blad then saying whether a read
+// error ended it.
+bool czytajwierszterminala(odczytterminala &odczyt, const std::string &zacheta, std::string &wiersz);

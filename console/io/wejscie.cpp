@@ -6,9 +6,6 @@
 #include "console/io/wejscie.h"
 
 #include "cipher/duzestrony.h"
-#include "console/io/konsola.h"
-#include "console/io/terminal.h"
-#include "console/io/wyjscie.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -16,141 +13,112 @@
 #include <cstring>
 #include <sys/stat.h>
 
-#ifdef _WIN32
-#include <io.h>
-#else
-#include <unistd.h>
-#endif
-
 namespace {
 
-int zrodlo = 0;
-char blok[1 << 16];
-std::string edytowany; // a line typed in the terminal, with its line end
-char *bufor = blok;
-std::size_t poz = 0, koniec = 0;
-bool skonczone = false; // once the input has ended it is not asked again
-int blad = 0;           // the read error that ended it
-bool terminal = false;
-#ifdef _WIN32
-bool konsola = false; // a Windows console, read as UTF-8 text
-#endif
+constexpr std::size_t BLOKWEJSCIA = 1 << 16;
 
-bool skoncz()
+const char *bufor(const stanwejscia &we)
 {
-    skonczone = true;
+    return we.terminal ? we.edytowany.data() : we.blok.data();
+}
+
+bool skoncz(stanwejscia &we)
+{
+    we.skonczone = true;
     // At a terminal, the shell's prompt then starts on a line of its own.
-    if (wejscieterminalem())
+    if (wejscieterminalem(we))
         std::fputs("\n", stderr);
     return false;
 }
 
-bool dolej()
+bool dolej(stanwejscia &we, stanwyjscia &wy)
 {
-    if (skonczone)
+    if (we.skonczone)
         return false;
-    sprawdzwyjscie();
-    if (terminal) {
-        if (!czytajwierszterminala(wezzachete(), edytowany, blad))
-            return skoncz();
-        edytowany += '\n';
-        bufor = &edytowany[0];
-        poz = 0;
-        koniec = edytowany.size();
+    // A failed write ends the menu as the input's end does, without a word:
+    // the job then reports it.
+    niepowodzenie blad;
+    if (!sprawdzwyjscie(wy, blad)) {
+        we.skonczone = true;
+        return false;
+    }
+    if (we.terminal) {
+        const bool jest = czytajwierszterminala(we.edycja, wezzachete(wy), we.edytowany);
+        we.blad = we.edycja.blad;
+        if (!jest)
+            return skoncz(we);
+        we.edytowany += '\n';
+        we.poz = 0;
+        we.koniec = we.edytowany.size();
         return true;
     }
-    bufor = blok;
-    for (;;) {
-#ifdef _WIN32
-        int n = konsola ? czytajkonsole(zrodlo, blok, sizeof blok) : _read(zrodlo, blok, sizeof blok);
-#else
-        ssize_t n = read(zrodlo, blok, sizeof blok);
-#endif
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
-            blad = errno;
-        if (n <= 0)
-            return skoncz();
-        poz = 0;
-        koniec = static_cast<std::size_t>(n);
-        return true;
-    }
+    const long n = we.konsola ? czytajkonsole(we.wpisane, we.deskryptor, we.blok.data(), we.blok.size())
+                              : czytajdeskryptor(we.deskryptor, we.blok.data(), we.blok.size());
+    if (n < 0)
+        we.blad = errno;
+    if (n <= 0)
+        return skoncz(we);
+    we.poz = 0;
+    we.koniec = static_cast<std::size_t>(n);
+    return true;
 }
 
-int podejrzyj()
+void pominwiersz(stanwejscia &we, stanwyjscia &wy)
 {
-    if (poz == koniec && !dolej())
-        return -1;
-    return static_cast<unsigned char>(bufor[poz]);
-}
-
-void pomin()
-{
-    ++poz;
-}
-
-void pominwiersz()
-{
-    while (poz < koniec || dolej()) {
-        const void *lf = std::memchr(bufor + poz, '\n', koniec - poz);
+    while (we.poz < we.koniec || dolej(we, wy)) {
+        const char *b = bufor(we);
+        const void *lf = std::memchr(b + we.poz, '\n', we.koniec - we.poz);
         if (lf != nullptr) {
-            poz = static_cast<std::size_t>(static_cast<const char *>(lf) - bufor) + 1;
+            we.poz = static_cast<std::size_t>(static_cast<const char *>(lf) - b) + 1;
             return;
         }
-        poz = koniec;
+        we.poz = we.koniec;
     }
 }
 
 // The bytes of standard input not yet read when it is a regular file, else 0.
-std::size_t resztapliku()
+std::size_t resztapliku(const stanwejscia &we)
 {
     struct stat opis;
-    if (fstat(zrodlo, &opis) != 0 || !S_ISREG(opis.st_mode))
+    if (fstat(we.deskryptor, &opis) != 0 || !S_ISREG(opis.st_mode))
         return 0;
-#ifdef _WIN32
-    const std::int64_t tu = _lseeki64(zrodlo, 0, SEEK_CUR);
-#else
-    const std::int64_t tu = lseek(zrodlo, 0, SEEK_CUR);
-#endif
+    const std::int64_t tu = ustawpozycje(we.deskryptor, 0, SEEK_CUR);
     return tu < 0 || tu > opis.st_size ? 0 : static_cast<std::size_t>(opis.st_size - tu);
 }
 
 } // namespace
 
-bool wejscieterminalem()
+bool wejscieterminalem(const stanwejscia &we)
 {
-#ifdef _WIN32
-    return _isatty(zrodlo) != 0;
-#else
-    return isatty(zrodlo) != 0;
-#endif
+    return jestterminalem(we.deskryptor);
 }
 
-void ustawwejscie(int deskryptor, bool edycja)
+void ustawwejscie(stanwejscia &we, int deskryptor, bool edycja)
 {
-    zrodlo = deskryptor;
-    bufor = blok;
-    poz = koniec = 0;
-    skonczone = false;
-    blad = 0;
-    terminal = edycja;
-#ifdef _WIN32
-    konsola = jestkonsola(deskryptor);
-#endif
+    we.deskryptor = deskryptor;
+    we.blok.resize(BLOKWEJSCIA);
+    we.edytowany.clear();
+    we.poz = we.koniec = 0;
+    we.skonczone = false;
+    we.blad = 0;
+    we.terminal = edycja;
+    we.konsola = jestkonsola(deskryptor);
+    we.edycja = odczytterminala{};
+    we.wpisane = wpisanewkonsoli{};
 }
 
-int bladwejscia()
+int bladwejscia(const stanwejscia &we)
 {
-    return blad;
+    return we.blad;
 }
 
-bool wczytajwiersz(std::string &wiersz)
+bool wczytajwiersz(stanwejscia &we, stanwyjscia &wy, std::string &wiersz)
 {
-    return wczytajwiersz(wiersz, {});
+    return wczytajwiersz(we, wy, wiersz, {});
 }
 
-bool wczytajwiersz(std::string &wiersz, const std::function<void(const char *, std::size_t)> &kawalek)
+bool wczytajwiersz(stanwejscia &we, stanwyjscia &wy, std::string &wiersz,
+                   const std::function<void(const char *, std::size_t)> &kawalek)
 {
     wiersz.clear();
     bool cos = false;
@@ -162,10 +130,10 @@ bool wczytajwiersz(std::string &wiersz, const std::function<void(const char *, s
             kawalek(wiersz.data() + oddane, ile - oddane);
         oddane = ile > oddane ? ile : oddane;
     };
-    while (poz < koniec || dolej()) {
+    while (we.poz < we.koniec || dolej(we, wy)) {
         cos = true;
-        const char *od = bufor + poz;
-        const std::size_t dostepne = koniec - poz;
+        const char *od = bufor(we) + we.poz;
+        const std::size_t dostepne = we.koniec - we.poz;
         const void *lf = std::memchr(od, '\n', dostepne);
         if (lf == nullptr) {
             // A long line grows by four times rather than the usual two:
@@ -178,18 +146,18 @@ bool wczytajwiersz(std::string &wiersz, const std::function<void(const char *, s
             if (wiersz.capacity() < wiersz.size() + dostepne) {
                 constexpr std::size_t CALYPLIK = std::size_t{1} << 28;
                 const std::size_t potem = 4 * (wiersz.size() + dostepne),
-                                  calosc = wiersz.size() + dostepne + resztapliku();
+                                  calosc = wiersz.size() + dostepne + resztapliku(we);
                 wiersz.reserve(calosc > potem && (calosc <= 4 * potem || calosc <= CALYPLIK) ? calosc : potem);
                 radzduzestrony(wiersz.data() + wiersz.size(), wiersz.capacity() - wiersz.size());
             }
             wiersz.append(od, dostepne);
-            poz = koniec;
+            we.poz = we.koniec;
             oddaj(wiersz.size() - (wiersz.back() == '\r' ? 1 : 0));
             continue;
         }
         const auto dlugosc = static_cast<std::size_t>(static_cast<const char *>(lf) - od);
         wiersz.append(od, dlugosc);
-        poz += dlugosc + 1;
+        we.poz += dlugosc + 1;
         if (!wiersz.empty() && wiersz.back() == '\r')
             wiersz.pop_back();
         oddaj(wiersz.size());
@@ -199,10 +167,16 @@ bool wczytajwiersz(std::string &wiersz, const std::function<void(const char *, s
     return cos;
 }
 
-wynikliczby wczytajliczbe(std::int32_t &liczba)
+wynikliczby wczytajliczbe(stanwejscia &we, stanwyjscia &wy, std::int32_t &liczba)
 {
+    const auto podejrzyj = [&we, &wy]() -> int {
+        if (we.poz == we.koniec && !dolej(we, wy))
+            return -1;
+        return static_cast<unsigned char>(bufor(we)[we.poz]);
+    };
+    const auto pomin = [&we] { ++we.poz; };
     wynikliczby wynik = czytajliczbe(podejrzyj, pomin, liczba);
     if (wynik != KONIECDANYCH)
-        pominwiersz();
+        pominwiersz(we, wy);
     return wynik;
 }

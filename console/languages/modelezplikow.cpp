@@ -3,6 +3,7 @@
 #include "console/languages/modelezplikow.h"
 
 #include "console/languages/sciezka.h"
+#include "console/io/komunikat.h"
 #include "console/io/tlumaczenie.h"
 #include "console/io/widoczne.h"
 
@@ -49,7 +50,7 @@ void ostrzezomodelu(const std::string &sciezka, const wczytaniemodelu &w)
 {
     // TRANSLATORS: %s is why the model file cannot be used.
     const std::string opis = sformatuj(_("%s; decyduja czestosci liter"), przyczyna(w).c_str());
-    std::fprintf(stderr, "cezar: %s: %s\n", widocznanazwa(sciezka).c_str(), opis.c_str());
+    zglos(widocznanazwa(sciezka) + ": " + opis);
 }
 
 } // namespace
@@ -97,9 +98,9 @@ doczytywanie doczytywaniemodeli(modelewczytane &modele)
                 continue;
             // TRANSLATORS: the model's file was replaced or could not be read
             // again during the run.
-            std::fprintf(stderr, "cezar: %s: %s\n", widocznanazwa(sciezka).c_str(),
-                         _("tablic modelu nie dalo sie doczytac (plik zmienil sie albo nie da sie go przeczytac, a "
-                           "jego tekstu tez nie): model nie rozroznial kluczy"));
+            zglos(widocznanazwa(sciezka) + ": " +
+                  _("tablic modelu nie dalo sie doczytac (plik zmienil sie albo nie da sie go przeczytac, a "
+                    "jego tekstu tez nie): model nie rozroznial kluczy"));
         }
     };
 }

@@ -2,6 +2,7 @@
 // and showing the form it is about, and the letters a file leaves unshifted.
 #include "console/languages/opisjezyka.h"
 
+#include "console/io/komunikat.h"
 #include "console/io/tlumaczenie.h"
 #include "console/io/widoczne.h"
 #include "language/alfabetzargumentu.h"
@@ -161,9 +162,7 @@ void zglosodmowe(const std::string &sciezka, const stanjezyka &stan, bool utf8,
                  const std::string &dopisek)
 {
     std::fflush(stdout);
-    const std::string wiersz = "cezar: " + widocznanazwa(sciezka) + ": " + opisodmowy(stan, utf8) +
-                               (dopisek.empty() ? "" : "; " + dopisek) + "\n";
-    std::fputs(wiersz.c_str(), stderr);
+    zglos(widocznanazwa(sciezka) + ": " + opisodmowy(stan, utf8) + (dopisek.empty() ? "" : "; " + dopisek));
 }
 
 std::string opispominietych(const std::string &uzyty, const pominiete &p, const std::string &pelny)

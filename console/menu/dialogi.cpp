@@ -10,7 +10,7 @@
 #include "console/languages/opisjezyka.h"
 #include "console/commands/propozycje.h"
 #include "cipher/szyfr.h"
-#include "console/io/terminal.h"
+#include "console/io/komunikat.h"
 #include "console/io/tlumaczenie.h"
 #include "console/io/wejscie.h"
 #include "console/io/widoczne.h"
@@ -32,24 +32,24 @@ constexpr const char *PYTANIEOKLUCZ = "\nPODAJ KLUCZ: ";
 // its letters. A refused file is, to the menu, no language: only a hint at
 // a terminal says why, and one for a missing file names those closest to
 // the name typed (or, when none is close, every one).
-bool podajjezyk(const miejscajezykow &m, const char *pytanie, znalezionyjezyk &znaleziony, alfabet &wczytany)
+bool podajjezyk(rozmowa &r, const char *pytanie, znalezionyjezyk &znaleziony, alfabet &wczytany)
 {
     std::string nazwa;
     for (;;) {
-        wypisz(pytanie);
-        if (!wczytajwiersz(nazwa))
+        wypisz(r.wyjscie, pytanie);
+        if (!wczytajwiersz(r.wejscie, r.wyjscie, nazwa))
             return false;
         stanjezyka stan;
         // The suggestions are looked for only where someone reads them.
-        const wyborjezyka w = wybierzjezyk(m, nazwa, czytanienazwy::MENU, wejscieterminalem());
+        const wyborjezyka w = wybierzjezyk(r.miejsca, nazwa, czytanienazwy::MENU, wejscieterminalem(r.wejscie));
         if (w.rodzaj == rodzajwyboru::PLIK) {
             znaleziony = w.pliki.front();
             stan = wczytajalfabet(znaleziony.sciezka, wczytany);
             if (stan.odmowa == odmowajezyka::ZADNA)
                 return true;
         }
-        wypisz(BRAKJEZYKA);
-        if (!wejscieterminalem())
+        wypisz(r.wyjscie, BRAKJEZYKA);
+        if (!wejscieterminalem(r.wejscie))
             continue;
         if (stan.odmowa != odmowajezyka::ZADNA) {
             podpowiedz(widocznanazwa(znaleziony.sciezka) + ": " + opisodmowy(stan, wczytany.utf8));
@@ -63,12 +63,11 @@ bool podajjezyk(const miejscajezykow &m, const char *pytanie, znalezionyjezyk &z
 // At a terminal, the hint for after the result: the letters of the text
 // typed that the file leaves as they are, where another file of its
 // language shifts them; empty when there is none to give.
-std::string pominietewtekscie(const miejscajezykow &m, const std::string &nazwa, const alfabet &uzyty,
-                              const std::string &tekst)
+std::string pominietewtekscie(const rozmowa &r, const std::string &nazwa, const alfabet &uzyty, const std::string &tekst)
 {
     znalezionyjezyk pelny;
     alfabet a;
-    if (!wejscieterminalem() || !pelniejszyalfabet(m, nazwa, pelny, a))
+    if (!wejscieterminalem(r.wejscie) || !pelniejszyalfabet(r.miejsca, nazwa, pelny, a))
         return {};
     pominiete p = zacznijpominiete(uzyty, a);
     dodajpominiete(p, tekst.data(), tekst.size());
@@ -76,17 +75,17 @@ std::string pominietewtekscie(const miejscajezykow &m, const std::string &nazwa,
 }
 
 // Asks for the key until a line holds a number.
-bool podajklucz(std::int32_t &klucz)
+bool podajklucz(rozmowa &r, std::int32_t &klucz)
 {
     for (;;) {
-        wypisz(PYTANIEOKLUCZ);
-        switch (wczytajliczbe(klucz)) {
+        wypisz(r.wyjscie, PYTANIEOKLUCZ);
+        switch (wczytajliczbe(r.wejscie, r.wyjscie, klucz)) {
         case LICZBA:
             return true;
         case KONIECDANYCH:
             return false;
         case NIELICZBA:
-            if (wejscieterminalem())
+            if (wejscieterminalem(r.wejscie))
                 podpowiedz(_("klucz to liczba calkowita, np. 3 albo -3: o tyle miejsc w alfabecie "
                              "przesuwa sie kazda litera"));
             break;
@@ -96,51 +95,48 @@ bool podajklucz(std::int32_t &klucz)
 
 using przeksztalcenie = std::string (*)(std::string, std::int32_t);
 
-bool dialogzkluczem(const miejscajezykow &m, const char *pytanieojezyk, przeksztalcenie przeksztalc,
+bool dialogzkluczem(rozmowa &r, const char *pytanieojezyk, przeksztalcenie przeksztalc,
                     const char *zapowiedz, std::string &tekst, std::string &sciezka,
                     std::int32_t &klucz)
 {
-    wypisz(PYTANIEOTEKST);
+    wypisz(r.wyjscie, PYTANIEOTEKST);
     // The table checked when the name was given is the one used: the file
     // is not read again after the key, and cannot change in between.
     alfabet wczytany;
     znalezionyjezyk znaleziony;
-    if (!wczytajwiersz(tekst) || !podajjezyk(m, pytanieojezyk, znaleziony, wczytany) ||
-        !podajklucz(klucz))
+    if (!wczytajwiersz(r.wejscie, r.wyjscie, tekst) || !podajjezyk(r, pytanieojezyk, znaleziony, wczytany) ||
+        !podajklucz(r, klucz))
         return false;
     sciezka = znaleziony.sciezka;
     jezyk = wczytany;
-    const std::string uwaga = pominietewtekscie(m, znaleziony.nazwa, wczytany, tekst);
+    const std::string uwaga = pominietewtekscie(r, znaleziony.nazwa, wczytany, tekst);
     tekst = przeksztalc(std::move(tekst), klucz);
-    wypisz(zapowiedz);
-    wypisz(tekst);
-    wypisz("\n");
+    wypisz(r.wyjscie, zapowiedz);
+    wypisz(r.wyjscie, tekst);
+    wypisz(r.wyjscie, "\n");
     if (!uwaga.empty())
         podpowiedz(uwaga);
-    wypisz("\n");
+    wypisz(r.wyjscie, "\n");
     return true;
 }
 
 } // namespace
 
-bool dialogszyfrowania(const miejscajezykow &m, std::string &tekst, std::string &sciezka,
-                       std::int32_t &klucz)
+bool dialogszyfrowania(rozmowa &r, std::string &tekst, std::string &sciezka, std::int32_t &klucz)
 {
-    return dialogzkluczem(m, PYTANIEOJEZYKSZYFRU, szyfruj, "\nZASZYFROWANY TEKST BRZMI: ", tekst,
+    return dialogzkluczem(r, PYTANIEOJEZYKSZYFRU, szyfruj, "\nZASZYFROWANY TEKST BRZMI: ", tekst,
                           sciezka, klucz);
 }
 
-bool dialogodszyfrowania(const miejscajezykow &m, std::string &tekst, std::string &sciezka,
-                         std::int32_t &klucz)
+bool dialogodszyfrowania(rozmowa &r, std::string &tekst, std::string &sciezka, std::int32_t &klucz)
 {
-    return dialogzkluczem(m, PYTANIEOJEZYKTEKSTU, odszyfruj, "\nODSZYFROWANY TEKS BRZMI: ", tekst,
+    return dialogzkluczem(r, PYTANIEOJEZYKTEKSTU, odszyfruj, "\nODSZYFROWANY TEKS BRZMI: ", tekst,
                           sciezka, klucz);
 }
 
-bool dialogkryptoanalizy(const miejscajezykow &m, std::string &tekst, std::string &sciezka,
-                         std::int32_t &klucz)
+bool dialogkryptoanalizy(rozmowa &r, std::string &tekst, std::string &sciezka, std::int32_t &klucz)
 {
-    wypisz(PYTANIEOTEKST);
+    wypisz(r.wyjscie, PYTANIEOTEKST);
     alfabet wczytany;
     znalezionyjezyk znaleziony;
     // The text is counted a piece at a time as it is read, while each piece
@@ -148,22 +144,23 @@ bool dialogkryptoanalizy(const miejscajezykow &m, std::string &tekst, std::strin
     // what any language's count is made from.
     histogramtekstu h;
     auto policz = [&h](const char *kawalek, std::size_t n) { dodajdohistogramu(h, kawalek, n); };
-    if (!wczytajwiersz(tekst, policz) || !podajjezyk(m, PYTANIEOJEZYKTEKSTU, znaleziony, wczytany))
+    if (!wczytajwiersz(r.wejscie, r.wyjscie, tekst, policz) ||
+        !podajjezyk(r, PYTANIEOJEZYKTEKSTU, znaleziony, wczytany))
         return false;
     zakonczhistogram(h);
     sciezka = znaleziony.sciezka;
     jezyk = wczytany;
-    const std::string uwaga = pominietewtekscie(m, znaleziony.nazwa, wczytany, tekst);
+    const std::string uwaga = pominietewtekscie(r, znaleziony.nazwa, wczytany, tekst);
     klucz = znajdzklucz(h);
     tekst = odszyfruj(std::move(tekst), klucz);
-    wypisz("\nTEKST ODSZYFROWANY PRAWDOPODOBNIE BRZMI: ");
-    wypisz(tekst);
-    wypisz("\n");
-    wypisz("\nUZYTY KLUCZ: ");
-    wypiszliczbe(klucz);
-    wypisz(".\n");
+    wypisz(r.wyjscie, "\nTEKST ODSZYFROWANY PRAWDOPODOBNIE BRZMI: ");
+    wypisz(r.wyjscie, tekst);
+    wypisz(r.wyjscie, "\n");
+    wypisz(r.wyjscie, "\nUZYTY KLUCZ: ");
+    wypiszliczbe(r.wyjscie, klucz);
+    wypisz(r.wyjscie, ".\n");
     if (!uwaga.empty())
         podpowiedz(uwaga);
-    wypisz("\n");
+    wypisz(r.wyjscie, "\n");
     return true;
 }
