@@ -237,6 +237,15 @@ int lamcalosc(stanwyjscia &wy, const polecenie &p, const std::vector<jezykdolama
     // may matter, and only their alphabets' models read their tables.
     const bool wybrane = !p.wszystkie && !p.tabela;
     const przygotowanie prz = przygotujlamanie(jezyki, p.metoda, wybrane);
+    // No letter of any alphabet: nothing to break, the input as it is. Said
+    // before the search, in which every key of every alphabet would tie and
+    // every model's tables be read.
+    if (!jezyki.empty() && !maliteryktoregos(prz, probka)) {
+        if (!p.wszystkie && !przelozzrodla(wy, zrodla, zbudujprzeklad(alfabet{}, 0, true), &pierwsze, blad))
+            return blad.status;
+        zglos(_("nie ma czego lamac: tekst nie ma liter zadnego alfabetu"));
+        return 0;
+    }
     odpowiedz odp;
     bool kazdy = false;
     const wyniklamania wynik =
@@ -244,13 +253,6 @@ int lamcalosc(stanwyjscia &wy, const polecenie &p, const std::vector<jezykdolama
     if (!wynik.jest) {
         zglos(_("zaden jezyk nie pasuje do kodowania tekstu"));
         return 1;
-    }
-    // No letter of any alphabet: nothing to break, the input as it is.
-    if (!maliteryktoregos(prz, probka)) {
-        if (!p.wszystkie && !przelozzrodla(wy, zrodla, zbudujprzeklad(alfabet{}, 0, true), &pierwsze, blad))
-            return blad.status;
-        zglos(_("nie ma czego lamac: tekst nie ma liter zadnego alfabetu"));
-        return 0;
     }
     const jezykdolamania &najlepszy = jezyki[odp.jezyk];
     const wynikjezyka &ocena = wynik.wyniki[odp.jezyk];
