@@ -2,7 +2,8 @@
 # What a short message costs a whole process, next to the process floor (a
 # program that does nothing, and cezar --version), and the per-line key
 # search (-l) on 10,000 lines of about 30 letters, each of English or Polish
-# prose shifted by a key of its own, without -j.
+# prose shifted by a key of its own, without -j: on one core with one thread,
+# and on four with four.
 # Usage: bench/procesy.py [CEZAR] (an installed one, as make bench makes); PROBY (runs of each short command), BENCH_CPU.
 import os
 import random
@@ -62,14 +63,20 @@ with pomiar.stanowisko() as (cezar, tmp):
         przebieg("short message, every language", [cezar, "kryptoanaliza"], plik("krotka"),
                  wzor=plik("krotka.jawna")),
     ]
-    wiersze = przebieg("10,000 lines, -l, every language", [cezar, "kryptoanaliza", "-l"], plik("wiersze"),
-                       sprawdzenie=trafnosc)
+    # The per-line search on one core, and on four with a thread each
+    # (the first cores of BENCH_CPU's, or of the machine's).
+    rdzenie = sorted(os.sched_getaffinity(0))
+    wiersze = [przebieg(f"10,000 lines, -l, every language, {n} core{'s' if n > 1 else ''}",
+                        ["taskset", "-c", ",".join(map(str, rdzenie[:n])), cezar, "kryptoanaliza", "-l", "-T", str(n)],
+                        plik("wiersze"), sprawdzenie=trafnosc)
+               for n in (1, 4) if n <= len(rdzenie)]
+    celewierszy = {1: 5000, 4: 10000}
     # cezar runs away from the source's dane/ (text models only), so that it
     # reads the installed data beside it, as users' cezar does.
     os.chdir(tmp)
-    pomiar.sprawdz(przebiegi + [wiersze])
+    pomiar.sprawdz(przebiegi + wiersze)
     pomiar.zmierz(przebiegi, proby, ("null",))
-    pomiar.zmierz([wiersze], max(1, proby // 20), ("null",))
+    pomiar.zmierz(wiersze, max(1, proby // 20), ("null",))
     print(f"a process each, median of {proby} interleaved runs\n")
     print(f"{'run':<46} {'ms':>8} {'peak MiB':>9}  target")
     chybione = []
@@ -83,11 +90,16 @@ with pomiar.stanowisko() as (cezar, tmp):
         if cel is not None and ms > cel:
             chybione.append(p.nazwa)
         print(f"{p.nazwa:<46} {ms:8.2f} {p.pamiec / 1024:9.1f}  {uwaga}")
-    na_sekunde = len(jawne) / statistics.median(wiersze.czasy["null"])
-    uwaga = "" if na_sekunde >= 5000 else " MISSED"
-    if uwaga:
-        chybione.append(wiersze.nazwa)
-    print(f"\n{wiersze.nazwa}: {na_sekunde:,.0f} lines a second, {wiersze.pamiec / 1024:.1f} MiB peak, "
-          f"{trafione[0] / len(jawne):.1%} decrypted right  target: >= 5,000 lines a second{uwaga}")
+    print()
+    for w, n in zip(wiersze, celewierszy):
+        na_sekunde = len(jawne) / statistics.median(w.czasy["null"])
+        cel = celewierszy[n]
+        uwaga = "" if na_sekunde >= cel else " MISSED"
+        if uwaga:
+            chybione.append(w.nazwa)
+        print(f"{w.nazwa}: {na_sekunde:,.0f} lines a second, {w.pamiec / 1024:.1f} MiB peak, "
+              f"{trafione[0] / len(jawne):.1%} decrypted right  target: >= {cel:,} lines a second{uwaga}")
+    if len(wiersze) < len(celewierszy):
+        print("fewer than 4 cores to run on: the 4-core row is not measured")
     if chybione:
         print("targets missed: " + "; ".join(chybione))

@@ -74,6 +74,12 @@ TEST(Polecenia, WhatEachLineAsksFor)
     EXPECT_FALSE(p.wszystkie);
     ASSERT_EQ(rozpoznaj({"kryptoanaliza", "--wszystkie"}, p), "");
     EXPECT_TRUE(p.wszystkie);
+    // -l's threads: one per processor unless -T says how many.
+    EXPECT_EQ(p.watki, 0u);
+    ASSERT_EQ(rozpoznaj({"kryptoanaliza", "-lT", "3"}, p), "");
+    EXPECT_EQ(p.watki, 3u);
+    ASSERT_EQ(rozpoznaj({"kryptoanaliza", "--watki=1024", "-l", "-T", "2", "--threads", "1"}, p), "");
+    EXPECT_EQ(p.watki, 1u);
 
     ASSERT_EQ(rozpoznaj({"kryptoanaliza", "--metoda", "punkty", "-j", "polski"}, p), "");
     EXPECT_EQ(p.metoda, metodaoceny::PUNKTY);
@@ -124,7 +130,8 @@ std::string opis(const polecenie &p)
     std::string wynik = std::to_string(static_cast<int>(p.rodzaj)) + " j" + std::to_string(p.majezyk) + "=" +
                         p.jezyk + " a" + std::to_string(p.maalfabet) + "=" + std::to_string(p.litery.ile) +
                         " k" + std::to_string(p.klucz) + " t" + std::to_string(p.tabela) + " w" +
-                        std::to_string(p.wszystkie) + " l" + std::to_string(p.wiersze) + " m" +
+                        std::to_string(p.wszystkie) + " l" + std::to_string(p.wiersze) + " T" +
+                        std::to_string(p.watki) + " m" +
                         std::to_string(static_cast<int>(p.metoda)) + " d" + std::to_string(p.makatalog) + "=" +
                         p.katalog + " pliki";
     for (const std::string &plik : p.pliki)
@@ -143,6 +150,7 @@ TEST(Polecenia, EnglishNamesAskForWhatThePolishOnesDo)
         {{"kryptoanaliza", "--tabela", "--wszystkie", "--metoda", "punkty"},
          {"break", "--table", "--all", "--method", "punkty"}},
         {{"kryptoanaliza", "--wiersze", "-j", "x", "--", "-t"}, {"crack", "--lines", "--language", "x", "--", "-t"}},
+        {{"kryptoanaliza", "-l", "--watki", "7"}, {"break", "--lines", "--threads", "7"}},
         // -m's values too; -m ngrams is not the default's absence, which
         // an unknown method would be refused instead of.
         {{"kryptoanaliza", "-m", "punkty"}, {"break", "-m", "frequencies"}},
@@ -230,6 +238,20 @@ TEST(Polecenia, UsageErrorsSayWhatIsWrong)
         {{"kryptoanaliza", "-l", "-w"}, "kryptoanaliza: opcja -l nie laczy sie z -w ani z -t"},
         {{"kryptoanaliza", "-tl"}, "kryptoanaliza: opcja -l nie laczy sie z -w ani z -t"},
         {{"odszyfruj", "-j", "polski", "-k", "1", "-l"}, "odszyfruj: nieznana opcja: -l (ma ja: kryptoanaliza)"},
+        // -T: a count of threads for -l's lines.
+        {{"kryptoanaliza", "-T", "4"}, "kryptoanaliza: opcja -T dziala tylko z -l"},
+        {{"break", "--threads=4", "--lines=0"}, "break: opcja --lines nie przyjmuje wartosci"},
+        {{"break", "--threads=4", "-w"}, "break: opcja --threads dziala tylko z -l"},
+        {{"kryptoanaliza", "-l", "-T"}, "kryptoanaliza: opcja -T wymaga wartosci"},
+        {{"kryptoanaliza", "-l", "-T", "0"}, "kryptoanaliza: opcja -T: liczba watkow nie jest liczba od 1 do 1024: 0"},
+        {{"kryptoanaliza", "-l", "--watki", "1025"},
+         "kryptoanaliza: opcja --watki: liczba watkow nie jest liczba od 1 do 1024: 1025"},
+        {{"kryptoanaliza", "-l", "-T", "99999999999999999999"},
+         "kryptoanaliza: opcja -T: liczba watkow nie jest liczba od 1 do 1024: 99999999999999999999"},
+        {{"kryptoanaliza", "-l", "-T", "+2"}, "kryptoanaliza: opcja -T: liczba watkow nie jest liczba od 1 do 1024: +2"},
+        {{"kryptoanaliza", "-l", "-T", "2\x1b"},
+         "kryptoanaliza: opcja -T: liczba watkow nie jest liczba od 1 do 1024: 2\\x1B"},
+        {{"szyfruj", "-j", "polski", "-k", "1", "-T", "2"}, "szyfruj: nieznana opcja: -T (ma ja: kryptoanaliza)"},
         {{"szyfruj", "-j", "polski", "-k", "1", "--wszystkie"},
          "szyfruj: nieznana opcja: --wszystkie (ma ja: kryptoanaliza)"},
         {{"--help=0"}, "opcja --help nie przyjmuje wartosci"},

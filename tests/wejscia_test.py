@@ -309,22 +309,63 @@ class Lines(Folder):
                                    "No such file or directory\n".encode()])
 
 
+    def test_lines_broken_on_several_threads_come_out_as_on_one(self):
+        # Lines of several languages, with lines nothing fits, empty ones,
+        # bytes that are no UTF-8, CR LF, a line spooled past a MiB and a
+        # last line without its end: every language tried, as without -j.
+        polish = "Zażółć gęślą jaźń, pchnąć w tę łódź jeża lub ośm skrzyń fig".encode()
+        russian = "Съешь же ещё этих мягких французских булок да выпей чаю".encode()
+        parts = []
+        for i in range(40):
+            parts.append(shift(prose(self.rng, self.rng.randint(20, 120)).replace(b"\n", b" "), i) + b"\n")
+            if i % 5 == 0:
+                parts.append(bytes(self.rng.choice(b"qxzjkvwy") for _ in range(30)) + b"\n")
+            if i % 7 == 0:
+                parts += [b"\n", b"\xff\xfe caf\xe9 \xc5\n", polish + b"\r\n", russian + b"\n", b"12 34 -- !!\n"]
+        parts.append(shift(prose(self.rng, MIB + 4096).replace(b"\n", b" "), 3) + b"\n")
+        parts.append(shift(b"and the last line ends without its end", 9))
+        data = b"".join(parts)
+        one = run(["kryptoanaliza", "-d", DANE, "-l", "-T", "1"], input=data, timeout=600)
+        self.assertEqual(one.returncode, 3, one.stderr)
+        self.assertIn(b"; nic nie pasuje\n", one.stderr)
+        self.assertEqual(len(one.stdout), len(data))
+        for threads in ("2", "5"):
+            many = run(["kryptoanaliza", "-d", DANE, "-l", "--threads", threads], input=data, timeout=600)
+            self.assertEqual((many.returncode, many.stderr), (one.returncode, one.stderr), threads)
+            self.assertEqual(many.stdout, one.stdout, threads)
+        # Keys and lines in one file keep their order on several threads too.
+        together = []
+        for threads in ("1", "4"):
+            out = os.path.join(self.root, f"razem{threads}.txt")
+            with open(out, "wb") as f:
+                subprocess.run([CEZAR, "kryptoanaliza", "-d", DANE, "-l", "-T", threads], input=data[:20000],
+                               stdout=f, stderr=subprocess.STDOUT, timeout=600)
+            together.append(open(out, "rb").read())
+        self.assertEqual(together[1], together[0])
+
+
 class ModelReplaced(Folder):
     @unittest.skipUnless(os.path.isdir("/proc/self/fd"), "needs /proc")
     def test_a_model_that_cannot_be_read_again_is_named(self):
         # The compact model's tables are read when a score needs them: when
         # by then its file was written over and its text too, the search
-        # says so once instead of silently knowing nothing.
+        # says so once instead of silently knowing nothing; with -l on
+        # several threads, once, before the key of the first line.
         if ZWARTY is None:
             self.skipTest("no compact model maker given")
-        dane = os.path.join(self.root, "dane")
+        for options in ([], ["-l", "-T", "4"]):
+            with self.subTest(options=options):
+                self.replaced(options)
+
+    def replaced(self, options):
+        dane = os.path.join(self.root, "dane" + "".join(options))
         os.mkdir(dane)
         for nazwa in ("angielski.txt", "angielski.ngramy"):
             with open(os.path.join(DANE, nazwa), "rb") as z, open(os.path.join(dane, nazwa), "wb") as d:
                 d.write(z.read())
         tekst, zwarty = os.path.join(dane, "angielski.ngramy"), os.path.join(dane, "angielski.ngramyb")
         subprocess.run([ZWARTY, tekst, zwarty], check=True, timeout=60)
-        proc = subprocess.Popen([CEZAR, "kryptoanaliza", "-d", dane, "-j", "angielski"], stdin=subprocess.PIPE,
+        proc = subprocess.Popen([CEZAR, "kryptoanaliza", "-d", dane, "-j", "angielski", *options], stdin=subprocess.PIPE,
                                 stdout=subprocess.PIPE, stderr=subprocess.PIPE)
         try:
             # The first part is read, and the file kept open, before the input.
@@ -338,7 +379,7 @@ class ModelReplaced(Folder):
             for sciezka in (zwarty, tekst):
                 with open(sciezka, "r+b") as f:
                     f.write(b" " * os.path.getsize(sciezka))
-            out, err = proc.communicate(shift(prose(self.rng, 400), KEY), timeout=120)
+            out, err = proc.communicate(shift(prose(self.rng, 2000), KEY), timeout=120)
         finally:
             if proc.poll() is None:
                 proc.kill()
@@ -346,6 +387,9 @@ class ModelReplaced(Folder):
         wiersze = [w for w in err.decode().splitlines() if "tablic modelu nie dalo sie doczytac" in w]
         self.assertEqual(wiersze, [f"cezar: {tekst}: tablic modelu nie dalo sie doczytac (plik zmienil sie albo nie "
                                    "da sie go przeczytac, a jego tekstu tez nie): model nie rozroznial kluczy"], err)
+        if options:
+            self.assertTrue(err.startswith(b"cezar: "), err)
+            self.assertGreater(err.count(b"\nwiersz "), 3, err)
 
 
 class ZeroSize(Folder):

@@ -83,6 +83,8 @@ std::string pomoc()
                "                                  (bez -j takze jego jezyk); \"wiersz N: ...\"\n"
                "                                  na standardowe wyjscie bledow, wiersz bez\n"
                "                                  liter przepisany\n"
+               "  -T, --watki|--threads N         kryptoanaliza -l: wiersze lamie N watkow\n"
+               "                                  (domyslnie tyle, ile procesorow)\n"
                "  -m, --metoda|--method METODA    kryptoanaliza: ngramy (domyslnie: model\n"
                "                                  n-gramow jezyka, gdy go ma, czyta krotkie\n"
                "                                  teksty) albo punkty (czestosci liter, jak\n"
@@ -99,6 +101,20 @@ std::string pomoc()
                "3 kryptoanaliza: nic nie pasuje (odszyfrowanie i tak wypisane).\n"
                "Wiecej: man cezar\n");
     return tekst;
+}
+
+bool czytajwatki(const std::string &tekst, unsigned &watki)
+{
+    long n = 0;
+    for (const char z : tekst) {
+        if (z < '0' || z > '9')
+            return false;
+        n = std::min<long>(n * 10 + (z - '0'), MAKSWATKOW + 1);
+    }
+    if (tekst.empty() || n < 1 || n > MAKSWATKOW)
+        return false;
+    watki = static_cast<unsigned>(n);
+    return true;
 }
 
 bool czytajklucz(const std::string &tekst, std::int32_t &klucz)
@@ -435,7 +451,7 @@ std::string czytajpolecenie(const std::vector<std::string> &argumenty, polecenie
     // A command's operand may be named like a command: a file named jezyki.
     app.require_subcommand(0, 1);
     bool pomoc = false, wersja = false;
-    std::string klucz, cyfry, katalog, metoda, litery;
+    std::string klucz, cyfry, katalog, metoda, litery, watki;
     app.add_flag("-h,--help", pomoc);
     app.add_flag("--version", wersja);
     app.add_option("-d,--dane,--data", katalog)->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
@@ -475,6 +491,7 @@ std::string czytajpolecenie(const std::vector<std::string> &argumenty, polecenie
             pp.app->add_flag("-w,--wszystkie,--all", p.wszystkie);
             pp.app->add_flag("--po-kolei,--by-key", p.pokolei);
             pp.app->add_flag("-l,--wiersze,--lines", p.wiersze);
+            pp.app->add_option("-T,--watki,--threads", watki)->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
             pp.app->add_option("-m,--metoda,--method", metoda)->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
         }
         pp.app->add_option("pliki", p.pliki);
@@ -552,6 +569,18 @@ std::string czytajpolecenie(const std::vector<std::string> &argumenty, polecenie
             // (or its short name).
             return nazwa + ": " + sformatuj(_("opcja %s nie laczy sie z %s ani z %s"), opcja("-l").c_str(),
                                             opcja("-w").c_str(), opcja("-t").c_str());
+        if (!pp.zkluczem && pp.app->count("-T") > 0) {
+            if (!p.wiersze)
+                // TRANSLATORS: the options -T and -l, each as it was typed
+                // (or its short name).
+                return nazwa + ": " + sformatuj(_("opcja %s dziala tylko z %s"), opcja("-T").c_str(),
+                                                opcja("-l").c_str());
+            if (!czytajwatki(watki, p.watki))
+                // TRANSLATORS: the option -T as it was typed, the largest
+                // number of threads, then the value given.
+                return nazwa + ": " + sformatuj(_("opcja %s: liczba watkow nie jest liczba od 1 do %d: %s"),
+                                                opcja("-T").c_str(), MAKSWATKOW, widocznanazwa(watki).c_str());
+        }
         if (pp.zkluczem) {
             if (!p.majezyk && !p.maalfabet)
                 return nazwa + ": " + _("brak opcji -j JEZYK");

@@ -22,6 +22,7 @@ struct polecenie {
     bool wszystkie = false;           // kryptoanaliza -w: every decryption, best first, on stdout
     bool pokolei = false;             // kryptoanaliza --po-kolei: the same, by key, as -w
     bool wiersze = false;             // kryptoanaliza -l: each line broken on its own
+    unsigned watki = 0;               // -T: the threads that break -l's lines; 0: one per processor
     metodaoceny metoda = metodaoceny::NGRAMY;
     std::vector<std::string> pliki;   // none: standard input; "-" is standard input too
     bool makatalog = false;
@@ -34,6 +35,12 @@ struct polecenie {
 // that offers the names closest to it, else an empty text.
 std::string rozpoznajpolecenie(const std::vector<std::string> &argumenty, polecenie &p,
                                std::string *pytanie = nullptr);
+
+// The most threads -T takes.
+constexpr int MAKSWATKOW = 1024;
+
+// -T's value: decimal digits of a number from 1 to MAKSWATKOW.
+bool czytajwatki(const std::string &tekst, unsigned &watki);
 
 // A key as the command line takes it: an optional sign and decimal digits
 // that fit 32 bits, nothing else.

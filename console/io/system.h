@@ -46,6 +46,10 @@ bool odczytzaczeka(int plik);
 // not say (a Windows console wraps instead).
 std::size_t szerokoscterminala(int plik);
 
+// The processors this process may run on (taskset's set, where the system
+// has one), else that the machine has; at least 1.
+unsigned ileprocesorow();
+
 // The size of the open file as its entry says, 64-bit everywhere; false
 // when it cannot be had.
 bool rozmiarpliku(int plik, std::uint64_t &rozmiar);

@@ -11,7 +11,12 @@
 #include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <system_error>
+#include <thread>
 #include <unistd.h>
+
+#ifdef __linux__
+#include <sched.h>
+#endif
 
 namespace {
 
@@ -76,6 +81,17 @@ std::size_t szerokoscterminala(int plik)
     if (isatty(plik) && ioctl(plik, TIOCGWINSZ, &okno) == 0 && okno.ws_col > 0)
         return okno.ws_col;
     return 0;
+}
+
+unsigned ileprocesorow()
+{
+#ifdef __linux__
+    cpu_set_t zbior;
+    if (sched_getaffinity(0, sizeof zbior, &zbior) == 0 && CPU_COUNT(&zbior) > 0)
+        return static_cast<unsigned>(CPU_COUNT(&zbior));
+#endif
+    const unsigned sprzet = std::thread::hardware_concurrency();
+    return sprzet == 0 ? 1 : sprzet;
 }
 
 bool rozmiarpliku(int plik, std::uint64_t &rozmiar)

@@ -12,6 +12,7 @@
 #include <io.h>
 #include <process.h>
 #include <sys/stat.h>
+#include <thread>
 #include <windows.h>
 
 void ustawstrumienie()
@@ -69,6 +70,12 @@ bool odczytzaczeka(int)
 std::size_t szerokoscterminala(int)
 {
     return 0;
+}
+
+unsigned ileprocesorow()
+{
+    const unsigned sprzet = std::thread::hardware_concurrency();
+    return sprzet == 0 ? 1 : sprzet;
 }
 
 bool rozmiarpliku(int plik, std::uint64_t &rozmiar)

@@ -100,8 +100,12 @@ bool spisjezykow(const miejscajezykow &m, std::vector<znalezionyjezyk> &spis, st
         }
         if (bladkatalogu) {
             spis.clear();
-            blad = widocznanazwa(k) + ": " +
-                   sformatuj(_("nie mozna przeczytac katalogu jezykow: %s"), bladkatalogu.message().c_str());
+            // Memory that ran out while the folder was read is said as it
+            // is anywhere else.
+            blad = bladkatalogu == std::errc::not_enough_memory
+                       ? std::string(_("brak pamieci"))
+                       : widocznanazwa(k) + ": " + sformatuj(_("nie mozna przeczytac katalogu jezykow: %s"),
+                                                             bladkatalogu.message().c_str());
             return false;
         }
         std::sort(tutaj.begin(), tutaj.end(),

@@ -88,19 +88,29 @@ void ostrzezomodelach(const std::vector<znalezionyjezyk> &alfabety, const std::v
         ostrzezomodelu(sciezkamodelu(alfabety[u.alfabet].katalog, u.model), u.stan);
 }
 
+std::vector<std::string> doczytajmodele(modelewczytane &modele, const std::vector<const modeljezyka *> &potrzebne)
+{
+    std::vector<std::string> nieudane;
+    for (auto &[sciezka, m] : modele.pliki)
+        if (m.reszta.tablice != nullptr && std::find(potrzebne.begin(), potrzebne.end(), &m.model) != potrzebne.end() &&
+            !doczytajtablice(m.model, m.reszta))
+            nieudane.push_back(sciezka);
+    return nieudane;
+}
+
+void ostrzezotablicach(const std::string &sciezka)
+{
+    // TRANSLATORS: the model's file was replaced or could not be read
+    // again during the run.
+    zglos(widocznanazwa(sciezka) + ": " +
+          _("tablic modelu nie dalo sie doczytac (plik zmienil sie albo nie da sie go przeczytac, a "
+            "jego tekstu tez nie): model nie rozroznial kluczy"));
+}
+
 doczytywanie doczytywaniemodeli(modelewczytane &modele)
 {
     return [&modele](const std::vector<const modeljezyka *> &potrzebne) {
-        for (auto &[sciezka, m] : modele.pliki) {
-            if (m.reszta.tablice == nullptr ||
-                std::find(potrzebne.begin(), potrzebne.end(), &m.model) == potrzebne.end() ||
-                doczytajtablice(m.model, m.reszta))
-                continue;
-            // TRANSLATORS: the model's file was replaced or could not be read
-            // again during the run.
-            zglos(widocznanazwa(sciezka) + ": " +
-                  _("tablic modelu nie dalo sie doczytac (plik zmienil sie albo nie da sie go przeczytac, a "
-                    "jego tekstu tez nie): model nie rozroznial kluczy"));
-        }
+        for (const std::string &sciezka : doczytajmodele(modele, potrzebne))
+            ostrzezotablicach(sciezka);
     };
 }

@@ -41,3 +41,11 @@ void ostrzezomodelach(const std::vector<znalezionyjezyk> &alfabety, const std::v
 // with (cryptanalysis/lamanie.h), saying on standard error of each that
 // could not read them that its scores know nothing.
 doczytywanie doczytywaniemodeli(modelewczytane &modele);
+
+// The same step without a word: the tables of the models of potrzebne that
+// are yet to be read, read; the paths of those that could not be.
+std::vector<std::string> doczytajmodele(modelewczytane &modele, const std::vector<const modeljezyka *> &potrzebne);
+
+// What doczytywaniemodeli says of a model at the path whose tables could
+// not be read.
+void ostrzezotablicach(const std::string &sciezka);
