@@ -2,6 +2,7 @@
 // their inputs.
 #include "console/commands/filtr.h"
 
+#include "console/io/blok.h"
 #include "console/io/komunikat.h"
 #include "console/io/terminal.h"
 #include "console/io/tlumaczenie.h"
@@ -87,15 +88,17 @@ bool przelozzrodla(stanwyjscia &wy, std::vector<plikwejsciowy> &zrodla, const pr
                    niepowodzenie &blad, pominiete *badane)
 {
     // A single-byte alphabet's block is shifted where it was read and
-    // written from there; a UTF-8 one's goes to a buffer of its own, with
-    // room for a cut character's first bytes before a whole block.
+    // written from there; a UTF-8 one's goes to a buffer of its own. Every
+    // read begins on a 64-byte line, a cut character's first bytes kept
+    // before it.
     const bool utf8 = tablica.zbior.utf8;
-    std::vector<char> blok(BLOK + 4), wynik(utf8 ? miejscenaobraz(tablica, BLOK + 4) + ODSTEP : 0);
+    const blokwyrownany blok = zrobblok(BLOK);
+    const blokwyrownany wynik = utf8 ? zrobblok(miejscenaobraz(tablica, BLOK + 4) + ODSTEP) : blokwyrownany{};
     // The image begins half a page off the block's alignment: a store and
     // a later load 4 KiB apart would otherwise look alike to the processor,
     // which then holds the load back.
-    char *obraz = utf8 ? wynik.data() + ODSTEP : nullptr;
-    std::size_t poczatek = 0;
+    char *obraz = utf8 ? wynik.dane + ODSTEP : nullptr;
+    std::size_t poczatek = 0; // the cut character's bytes before blok.dane
     for (std::size_t i = 0; i < zrodla.size(); ++i) {
         plikwejsciowy &z = zrodla[i];
         const bool ostatnie = i + 1 == zrodla.size();
@@ -107,27 +110,27 @@ bool przelozzrodla(stanwyjscia &wy, std::vector<plikwejsciowy> &zrodla, const pr
                 ? BLOK
                 : static_cast<std::size_t>(std::min<std::uint64_t>(BLOK, z.dlugosc - pozycja));
             std::size_t n = 0;
-            if (ile > 0 && !(zpliku ? czytajblok(z, &blok[poczatek], ile, n, blad)
-                                    : czytajzeschowka(*pierwsze, z.poczatek + pozycja, &blok[poczatek], ile, n, blad)))
+            if (ile > 0 && !(zpliku ? czytajblok(z, blok.dane, ile, n, blad)
+                                    : czytajzeschowka(*pierwsze, z.poczatek + pozycja, blok.dane, ile, n, blad)))
                 return false;
             pozycja += n;
             if (badane != nullptr)
-                dodajpominiete(*badane, &blok[poczatek], n);
+                dodajpominiete(*badane, blok.dane, n);
             const bool koniec = n == 0;
-            const std::size_t dlugosc = poczatek + n;
             if (!utf8) {
-                przelozwmiejscu(tablica, blok.data(), dlugosc);
-                if (!zapiszwynik(wy, std::string_view(blok.data(), dlugosc), blad))
+                przelozwmiejscu(tablica, blok.dane, n);
+                if (!zapiszwynik(wy, std::string_view(blok.dane, n), blad))
                     return false;
             } else {
+                char *tekst = blok.dane - poczatek;
+                const std::size_t dlugosc = poczatek + n;
                 std::size_t zapisane = 0;
-                const std::size_t uzyte = przelozdo(tablica, blok.data(), dlugosc,
-                                                    koniec && ostatnie, obraz, zapisane);
+                const std::size_t uzyte = przelozdo(tablica, tekst, dlugosc, koniec && ostatnie, obraz, zapisane);
                 if (!zapiszwynik(wy, std::string_view(obraz, zapisane), blad))
                     return false;
-                // A cut character's first bytes begin the next block.
+                // A cut character's first bytes go before the next block.
                 poczatek = dlugosc - uzyte;
-                std::memmove(blok.data(), blok.data() + uzyte, poczatek);
+                std::memmove(blok.dane - poczatek, tekst + uzyte, poczatek);
             }
             if (koniec)
                 break;

@@ -11,6 +11,7 @@
 #include "console/languages/modelezplikow.h"
 #include "console/languages/nazwyjezykow.h"
 #include "console/languages/opisjezyka.h"
+#include "console/io/blok.h"
 #include "console/io/komunikat.h"
 #include "console/io/probkawejsc.h"
 #include "console/io/schowek.h"
@@ -184,7 +185,7 @@ namespace {
 bool przeczytajzrodla(std::vector<plikwejsciowy> &zrodla, bool liczcalosc, histogramtekstu &h, schowek &pierwsze,
                       niepowodzenie &blad)
 {
-    std::string blok(BLOK, '\0');
+    const blokwyrownany blok = zrobblok(BLOK);
     for (plikwejsciowy &z : zrodla) {
         if (!otworzzrodlo(z, blad) || !zbadajzrodlo(z, blad))
             return false;
@@ -199,14 +200,14 @@ bool przeczytajzrodla(std::vector<plikwejsciowy> &zrodla, bool liczcalosc, histo
             continue;
         }
         for (std::size_t n = 0;;) {
-            if (!czytajblok(z, &blok[0], BLOK, n, blad))
+            if (!czytajblok(z, blok.dane, BLOK, n, blad))
                 return false;
             if (n == 0)
                 break;
             if (liczcalosc)
-                dodajdohistogramu(h, blok.data(), n);
+                dodajdohistogramu(h, blok.dane, n);
             z.dlugosc += n;
-            if (!z.przewijalne && !dopiszdoschowka(pierwsze, blok.data(), n, blad))
+            if (!z.przewijalne && !dopiszdoschowka(pierwsze, blok.dane, n, blad))
                 return false;
         }
         zamknijzrodlo(z);

@@ -5,6 +5,7 @@
 #include "console/commands/wiersze.h"
 
 #include "console/commands/filtr.h"
+#include "console/io/blok.h"
 #include "console/io/schowek.h"
 #include "console/io/system.h"
 #include "console/io/tlumaczenie.h"
@@ -154,17 +155,19 @@ zlamanywiersz zlamwiersz(const lamanielinii &l, wiersz &w, const doczytywanie &d
 // at a time.
 bool wypiszzeschowka(stanwyjscia &wy, wiersz &w, const przeklad &tablica, niepowodzenie &blad)
 {
-    std::string blok(BLOK + 4, '\0'), reszta, wynik;
+    const blokwyrownany blok = zrobblok(BLOK);
+    std::string wynik;
+    std::size_t poczatek = 0; // a cut character's bytes before blok.dane
     for (std::uint64_t od = 0;;) {
-        const std::size_t poczatek = reszta.size();
-        blok.replace(0, poczatek, reszta);
         std::size_t n = 0;
-        if (!czytajzeschowka(w.bajty, od, &blok[poczatek], BLOK, n, blad))
+        if (!czytajzeschowka(w.bajty, od, blok.dane, BLOK, n, blad))
             return false;
         od += n;
+        char *tekst = blok.dane - poczatek;
         const std::size_t dlugosc = poczatek + n;
-        const std::size_t uzyte = przeloz(tablica, blok.data(), dlugosc, n == 0, wynik);
-        reszta.assign(blok, uzyte, dlugosc - uzyte);
+        const std::size_t uzyte = przeloz(tablica, tekst, dlugosc, n == 0, wynik);
+        poczatek = dlugosc - uzyte;
+        std::memmove(blok.dane - poczatek, tekst + uzyte, poczatek);
         zapiszbajty(wy, wynik);
         wynik.clear();
         if (n == 0)
@@ -442,7 +445,7 @@ bool przeczytajwiersze(stanwyjscia &wy, const lamanielinii &l, modelewczytane &m
 {
     bool otwarty = false, pasuje = true;
     wiersz w;
-    std::string blok(BLOK, '\0');
+    const blokwyrownany blok = zrobblok(BLOK);
     for (plikwejsciowy &z : zrodla) {
         if (!otworzzrodlo(z, blad))
             return false;
@@ -453,14 +456,14 @@ bool przeczytajwiersze(stanwyjscia &wy, const lamanielinii &l, modelewczytane &m
                 ((r != nullptr && !wypiszgotowe(wy, l, *r, 0, blad)) ||
                  (!l.wyjscie.terminal && !sprawdzwyjscie(wy, blad))))
                 return false;
-            if (!czytajblok(z, &blok[0], BLOK, n, blad))
+            if (!czytajblok(z, blok.dane, BLOK, n, blad))
                 return false;
             if (n == 0)
                 break;
             for (std::size_t od = 0; od < n;) {
-                const char *koniec = static_cast<const char *>(std::memchr(blok.data() + od, '\n', n - od));
-                const std::size_t doo = koniec == nullptr ? n : static_cast<std::size_t>(koniec - blok.data()) + 1;
-                if (!dopisz(w, blok.data() + od, doo - od, blad))
+                const char *koniec = static_cast<const char *>(std::memchr(blok.dane + od, '\n', n - od));
+                const std::size_t doo = koniec == nullptr ? n : static_cast<std::size_t>(koniec - blok.dane) + 1;
+                if (!dopisz(w, blok.dane + od, doo - od, blad))
                     return false;
                 otwarty = true;
                 od = doo;

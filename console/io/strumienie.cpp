@@ -2,6 +2,7 @@
 // as "NAME: reason".
 #include "console/io/strumienie.h"
 
+#include "console/io/blok.h"
 #include "console/io/system.h"
 #include "console/io/tlumaczenie.h"
 #include "console/io/widoczne.h"
@@ -126,17 +127,17 @@ bool czytajfragment(plikwejsciowy &z, std::uint64_t od, std::size_t n, std::stri
     const bool otwarte = z.plik != nullptr;
     if (!otworzzrodlo(z, blad) || !przewin(z, od, blad))
         return false;
-    std::string blok(n, '\0');
+    const blokwyrownany blok = zrobblok(n);
     std::size_t razem = 0;
     while (razem < n) {
         std::size_t ile = 0;
-        if (!czytajblok(z, &blok[razem], n - razem, ile, blad))
+        if (!czytajblok(z, blok.dane + razem, n - razem, ile, blad))
             return false;
         if (ile == 0)
             break;
         razem += ile;
     }
-    wynik.append(blok, 0, razem);
+    wynik.append(blok.dane, razem);
     if (!otwarte)
         zamknijzrodlo(z);
     return true;

@@ -19,7 +19,7 @@ constexpr std::size_t BLOKWEJSCIA = 1 << 16;
 
 const char *bufor(const stanwejscia &we)
 {
-    return we.terminal ? we.edytowany.data() : we.blok.data();
+    return we.terminal ? we.edytowany.data() : we.blok.dane;
 }
 
 bool skoncz(stanwejscia &we)
@@ -52,8 +52,8 @@ bool dolej(stanwejscia &we, stanwyjscia &wy)
         we.koniec = we.edytowany.size();
         return true;
     }
-    const long n = we.konsola ? czytajkonsole(we.wpisane, we.deskryptor, we.blok.data(), we.blok.size())
-                              : czytajdeskryptor(we.deskryptor, we.blok.data(), we.blok.size());
+    const long n = we.konsola ? czytajkonsole(we.wpisane, we.deskryptor, we.blok.dane, we.blok.rozmiar)
+                              : czytajdeskryptor(we.deskryptor, we.blok.dane, we.blok.rozmiar);
     if (n < 0)
         we.blad = errno;
     if (n <= 0)
@@ -96,7 +96,8 @@ bool wejscieterminalem(const stanwejscia &we)
 void ustawwejscie(stanwejscia &we, int deskryptor, bool edycja)
 {
     we.deskryptor = deskryptor;
-    we.blok.resize(BLOKWEJSCIA);
+    if (we.blok.rozmiar != BLOKWEJSCIA)
+        we.blok = zrobblok(BLOKWEJSCIA);
     we.edytowany.clear();
     we.poz = we.koniec = 0;
     we.skonczone = false;

@@ -2,6 +2,7 @@
 // one buffer that is refilled only when the program must wait.
 #pragma once
 
+#include "console/io/blok.h"
 #include "console/io/system.h"
 #include "console/io/terminal.h"
 #include "console/io/wyjscie.h"
@@ -19,7 +20,7 @@ struct stanwejscia {
     int deskryptor = 0;
     bool terminal = false;      // a line at a time through the line editor
     bool konsola = false;       // a Windows console, read as UTF-8 text
-    std::vector<char> blok;     // the last block read, when not edited
+    blokwyrownany blok;         // the last block read, when not edited
     std::string edytowany;      // a line typed in the terminal, with its line end
     std::size_t poz = 0, koniec = 0;
     bool skonczone = false;     // once the input has ended it is not asked again
