@@ -46,6 +46,16 @@ bool odczytzaczeka(int plik);
 // not say (a Windows console wraps instead).
 std::size_t szerokoscterminala(int plik);
 
+// The locale's character encoding as the system names it: the
+// environment's LC_CTYPE on POSIX, whatever the program set for itself; on
+// Windows the console's code page ("utf8", "cp1250"), or the system's ANSI
+// one for a program without a console.
+std::string kodowaniesystemu();
+
+// Whether a file of a folder may be called `nazwa` and stay one: no
+// separator, no NUL, and on Windows no device (CON, COM1...) either.
+bool nazwapliku(const std::string &nazwa);
+
 // The processors this process may run on (taskset's set, where the system
 // has one), else that the machine has; at least 1.
 unsigned ileprocesorow();

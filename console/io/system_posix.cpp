@@ -4,8 +4,10 @@
 #include "language/plik.h"
 
 #include <cerrno>
+#include <clocale>
 #include <cstdlib>
 #include <fcntl.h>
+#include <langinfo.h>
 #include <filesystem>
 #include <poll.h>
 #include <sys/ioctl.h>
@@ -81,6 +83,25 @@ std::size_t szerokoscterminala(int plik)
     if (isatty(plik) && ioctl(plik, TIOCGWINSZ, &okno) == 0 && okno.ws_col > 0)
         return okno.ws_col;
     return 0;
+}
+
+std::string kodowaniesystemu()
+{
+    std::string nazwa;
+    const std::string dotad = std::setlocale(LC_CTYPE, nullptr);
+    if (std::setlocale(LC_CTYPE, "") != nullptr) {
+        const char *kodowanie = nl_langinfo(CODESET);
+        nazwa = kodowanie != nullptr ? kodowanie : "";
+    }
+    std::setlocale(LC_CTYPE, dotad.c_str());
+    return nazwa;
+}
+
+bool nazwapliku(const std::string &nazwa)
+{
+    // A separator would leave the folder, and a NUL would cut the path
+    // short where the file system reads it.
+    return nazwa.find('/') == std::string::npos && nazwa.find('\0') == std::string::npos;
 }
 
 unsigned ileprocesorow()

@@ -5,6 +5,7 @@
 #include "console/io/terminal.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
@@ -70,6 +71,49 @@ bool odczytzaczeka(int)
 std::size_t szerokoscterminala(int)
 {
     return 0;
+}
+
+std::string kodowaniesystemu()
+{
+    // The console's code page, or the system's for a program without one:
+    // the system's ANSI code page, not GetACP's, which cezar.exe's manifest
+    // makes UTF-8 for the program itself.
+    UINT strona = GetConsoleOutputCP();
+    DWORD systemowa = 0;
+    if (strona == 0)
+        strona = GetLocaleInfoW(LOCALE_SYSTEM_DEFAULT, LOCALE_IDEFAULTANSICODEPAGE | LOCALE_RETURN_NUMBER,
+                                reinterpret_cast<LPWSTR>(&systemowa), sizeof systemowa / sizeof(WCHAR)) != 0
+                     ? systemowa
+                     : GetACP();
+    return strona == CP_UTF8 ? "utf8" : "cp" + std::to_string(strona);
+}
+
+namespace {
+
+// Windows opens its devices under these names in any folder and with any
+// extension (dane/CON.txt is the console), whatever the case and with
+// blanks before the extension.
+bool nazwaurzadzenia(const std::string &nazwa)
+{
+    std::string rdzen = nazwa.substr(0, nazwa.find('.'));
+    while (!rdzen.empty() && rdzen.back() == ' ')
+        rdzen.pop_back();
+    for (char &znak : rdzen)
+        znak = static_cast<char>(std::toupper(static_cast<unsigned char>(znak)));
+    if (rdzen == "CON" || rdzen == "PRN" || rdzen == "AUX" || rdzen == "NUL" ||
+        rdzen == "CONIN$" || rdzen == "CONOUT$")
+        return true;
+    return rdzen.size() == 4 && (rdzen.compare(0, 3, "COM") == 0 || rdzen.compare(0, 3, "LPT") == 0) &&
+           rdzen[3] >= '0' && rdzen[3] <= '9';
+}
+
+} // namespace
+
+bool nazwapliku(const std::string &nazwa)
+{
+    // A separator would leave the folder, and a NUL would cut the path
+    // short where the file system reads it.
+    return nazwa.find_first_of(std::string("/\\:\0", 4)) == std::string::npos && !nazwaurzadzenia(nazwa);
 }
 
 unsigned ileprocesorow()
