@@ -178,16 +178,6 @@ inline void dwaobrazy(const std::uint64_t *pary, char *do_, std::size_t &poz, st
     poz += d0 + d1;
 }
 
-// The index of each byte's image, in 16-bit lanes of the bytes b and those
-// after them c: a first byte's is its character's, any other byte's the byte.
-inline __m128i indeksyobrazow(__m128i b, __m128i c)
-{
-    const __m128i m1f = _mm_set1_epi16(0x1F), m3f = _mm_set1_epi16(0x3F), c256 = _mm_set1_epi16(256),
-                  cbf = _mm_set1_epi16(0xBF);
-    const __m128i para =
-        _mm_add_epi16(_mm_or_si128(_mm_slli_epi16(_mm_and_si128(b, m1f), 6), _mm_and_si128(c, m3f)), c256);
-    return _mm_xor_si128(b, _mm_and_si128(_mm_xor_si128(b, para), _mm_cmpgt_epi16(b, cbf)));
-}
 
 // Sixteen units at a time while they are ASCII bytes and two-byte
 // characters (a byte before and after seen too): then every byte has its
@@ -214,9 +204,9 @@ void szesnascie(przekladutf8 &s)
             break;
         alignas(16) std::uint16_t indeks[16];
         _mm_store_si128(reinterpret_cast<__m128i *>(indeks),
-                        indeksyobrazow(_mm_unpacklo_epi8(x, zero), _mm_unpacklo_epi8(badanie.po, zero)));
+                        miejscabajtow(_mm_unpacklo_epi8(x, zero), _mm_unpacklo_epi8(badanie.po, zero)));
         _mm_store_si128(reinterpret_cast<__m128i *>(indeks + 8),
-                        indeksyobrazow(_mm_unpackhi_epi8(x, zero), _mm_unpackhi_epi8(badanie.po, zero)));
+                        miejscabajtow(_mm_unpackhi_epi8(x, zero), _mm_unpackhi_epi8(badanie.po, zero)));
         for (std::size_t j = 0; j < 16; j += 2)
             dwaobrazy(pary, do_, poz, indeks[j], indeks[j + 1]);
     }

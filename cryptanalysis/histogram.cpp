@@ -10,23 +10,10 @@ namespace {
 // first byte of a two-byte character; its second byte is counted as itself.
 constexpr std::size_t MIEJSC = 256 + 0x800;
 
-#ifdef __SSE2__
-// The places of the bytes b, in 16-bit lanes, with the bytes after them c,
-// among sixteen that are ASCII or whole two-byte characters.
-inline __m128i miejscabajtow(__m128i b, __m128i c)
-{
-    const __m128i m1f = _mm_set1_epi16(0x1F), m3f = _mm_set1_epi16(0x3F), c256 = _mm_set1_epi16(256),
-                  cbf = _mm_set1_epi16(0xBF);
-    const __m128i para =
-        _mm_add_epi16(_mm_or_si128(_mm_slli_epi16(_mm_and_si128(b, m1f), 6), _mm_and_si128(c, m3f)), c256);
-    return _mm_xor_si128(b, _mm_and_si128(_mm_xor_si128(b, para), _mm_cmpgt_epi16(b, cbf)));
-}
-#endif
-
 // The bytes and the characters of [p, p+n) in one pass: dodaj(j, place) for
 // every byte, j its place in a step of sixteen, and each character of three
-// or four bytes to h.znaki. A character cut by the end is left unless `ostatni`; returns the
-// bytes used.
+// or four bytes to h.znaki. A character cut by the end is left unless
+// `ostatni`; returns the bytes used.
 template <typename F>
 std::size_t policzjednostki(histogramtekstu &h, const unsigned char *p, std::size_t n, bool ostatni, F dodaj)
 {
