@@ -7,7 +7,9 @@
 #include "cipher/wektor.h"
 #include "language/utf8sse2.h"
 
+#include <algorithm>
 #include <cstring>
+#include <memory>
 
 #ifdef __SSE2__
 #include <emmintrin.h>
@@ -349,19 +351,18 @@ std::size_t przelozdo(const przeklad &tablica, const char *tekst, std::size_t n,
 std::size_t przeloz(const przeklad &tablica, const char *tekst, std::size_t n, bool ostatni,
                     std::string &wynik)
 {
-    // The string is sized for the image a piece at a time, so that its
-    // untouched end costs no memory, and cut back to what was written.
+    // A piece at a time through a buffer of its own, which stays in cache
+    // and is never filled: the string grows by what was written, and no
+    // room for the longest image is zeroed in it first.
     constexpr std::size_t KAWALEK = 1 << 16;
+    const std::unique_ptr<char[]> obraz(new char[miejscenaobraz(tablica, std::min(n, KAWALEK))]);
     std::size_t uzyte = 0;
     while (uzyte < n || n == 0) {
         const std::size_t kawalek = n - uzyte < KAWALEK ? n - uzyte : KAWALEK;
         const bool koniec = uzyte + kawalek == n;
-        const std::size_t poz = wynik.size();
-        wynik.resize(poz + miejscenaobraz(tablica, kawalek));
         std::size_t zapisane = 0;
-        const std::size_t wziete =
-            przelozdo(tablica, tekst + uzyte, kawalek, koniec && ostatni, &wynik[poz], zapisane);
-        wynik.resize(poz + zapisane);
+        const std::size_t wziete = przelozdo(tablica, tekst + uzyte, kawalek, koniec && ostatni, obraz.get(), zapisane);
+        wynik.append(obraz.get(), zapisane);
         uzyte += wziete;
         // A character cut at the end of a piece is taken whole with the next
         // one; cut at the end of the input, it waits for the next call.
