@@ -55,6 +55,12 @@ TEST(Polecenia, WhatEachLineAsksFor)
     EXPECT_EQ(p.jezyk, "-t");
     EXPECT_EQ(p.klucz, -7);
     EXPECT_EQ(p.pliki, (std::vector<std::string>{"a", "-b"}));
+    // "++" as a value, and as a file after the "--", is no end of the command.
+    ASSERT_EQ(rozpoznaj({"szyfruj", "-j", "++", "-k", "1", "--", "++"}, p), "");
+    EXPECT_EQ(p.jezyk, "++");
+    EXPECT_EQ(p.pliki, (std::vector<std::string>{"++"}));
+    ASSERT_EQ(rozpoznaj({"kryptoanaliza", "-j", "++"}, p), "");
+    EXPECT_EQ(p.jezyk, "++");
 
     ASSERT_EQ(rozpoznaj({"kryptoanaliza", "-t"}, p), "");
     EXPECT_EQ(p.rodzaj, rodzajpolecenia::KRYPTOANALIZA);
@@ -120,8 +126,10 @@ TEST(Polecenia, WhatEachLineAsksFor)
         ASSERT_EQ(rozpoznaj(pomoc, p), "");
         EXPECT_EQ(p.rodzaj, rodzajpolecenia::POMOC);
     }
-    ASSERT_EQ(rozpoznaj({"--version"}, p), "");
-    EXPECT_EQ(p.rodzaj, rodzajpolecenia::WERSJA);
+    for (const auto &wersja : std::vector<std::vector<std::string>>{{"--version"}, {"--version", "--", "--data", "x"}}) {
+        ASSERT_EQ(rozpoznaj(wersja, p), "");
+        EXPECT_EQ(p.rodzaj, rodzajpolecenia::WERSJA);
+    }
 }
 
 // What a line asks for, field by field, to compare two lines.
@@ -263,8 +271,27 @@ TEST(Polecenia, UsageErrorsSayWhatIsWrong)
         {{"-j", "polski", "szyfruj", "-k", "1"},
          "opcje -j podaje sie po poleceniu (maja ja: szyfruj, odszyfruj, kryptoanaliza)"},
         {{"-t", "kryptoanaliza"}, "opcje -t podaje sie po poleceniu (ma ja: kryptoanaliza)"},
-        // CLI11 would end the command at "++" and drop it.
+        // CLI11 would end the command at "++" and drop it; the "++" comes
+        // first, as what CLI11 then reads is the line's.
         {{"szyfruj", "-j", "polski", "-k", "1", "++"}, "szyfruj: nieoczekiwany argument: ++"},
+        {{"szyfruj", "-k", "1", "++", "-d"}, "szyfruj: nieoczekiwany argument: ++"},
+        {{"szyfruj", "-j", "polski", "-k", "1", "++", "--help=0"}, "szyfruj: nieoczekiwany argument: ++"},
+        // What follows a flag's letter is an option, or a mistake: CLI11
+        // would read "-!" and "-5" as operands.
+        {{"kryptoanaliza", "-t!"}, "kryptoanaliza: nieznana opcja: -t!"},
+        {{"kryptoanaliza", "-wt5"}, "kryptoanaliza: nieznana opcja: -5"},
+        {{"-h5"}, "nieznana opcja: -5"},
+        {{"kryptoanaliza", "--tabela=", "x"}, "kryptoanaliza: opcja --tabela nie przyjmuje wartosci"},
+        // The first mistake on the line is the one named.
+        {{"szyfruj", "--bogus", "-k"}, "szyfruj: nieznana opcja: --bogus"},
+        {{"szyfruj", "-k", "-j", "--bogus"}, "szyfruj: opcja -k wymaga wartosci, a po niej jest opcja -j"},
+        // After a "--" before the command an option of the line is an
+        // operand, named after the mistakes of the line.
+        {{"--", "-d", "x"}, "nieznana opcja: -d"},
+        // An operand of jezyki is named as typed before its "--", as an
+        // operand after it.
+        {{"jezyki", "-3"}, "jezyki: nieznana opcja: -3"},
+        {{"jezyki", "--", "-3"}, "jezyki: nieoczekiwany argument: -3"},
         // What the user typed is shown escaped.
         {{"rozszyfruj\r"}, "nieznane polecenie: rozszyfruj\\r (polecenia: szyfruj, odszyfruj, kryptoanaliza, jezyki)"},
         {{"-\x1b"}, "nieznana opcja: -\\x1B"},

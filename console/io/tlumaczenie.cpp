@@ -3,6 +3,8 @@
 // that take arguments.
 #include "console/io/tlumaczenie.h"
 
+#include "language/liczba.h"
+
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
@@ -29,41 +31,95 @@ struct argumentyformatu {
     int rodzaj[NAJWIECEJ] = {};  // 0: none yet
 };
 
+// A format being read: whether its conversions are positional (-1 unknown
+// yet, then 1 or 0), the next argument in order, and what it reads.
+struct czytanieformatu {
+    int pozycyjne = -1;
+    int nastepny = 0;
+    argumentyformatu wynik{};
+};
+
+// The argument a conversion or its '*' reads: "N$" at p, or the next one in
+// order; false where the format mixes the two or reads past NAJWIECEJ.
+bool wezmiejsce(czytanieformatu &c, const char *&p, int &miejsce)
+{
+    // Held past NAJWIECEJ, which no place may be.
+    const char *q = p;
+    const auto n = static_cast<int>(czytajcyfry(q, q + std::strlen(q), NAJWIECEJ + 1));
+    const int tutaj = q != p && *q == '$' && n > 0 ? 1 : 0;
+    if (c.pozycyjne >= 0 && c.pozycyjne != tutaj)
+        return false;
+    c.pozycyjne = tutaj;
+    if (tutaj) {
+        miejsce = n - 1;
+        p = q + 1;
+    } else {
+        miejsce = c.nastepny++;
+    }
+    return miejsce < NAJWIECEJ;
+}
+
+bool zapisz(czytanieformatu &c, int miejsce, int rodzaj)
+{
+    if (c.wynik.rodzaj[miejsce] != 0 && c.wynik.rodzaj[miejsce] != rodzaj)
+        return false;
+    c.wynik.rodzaj[miejsce] = rodzaj;
+    if (miejsce >= c.wynik.ile)
+        c.wynik.ile = miejsce + 1;
+    return true;
+}
+
+// The width, then the precision after a '.': digits or a '*' that reads an
+// int.
+bool pominszerokosc(czytanieformatu &c, const char *&p)
+{
+    const int INT = 1;
+    for (int czesc = 0; czesc < 2; ++czesc) {
+        if (czesc == 1) {
+            if (*p != '.')
+                break;
+            ++p;
+        }
+        if (*p == '*') {
+            ++p;
+            int gwiazdka = 0;
+            if (!wezmiejsce(c, p, gwiazdka) || !zapisz(c, gwiazdka, INT))
+                return false;
+        }
+        while (*p >= '0' && *p <= '9')
+            ++p;
+    }
+    return true;
+}
+
+// The kind of the conversion at p, its length modifier (as many of its
+// letters as it has: hh is not h, nor ll l) times its class; 0 for one
+// that writes (%n) or is none.
+int rodzajkonwersji(const char *&p)
+{
+    int dlugosc = 0;
+    for (const char *litery = "hlLqjzt"; *p != '\0' && std::strchr(litery, *p) != nullptr; ++p)
+        dlugosc = dlugosc * 8 + 1 + static_cast<int>(std::strchr(litery, *p) - litery);
+    if (*p == '\0' || dlugosc > 64)
+        return 0;
+    int klasa = 0;
+    if (std::strchr("diouxXc", *p) != nullptr)
+        klasa = 1;
+    else if (std::strchr("eEfFgGaA", *p) != nullptr)
+        klasa = 2;
+    else if (*p == 's')
+        klasa = 3;
+    else if (*p == 'p')
+        klasa = 4;
+    return klasa == 0 ? 0 : dlugosc * 8 + klasa;
+}
+
 // False for a format that mixes positional and ordinary conversions, leaves
 // an argument out between two it reads, reads one in two ways or more than
 // NAJWIECEJ, or writes through %n.
 bool argumenty(const char *format, argumentyformatu &wynik)
 {
-    wynik = argumentyformatu{};
-    int pozycyjne = -1; // unknown yet; then 1 or 0
-    int nastepny = 0;
-    auto wez = [&](const char *&p, int &miejsce) {
-        // "N$" after a '%' or a '*', or the next argument in order.
-        const char *q = p;
-        int n = 0;
-        while (*q >= '0' && *q <= '9' && n <= NAJWIECEJ)
-            n = n * 10 + (*q++ - '0');
-        const int tutaj = q != p && *q == '$' && n > 0 ? 1 : 0;
-        if (pozycyjne >= 0 && pozycyjne != tutaj)
-            return false;
-        pozycyjne = tutaj;
-        if (tutaj) {
-            miejsce = n - 1;
-            p = q + 1;
-        } else {
-            miejsce = nastepny++;
-        }
-        return miejsce < NAJWIECEJ;
-    };
-    auto zapisz = [&](int miejsce, int rodzaj) {
-        if (wynik.rodzaj[miejsce] != 0 && wynik.rodzaj[miejsce] != rodzaj)
-            return false;
-        wynik.rodzaj[miejsce] = rodzaj;
-        if (miejsce >= wynik.ile)
-            wynik.ile = miejsce + 1;
-        return true;
-    };
-    const int INT = 1;
+    czytanieformatu c;
     for (const char *p = format; *p != '\0'; ++p) {
         if (*p != '%')
             continue;
@@ -71,51 +127,20 @@ bool argumenty(const char *format, argumentyformatu &wynik)
         if (*p == '%')
             continue;
         int miejsce = 0;
-        if (!wez(p, miejsce))
+        if (!wezmiejsce(c, p, miejsce))
             return false;
         while (*p != '\0' && std::strchr("-+ #0'I", *p) != nullptr)
             ++p;
-        for (int czesc = 0; czesc < 2; ++czesc) {
-            // The width, then the precision after a '.': digits or a '*'
-            // that reads an int.
-            if (czesc == 1) {
-                if (*p != '.')
-                    break;
-                ++p;
-            }
-            if (*p == '*') {
-                ++p;
-                int gwiazdka = 0;
-                if (!wez(p, gwiazdka) || !zapisz(gwiazdka, INT))
-                    return false;
-            }
-            while (*p >= '0' && *p <= '9')
-                ++p;
-        }
-        // The length modifier, as many of its letters as it has, times the
-        // class: hh is not h, nor ll l.
-        int dlugosc = 0;
-        for (const char *litery = "hlLqjzt"; *p != '\0' && std::strchr(litery, *p) != nullptr; ++p)
-            dlugosc = dlugosc * 8 + 1 + static_cast<int>(std::strchr(litery, *p) - litery);
-        if (*p == '\0' || dlugosc > 64)
+        if (!pominszerokosc(c, p))
             return false;
-        int klasa;
-        if (std::strchr("diouxXc", *p) != nullptr)
-            klasa = 1;
-        else if (std::strchr("eEfFgGaA", *p) != nullptr)
-            klasa = 2;
-        else if (*p == 's')
-            klasa = 3;
-        else if (*p == 'p')
-            klasa = 4;
-        else
-            return false; // %n among them
-        if (!zapisz(miejsce, dlugosc * 8 + klasa))
+        const int rodzaj = rodzajkonwersji(p);
+        if (rodzaj == 0 || !zapisz(c, miejsce, rodzaj))
             return false;
     }
-    for (int i = 0; i < wynik.ile; ++i)
-        if (wynik.rodzaj[i] == 0)
+    for (int i = 0; i < c.wynik.ile; ++i)
+        if (c.wynik.rodzaj[i] == 0)
             return false;
+    wynik = c.wynik;
     return true;
 }
 
@@ -139,19 +164,33 @@ bool zgodneformaty(const char *oryginal, const char *tlumaczenie)
 #ifdef CEZAR_NLS
 namespace {
 
-// Where the environment's character set is not UTF-8, the locale whose
-// table gettext's conversion takes letters the set lacks through (ę as e,
-// „ as ,,): the program's own LC_CTYPE stays C, which has none, and gives
-// '?'. Set once, by ustawtlumaczenie, as the catalogue itself is.
-locale_t transliteracja = static_cast<locale_t>(nullptr);
+// What the messages' lookup takes from the locale: where the environment's
+// character set is not UTF-8, the locale whose table gettext's conversion
+// takes letters the set lacks through (ę as e, „ as ,,): the program's own
+// LC_CTYPE stays C, which has none, and gives '?'; and whom the messages
+// speak to.
+struct lokalkomunikatow {
+    locale_t transliteracja = static_cast<locale_t>(nullptr);
+    jezykinterfejsu interfejs = jezykinterfejsu::C;
+};
 
-// Set once, by ustawtlumaczenie, from the locale and the catalogue found.
-jezykinterfejsu interfejs = jezykinterfejsu::C;
+lokalkomunikatow zbadajlokal();
+
+// Read once, from the C library's locale and catalogue as ustawtlumaczenie
+// set them (in a program that never calls it, the tests, the C locale it
+// starts in), and never changed after: a function-local static const
+// rather than a struct handed down, as every message of the console goes
+// through tlumacz, called from everywhere with nothing but the message.
+const lokalkomunikatow &lokal()
+{
+    static const lokalkomunikatow ustalony = zbadajlokal();
+    return ustalony;
+}
 
 // gettext's lookup in the locale of transliteracja, when there is one: the
 // message is converted, and kept so, the first time it is looked up.
 template <typename F>
-const char *wyszukaj(F f)
+const char *wyszukaj(locale_t transliteracja, F f)
 {
     if (transliteracja == static_cast<locale_t>(nullptr))
         return f();
@@ -172,10 +211,10 @@ bool lokalskryptow(const char *lokal)
 // which gettext gives for the empty message (named, not written as "" in
 // the call, where xgettext would take it for a message); "" without a
 // catalogue.
-std::string jezykkatalogu()
+std::string jezykkatalogu(locale_t transliteracja)
 {
     static const char *const pusty = "";
-    const std::string naglowek = wyszukaj([] { return gettext(pusty); });
+    const std::string naglowek = wyszukaj(transliteracja, [] { return gettext(pusty); });
     const std::string pole = "Language: ";
     for (std::size_t poczatek = 0; poczatek < naglowek.size();) {
         std::size_t koniec = naglowek.find('\n', poczatek);
@@ -188,24 +227,56 @@ std::string jezykkatalogu()
     return {};
 }
 
+// The transliteration for the character set ustawtlumaczenie told gettext
+// (none before it): the environment's locale, whose table does it for its
+// set; the C locale, ASCII, has none, so C.UTF-8's (every Latin letter with
+// a mark to its base) serves there. The messages' own category stays the
+// program's.
+locale_t zbadajtransliteracje()
+{
+    const char *const zestaw = bind_textdomain_codeset("cezar", nullptr);
+    if (zestaw == nullptr || std::strcmp(zestaw, "UTF-8") == 0)
+        return static_cast<locale_t>(nullptr);
+    const locale_t program = duplocale(LC_GLOBAL_LOCALE);
+    if (program == static_cast<locale_t>(nullptr))
+        return program;
+    const bool ascii = std::strcmp(zestaw, "ANSI_X3.4-1968") == 0;
+    const locale_t transliteracja = newlocale(LC_CTYPE_MASK, ascii ? "C.UTF-8" : "", program);
+    if (transliteracja == static_cast<locale_t>(nullptr))
+        freelocale(program);
+    return transliteracja;
+}
+
+lokalkomunikatow zbadajlokal()
+{
+    lokalkomunikatow wynik;
+    wynik.transliteracja = zbadajtransliteracje();
+    if (!lokalskryptow(std::setlocale(LC_MESSAGES, nullptr))) {
+        const std::string jezyk = jezykkatalogu(wynik.transliteracja);
+        const bool angielski = jezyk.compare(0, 2, "en") == 0 && (jezyk.size() == 2 || jezyk[2] == '_');
+        wynik.interfejs = angielski ? jezykinterfejsu::ANGIELSKI : jezykinterfejsu::POLSKI;
+    }
+    return wynik;
+}
+
 } // namespace
 
 const char *tlumacz(const char *tekst)
 {
-    const char *t = wyszukaj([&] { return gettext(tekst); });
+    const char *t = wyszukaj(lokal().transliteracja, [&] { return gettext(tekst); });
     return t == tekst || zgodneformaty(tekst, t) ? t : tekst;
 }
 
 const char *tlumaczn(const char *jeden, const char *wiele, unsigned long n)
 {
-    const char *t = wyszukaj([&] { return ngettext(jeden, wiele, n); });
+    const char *t = wyszukaj(lokal().transliteracja, [&] { return ngettext(jeden, wiele, n); });
     const char *oryginal = n == 1 ? jeden : wiele;
     return t == jeden || t == wiele || zgodneformaty(jeden, t) || zgodneformaty(wiele, t) ? t : oryginal;
 }
 
 jezykinterfejsu jezykkomunikatow()
 {
-    return interfejs;
+    return lokal().interfejs;
 }
 #else
 jezykinterfejsu jezykkomunikatow()
@@ -235,19 +306,7 @@ void ustawtlumaczenie()
     if (std::setlocale(LC_MESSAGES, "") == nullptr)
         return;
     if (const locale_t znaki = newlocale(LC_CTYPE_MASK, "", static_cast<locale_t>(nullptr))) {
-        const std::string zestaw = nl_langinfo_l(CODESET, znaki);
-        bind_textdomain_codeset("cezar", zestaw.c_str());
-        // A set without some letters of a catalogue gets them
-        // transliterated by the environment's locale, whose table does it
-        // for its set; the C locale, ASCII, has none, so C.UTF-8's (every
-        // Latin letter with a mark to its base) serves there.
-        // The messages' own category stays the program's.
-        if (zestaw != "UTF-8")
-            if (const locale_t program = duplocale(LC_GLOBAL_LOCALE)) {
-                transliteracja = newlocale(LC_CTYPE_MASK, zestaw == "ANSI_X3.4-1968" ? "C.UTF-8" : "", program);
-                if (transliteracja == static_cast<locale_t>(nullptr))
-                    freelocale(program);
-            }
+        bind_textdomain_codeset("cezar", nl_langinfo_l(CODESET, znaki));
         freelocale(znaki);
     }
     // The catalogues of the install this program belongs to, wherever it
@@ -255,11 +314,8 @@ void ustawtlumaczenie()
     const std::string obok = katalogobokprogramu(CEZAR_TLUMACZENIA_OBOK_PROGRAMU);
     bindtextdomain("cezar", obok.empty() ? CEZAR_TLUMACZENIA : obok.c_str());
     textdomain("cezar");
-    if (!lokalskryptow(std::setlocale(LC_MESSAGES, nullptr))) {
-        const std::string jezyk = jezykkatalogu();
-        const bool angielski = jezyk.compare(0, 2, "en") == 0 && (jezyk.size() == 2 || jezyk[2] == '_');
-        interfejs = angielski ? jezykinterfejsu::ANGIELSKI : jezykinterfejsu::POLSKI;
-    }
+    // What the lookup takes from all this is read now, once.
+    lokal();
 #endif
 }
 

@@ -36,13 +36,16 @@ bool zgodneformaty(const char *oryginal, const char *tlumaczenie);
 // The locale of the environment for messages and characters, and the
 // catalogues of the install the program runs from: share/locale beside its
 // bin/, the build's own in a build tree. Numbers stay in the C locale's form.
+// Called once, before any message: what the messages take from the locale
+// is read then, and stays.
 void ustawtlumaczenie();
 
 // Whom the messages speak to, as ustawtlumaczenie found it: C where the
 // messages' locale is C or POSIX (a script's, whose output stays as it has
 // always been) or the program has no catalogues; else the language of the
 // catalogue in use, by its header's Language (English for en), or the
-// originals' Polish where there is none. Before ustawtlumaczenie, C.
+// originals' Polish where there is none. In a program that never calls
+// ustawtlumaczenie, C.
 enum class jezykinterfejsu { C, POLSKI, ANGIELSKI };
 jezykinterfejsu jezykkomunikatow();
 
