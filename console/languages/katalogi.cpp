@@ -8,6 +8,7 @@
 #include "language/jezyk.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <iterator>
@@ -102,7 +103,7 @@ bool spisjezykow(const miejscajezykow &m, std::vector<znalezionyjezyk> &spis, st
             spis.clear();
             // Memory that ran out while the folder was read is said as it
             // is anywhere else.
-            blad = bladkatalogu == std::errc::not_enough_memory
+            blad = bladkatalogu == std::error_code(ENOMEM, std::generic_category())
                        ? std::string(_("brak pamieci"))
                        : widocznanazwa(k) + ": " + sformatuj(_("nie mozna przeczytac katalogu jezykow: %s"),
                                                              bladkatalogu.message().c_str());
