@@ -102,8 +102,11 @@ bool spisjezykow(const miejscajezykow &m, std::vector<znalezionyjezyk> &spis, st
         if (bladkatalogu) {
             spis.clear();
             // Memory that ran out while the folder was read is said as it
-            // is anywhere else.
-            blad = bladkatalogu == std::error_code(ENOMEM, std::generic_category())
+            // is anywhere else. (libstdc++'s folders give errno's values;
+            // the value alone, as no call on the category is then made,
+            // which the sanitizers' check of a type cannot follow into the
+            // library.)
+            blad = bladkatalogu.value() == ENOMEM
                        ? std::string(_("brak pamieci"))
                        : widocznanazwa(k) + ": " + sformatuj(_("nie mozna przeczytac katalogu jezykow: %s"),
                                                              bladkatalogu.message().c_str());
