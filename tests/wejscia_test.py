@@ -308,6 +308,33 @@ class Lines(Folder):
         self.assertEqual(got[6:], [f"cezar: nie mozna utworzyc pliku tymczasowego w {missing} (z TMPDIR): "
                                    "No such file or directory\n".encode()])
 
+    def test_lines_read_before_an_input_fails_are_written_on_every_thread_count(self):
+        # The lines read before a read or the spool fails are written, with
+        # their keys, before the message, as one thread writes them: with
+        # every language tried, the workers are still at them when it fails.
+        lines = b"".join(shift(prose(self.rng, 60).replace(b"\n", b" "), i) + b"\n" for i in range(12))
+        path = os.path.join(self.root, "wiersze.txt")
+        with open(path, "wb") as f:
+            f.write(lines)
+        missing = os.path.join(self.root, "nie ma")
+        cases = [("spool", [], lines + prose(self.rng, 2 * MIB).replace(b"\n", b" "), dict(TMPDIR=missing)),
+                 ("read", [path, "/proc/self/mem"], b"", {})]
+        for name, files, data, env in cases:
+            outputs = set()
+            for threads in ["1", "2", "8"]:
+                with self.subTest(name, threads=threads):
+                    out = os.path.join(self.root, "razem.txt")
+                    with open(out, "wb") as f:
+                        result = subprocess.run([CEZAR, "kryptoanaliza", "-d", DANE, "-l", "-T", threads, *files],
+                                                input=data, stdout=f, stderr=subprocess.STDOUT, timeout=120,
+                                                env=dict(os.environ, **env))
+                    got = open(out, "rb").read()
+                    self.assertEqual(result.returncode, 1)
+                    self.assertEqual(got.count(b"\nwiersz ") + got.startswith(b"wiersz "), 12)
+                    self.assertEqual(got.count(b"cezar: "), 1)
+                    outputs.add(got)
+            self.assertEqual(len(outputs), 1, name)
+
 
     def test_lines_broken_on_several_threads_come_out_as_on_one(self):
         # Lines of several languages, with lines nothing fits, empty ones,

@@ -444,11 +444,20 @@ bool przeczytajwiersze(stanwyjscia &wy, const lamanielinii &l, modelewczytane &m
                        std::vector<plikwejsciowy> &zrodla, bool &wszystkiepasuja, niepowodzenie &blad)
 {
     bool otwarty = false, pasuje = true;
+    // A read or the spool that fails: the lines read before it are written
+    // first, as one thread has written them by then (a write that then
+    // fails is the second error, not said).
+    const auto wejsciezawiodlo = [&] {
+        niepowodzenie pozniejszy;
+        if (r != nullptr)
+            wypiszgotowe(wy, l, *r, 0, pozniejszy);
+        return false;
+    };
     wiersz w;
     const blokwyrownany blok = zrobblok(BLOK);
     for (plikwejsciowy &z : zrodla) {
         if (!otworzzrodlo(z, blad))
-            return false;
+            return wejsciezawiodlo();
         for (std::size_t n = 0;;) {
             // What is written so far goes out before the program waits,
             // every line read before it broken.
@@ -457,14 +466,14 @@ bool przeczytajwiersze(stanwyjscia &wy, const lamanielinii &l, modelewczytane &m
                  (!l.wyjscie.terminal && !sprawdzwyjscie(wy, blad))))
                 return false;
             if (!czytajblok(z, blok.dane, BLOK, n, blad))
-                return false;
+                return wejsciezawiodlo();
             if (n == 0)
                 break;
             for (std::size_t od = 0; od < n;) {
                 const char *koniec = static_cast<const char *>(std::memchr(blok.dane + od, '\n', n - od));
                 const std::size_t doo = koniec == nullptr ? n : static_cast<std::size_t>(koniec - blok.dane) + 1;
                 if (!dopisz(w, blok.dane + od, doo - od, blad))
-                    return false;
+                    return wejsciezawiodlo();
                 otwarty = true;
                 od = doo;
                 if (koniec == nullptr)
