@@ -521,7 +521,10 @@ void dodajpolecenia(CLI::App &app, czytanie &c)
 {
     for (const opispolecenia &opis : POLECENIA)
         for (const char *nazwa : {opis.polska, opis.angielskie[0], opis.angielskie[1]}) {
-            if (nazwa == nullptr)
+            // A command not on the line cannot be the one it names: its
+            // options are not built (each a CLI11 option of its own, they
+            // are most of what a short run does before its work).
+            if (nazwa == nullptr || std::find(c.argumenty.begin(), c.argumenty.end(), nazwa) == c.argumenty.end())
                 continue;
             CLI::App *polecenie = app.add_subcommand(nazwa);
             polecenie->set_help_flag();
