@@ -164,10 +164,15 @@ std::vector<jezykdolamania> dobierzmodeleplikow(const polecenie &p, const miejsc
     std::vector<alfabetdolamania> alfabety;
     for (const jezykdolamania &j : jezyki)
         alfabety.push_back({j.nazwa, j.litery, p.maalfabet});
-    std::vector<znalezionyjezyk> spis = znalezione;
-    std::string blad;
-    if ((p.majezyk || p.maalfabet) && !spisjezykow(m, spis, blad))
-        spis.clear();
+    // Without -j and -a the languages found are all there are; with them,
+    // the folders are listed only for an alphabet that has no model.
+    const auto spis = [&p, &m, &znalezione] {
+        std::vector<znalezionyjezyk> wszystkie = znalezione;
+        std::string blad;
+        if ((p.majezyk || p.maalfabet) && !spisjezykow(m, wszystkie, blad))
+            wszystkie.clear();
+        return wszystkie;
+    };
     std::vector<uwagaomodelu> uwagi;
     const std::vector<jezykdolamania> wynik = dobierzmodele(alfabety, modelezplikow(znalezione, spis, modele), uwagi);
     ostrzezomodelach(znalezione, uwagi);

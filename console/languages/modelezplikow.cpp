@@ -55,8 +55,7 @@ void ostrzezomodelu(const std::string &sciezka, const wczytaniemodelu &w)
 
 } // namespace
 
-zrodlomodeli modelezplikow(const std::vector<znalezionyjezyk> &alfabety, const std::vector<znalezionyjezyk> &spis,
-                    modelewczytane &modele)
+zrodlomodeli modelezplikow(const std::vector<znalezionyjezyk> &alfabety, spisdomodeli spis, modelewczytane &modele)
 {
     zrodlomodeli z;
     z.model = [&alfabety, &modele](std::size_t i, const std::string &nazwa, wczytaniemodelu &stan) {
@@ -64,10 +63,10 @@ zrodlomodeli modelezplikow(const std::vector<znalezionyjezyk> &alfabety, const s
         stan = m.stan;
         return stan.stan == stanmodelu::WCZYTANY ? &m.model : nullptr;
     };
-    z.wszystkie = [&spis, &modele] {
+    z.wszystkie = [spis = std::move(spis), &modele] {
         std::vector<std::pair<std::string, const modeljezyka *>> wszystkie;
         std::vector<std::string> sciezki;
-        for (const znalezionyjezyk &j : spis)
+        for (const znalezionyjezyk &j : spis())
             for (const std::string &nazwa : nazwymodelu(j.nazwa)) {
                 const std::string sciezka = sciezkamodelu(j.katalog, nazwa);
                 const modelwczytany &m = wczytajpoczatek(sciezka, modele);

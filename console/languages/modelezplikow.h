@@ -9,6 +9,7 @@
 #include "cryptanalysis/wczytajmodel.h"
 #include "language/jezyk.h"
 
+#include <functional>
 #include <map>
 #include <string>
 #include <utility>
@@ -27,11 +28,14 @@ struct modelewczytane {
     std::map<std::string, modelwczytany> pliki;
 };
 
+// The languages whose models may serve an alphabet of none, listed only
+// when one asks for them (a folder's listing is a tenth of a short run).
+using spisdomodeli = std::function<std::vector<znalezionyjezyk>()>;
+
 // The models of the search for the library's rule (cryptanalysis/dobor.h):
 // model NAME of alphabet i beside its file (alfabety[i]), each file read
-// once; every model of the languages of spis, each once.
-zrodlomodeli modelezplikow(const std::vector<znalezionyjezyk> &alfabety, const std::vector<znalezionyjezyk> &spis,
-                    modelewczytane &modele);
+// once; every model of the languages spis() gives, each once.
+zrodlomodeli modelezplikow(const std::vector<znalezionyjezyk> &alfabety, spisdomodeli spis, modelewczytane &modele);
 
 // "cezar: PATH: why; decyduja czestosci liter" on standard error for each
 // model file that stands where the rule looks and cannot serve.
