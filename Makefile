@@ -106,6 +106,10 @@ WINE ?= $(firstword $(wildcard /usr/lib/wine/wine64) $(shell command -v wine64 2
 # One prefix of the build's own, made before the build (which runs the model
 # maker under wine) so that parallel runs do not race to create it.
 WINDOWS_ENV = WINEPREFIX=$(abspath $(MINGW_BUILD))/wine WINEDEBUG=-all
+# The prefix's server kept for a minute after its last program, not three
+# seconds: on a loaded machine a test that starts as the server leaves lost
+# its connection ("wine client error: recvmsg").
+WINESERVER ?= $(firstword $(wildcard $(dir $(WINE))wineserver64 $(dir $(WINE))wineserver) $(shell command -v wineserver 2>/dev/null))
 windows: $(if $(EMCMAKE),strona)
 	@$(ZALEZNOSCI) windows
 	@cmake -S . -B $(MINGW_BUILD) -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake \
@@ -113,6 +117,7 @@ windows: $(if $(EMCMAKE),strona)
 	@$(if $(WINE),$(WINDOWS_ENV) $(WINE) wineboot -i >/dev/null 2>&1,true)
 	@$(WINDOWS_ENV) cmake --build $(MINGW_BUILD) -j $(JOBS)
 	@cd $(MINGW_BUILD) && cpack -G ZIP >/dev/null && ls $(abspath $(MINGW_BUILD))/cezar-*-windows-x86_64.zip
+	@$(if $(and $(WINE),$(WINESERVER)),$(WINDOWS_ENV) $(WINESERVER) -p60,true)
 	@$(if $(WINE),$(WINDOWS_ENV) ctest --test-dir $(MINGW_BUILD) --output-on-failure -j $(JOBS) && $(WINDOWS_ENV) WINE=$(WINE) tests/zip_test.sh $(MINGW_BUILD)/cezar-*-windows-x86_64.zip,echo "no wine: cezar.exe built, not run")
 
 # The message catalogues: po/cezar.pot extracted anew from the sources and
