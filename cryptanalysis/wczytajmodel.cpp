@@ -55,8 +55,11 @@ bool doczytajtablice(modeljezyka &model, resztamodelu &reszta)
     if (r.tablice == nullptr || czytajodroczone(*r.tablice, model))
         return true;
     modeljezyka tekst;
-    if (wczytajtekstmodelu(r.sciezkatekstu, tekst).stan == stanmodelu::WCZYTANY && tekst.rzad == model.rzad &&
-        tekst.litery == model.litery) {
+    // The text's tables come with the order they were counted to: the
+    // order the first part gave described tables it no longer stands for.
+    if (wczytajtekstmodelu(r.sciezkatekstu, tekst).stan == stanmodelu::WCZYTANY && tekst.litery == model.litery) {
+        model.rzad = tekst.rzad;
+        model.ngramow = tekst.ngramow;
         model.ngramy = std::move(tekst.ngramy);
         model.konteksty = std::move(tekst.konteksty);
         zbudujkrotkie(model);

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstddef>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -436,22 +437,29 @@ TEST_F(ZwartyModel, TablesAreReadLaterOnlyFromTheFileFirstRead)
     ASSERT_EQ(innebajty.size(), bajty.size());
     ASSERT_NE(oceny(innymodel), oceny(tekst));
     const std::string bezliter = "cezar-ngramy 1 3\nx 5\ny 3\nz 2\n_ 4\nxy 2\n_x 3\n";
+    // A first part that gives another order than its tables were made to,
+    // so that they are refused: the text's tables come with their order.
+    std::string innyrzad = bajty;
+    const std::uint32_t rzad2 = 2;
+    std::memcpy(&innyrzad[offsetof(naglowekzwartego, rzad)], &rzad2, sizeof rzad2);
     struct przypadek {
         const char *opis;
+        std::string pierwszy; // the compact file at the first read, if not bajty
         std::string nowy;   // written over the compact file in place, or nothing
         std::string tekst;  // the text then
         bool bezwiedzy;     // the scores of no knowledge, else the text's
     };
     const std::vector<przypadek> przypadki = {
-        {"untouched", "", MALY, false},
-        {"another sound model", innebajty, MALY, false},
-        {"cut short", bajty.substr(0, bajty.size() / 2), MALY, false},
-        {"cut short, the text of other letters", bajty.substr(0, bajty.size() / 2), bezliter, true},
+        {"untouched", "", "", MALY, false},
+        {"another sound model", "", innebajty, MALY, false},
+        {"cut short", "", bajty.substr(0, bajty.size() / 2), MALY, false},
+        {"cut short, the text of other letters", "", bajty.substr(0, bajty.size() / 2), bezliter, true},
+        {"another order in the first part", innyrzad, "", MALY, false},
     };
     for (const przypadek &p : przypadki) {
         SCOPED_TRACE(p.opis);
         zapisz("maly.ngramy", MALY);
-        const std::string zwarta = zapisz("maly.ngramyb", bajty);
+        const std::string zwarta = zapisz("maly.ngramyb", p.pierwszy.empty() ? bajty : p.pierwszy);
         std::filesystem::last_write_time(zwarta, std::filesystem::last_write_time(sciezka) + std::chrono::seconds(1));
         modeljezyka model;
         resztamodelu reszta;
