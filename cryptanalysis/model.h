@@ -101,8 +101,10 @@ constexpr std::uint32_t MAKSODLEGLOSC = 64;
 
 // The finaliser of splitmix64: every bit of the key moves every bit of the
 // slot. Inline, as every look-up and the check of every key of a table
-// read (zwartymodel.h) begin with it.
-inline std::uint64_t wymieszaj(std::uint64_t x)
+// read (zwartymodel.h) begin with it; static, so that each file has a copy
+// of its own and the one compiled for AVX2 (sprawdzanie_avx2.cpp) is never
+// the one another file's code calls.
+static inline std::uint64_t wymieszaj(std::uint64_t x)
 {
     x ^= x >> 30;
     x *= 0xbf58476d1ce4e5b9u;
@@ -112,7 +114,7 @@ inline std::uint64_t wymieszaj(std::uint64_t x)
 }
 
 // The slot where a key's probe starts in a table of maska + 1 slots.
-inline std::uint32_t domklucza(std::uint32_t klucz, std::uint64_t ziarno, std::uint32_t maska)
+static inline std::uint32_t domklucza(std::uint32_t klucz, std::uint64_t ziarno, std::uint32_t maska)
 {
     return static_cast<std::uint32_t>(wymieszaj(klucz ^ ziarno)) & maska;
 }

@@ -3,6 +3,7 @@
 #include "cryptanalysis/zwartymodel.h"
 
 #include "cryptanalysis/plikmodelu.h"
+#include "cryptanalysis/sprawdzanie.h"
 #include "cryptanalysis/ukladzwartego.h"
 #include "language/plik.h"
 #include "language/skladanie.h"
@@ -26,7 +27,6 @@ namespace {
 // The seed of the tables written: any would do, as no lookup relies on it
 // being secret; fixed, so that a model's compact form is always the same.
 constexpr std::uint64_t ZIARNO = 0x9E3779B97F4A7C15u;
-constexpr std::uint32_t PUSTY = 0xFFFFFFFFu;
 // log(DBL_MIN), the least a pair's log-probability can be: logprawdopodobienstwo
 // clamps each probability to [DBL_MIN, 1].
 constexpr double NAJMNIEJPARY = -708.5;
@@ -153,86 +153,6 @@ bool dobryopis(const opistablicy &o)
 {
     return o.rozmiar >= 16 && (o.rozmiar & (o.rozmiar - 1)) == 0 && o.rozmiar <= MAKSMODELU / 8 &&
            o.najdalej <= MAKSODLEGLOSC;
-}
-
-// Every key where a lookup finds it: no further than najdalej past its
-// home under the table's seed, with no empty slot between, since a probe
-// stops at either. A table that broke this (a seed or a bound written
-// over, a key moved) would load as sound and miss its n-grams, so that
-// every text would read as noise. Runs are followed from an empty slot, so
-// that none wraps unseen.
-bool dosiegalna(const tablicangramow &t, std::uint32_t najdalej, std::uint64_t ziarno)
-{
-    const auto rozmiar = static_cast<std::uint32_t>(t.klucze.size()), maska = rozmiar - 1;
-    std::uint32_t start = 0;
-    while (start < rozmiar && t.klucze[start] != PUSTY)
-        ++start;
-    if (start == rozmiar)
-        return false;
-    // In two steps without a branch on whether a slot is taken, which in a
-    // table a third full no predictor can guess: a block's taken slots are
-    // gathered with the length of the run before each, then only their keys
-    // are hashed.
-    constexpr std::uint32_t BLOKSLOTOW = 1024;
-    std::uint32_t miejsca[BLOKSLOTOW], ciagi[BLOKSLOTOW];
-    const std::uint32_t *klucze = t.klucze.data();
-    std::uint32_t ciag = 0; // taken slots right before this one
-    std::uint32_t zle = 0;
-    for (std::uint32_t od = 1; od <= rozmiar; od += BLOKSLOTOW) {
-        const std::uint32_t doo = std::min(rozmiar + 1, od + BLOKSLOTOW);
-        std::uint32_t zajetych = 0;
-        for (std::uint32_t krok = od; krok < doo; ++krok) {
-            const std::uint32_t i = (start + krok) & maska;
-            const std::uint32_t zajety = klucze[i] != PUSTY;
-            miejsca[zajetych] = i;
-            ciagi[zajetych] = ciag;
-            zajetych += zajety;
-            ciag = (ciag + 1) & (0u - zajety);
-        }
-        for (std::uint32_t j = 0; j < zajetych; ++j) {
-            const std::uint32_t i = miejsca[j];
-            const std::uint32_t odleglosc = (i - domklucza(klucze[i], ziarno, maska)) & maska;
-            zle |= static_cast<std::uint32_t>((odleglosc > najdalej) | (odleglosc > ciagi[j]));
-        }
-    }
-    return zle == 0;
-}
-
-// Each slot empty with weight 0, or a key of najkrotszy..najdluzszy of the
-// model's symbols, no bits beyond them, with a weight in [+0, 1]; the number
-// of keys in ile. Every slot of every model is checked at each load: only
-// shifts by constants and comparisons, so that the loop runs in vectors.
-bool dobratablica(const tablicangramow &t, std::uint32_t najkrotszy, std::uint32_t najdluzszy,
-                  std::uint32_t symbole, std::uint64_t &ile)
-{
-    // In signed 32 bits, which SSE2 compares: every field is below 2^31.
-    const auto od = static_cast<std::int32_t>(najkrotszy), doo = static_cast<std::int32_t>(najdluzszy),
-               ilesymboli = static_cast<std::int32_t>(symbole);
-    std::int32_t zle = 0, kluczy = 0;
-    const std::uint32_t *klucze = t.klucze.data();
-    const float *wartosci = t.wartosci.data();
-    const std::size_t n = t.klucze.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        const std::uint32_t k = klucze[i];
-        std::int32_t w;
-        std::memcpy(&w, &wartosci[i], sizeof w);
-        const auto d = static_cast<std::int32_t>(k & 7u);
-        // A place of the key holds a symbol below the count of symbols
-        // when it is one of the key's, else 0.
-        auto zasymbol = [&](int numer) {
-            const auto s = static_cast<std::int32_t>(k >> (3 + 7 * numer) & 127u);
-            const std::int32_t granica = 1 + ((ilesymboli - 1) & -static_cast<std::int32_t>(d > numer));
-            return static_cast<std::int32_t>(s >= granica);
-        };
-        // As bits, the floats from +0 to 1 are the numbers from 0 to 1's.
-        const std::int32_t zly = (d < od) | (d > doo) | (static_cast<std::int32_t>(k) < 0) | zasymbol(0) |
-                                 zasymbol(1) | zasymbol(2) | zasymbol(3) | (w < 0) | (w > 0x3F800000);
-        const std::int32_t pusty = k == PUSTY;
-        zle |= (pusty & (w != 0)) | ((1 - pusty) & zly);
-        kluczy += 1 - pusty;
-    }
-    ile = static_cast<std::uint64_t>(kluczy);
-    return zle == 0;
 }
 
 // The letters a model file could have named: no blank, control character
