@@ -51,10 +51,11 @@ bool dobretablicajadro(const std::uint32_t *klucze, const float *wartosci, std::
 // Every key where a lookup finds it: no further than najdalej past its
 // home under the seed, with no empty slot between, since a probe stops at
 // either. In blocks of slots, two steps each: the last empty slot before
-// each slot, a chain no vector shortens; then every slot's key hashed and
-// its distance compared with the run since that empty slot, the same work
-// for each, which runs in vectors. Slots are numbered mod 2^32, so that the
-// empty slot before the first may lie before it (the run that wraps).
+// each slot, a running maximum without a branch (which slots are empty no
+// predictor guesses); then every slot's key hashed and its distance
+// compared with the run since that empty slot, the same work for each,
+// which runs in vectors. Slots are counted from the empty one before the run
+// that wraps into slot 0, so that every count is above it.
 bool dosiegalnajadro(const std::uint32_t *klucze, std::uint32_t rozmiar, std::uint32_t najdalej, std::uint64_t ziarno)
 {
     const std::uint32_t maska = rozmiar - 1;
@@ -64,22 +65,22 @@ bool dosiegalnajadro(const std::uint32_t *klucze, std::uint32_t rozmiar, std::ui
         ++koncowy;
     if (koncowy == rozmiar)
         return false;
-    std::uint32_t pusty = 0u - koncowy - 1;
+    const std::uint32_t przed = koncowy + 1; // slot i is counted i + przed
     constexpr std::uint32_t BLOKSLOTOW = 1024;
     std::uint32_t puste[BLOKSLOTOW];
-    std::uint32_t zle = 0;
+    std::uint32_t pusty = 0, zle = 0;
     for (std::uint32_t od = 0; od < rozmiar; od += BLOKSLOTOW) {
         const std::uint32_t ile = rozmiar - od < BLOKSLOTOW ? rozmiar - od : BLOKSLOTOW;
         const std::uint32_t *blok = klucze + od;
-#pragma GCC unroll 8
         for (std::uint32_t j = 0; j < ile; ++j) {
             puste[j] = pusty;
-            pusty = blok[j] == PUSTYSLOT ? od + j : pusty;
+            const std::uint32_t tu = (od + j + przed) & (0u - static_cast<std::uint32_t>(blok[j] == PUSTYSLOT));
+            pusty = tu > pusty ? tu : pusty;
         }
         for (std::uint32_t j = 0; j < ile; ++j) {
             const std::uint32_t k = blok[j], i = od + j;
             const std::uint32_t odleglosc = (i - domklucza(k, ziarno, maska)) & maska;
-            const std::uint32_t ciag = i - puste[j] - 1; // the taken slots right before this one
+            const std::uint32_t ciag = i + przed - puste[j] - 1; // the taken slots right before this one
             zle |= static_cast<std::uint32_t>(k != PUSTYSLOT) &
                    static_cast<std::uint32_t>((odleglosc > najdalej) | (odleglosc > ciag));
         }
