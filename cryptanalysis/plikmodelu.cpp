@@ -68,9 +68,8 @@ wczytaniemodelu otworz(const std::string &sciezka, int &plik, struct stat &opis)
 
 } // namespace
 
-wczytaniemodelu otworzmodel(const std::string &sciezka, int &plik, std::uint64_t &rozmiar)
+wczytaniemodelu otworzmodel(const std::string &sciezka, int &plik, struct stat &opis, std::uint64_t &rozmiar)
 {
-    struct stat opis;
     const wczytaniemodelu wynik = otworz(sciezka, plik, opis);
     rozmiar = wynik.stan == stanmodelu::WCZYTANY && opis.st_size > 0 ? static_cast<std::uint64_t>(opis.st_size) : 0;
     return wynik;

@@ -12,8 +12,8 @@
 wczytaniemodelu przeczytajmodel(const std::string &sciezka, std::string &tresc);
 
 #ifndef _WIN32
-// The file opened for reading as przeczytajmodel opens and checks it, and
-// the size it says; the descriptor is the caller's to close when the state
-// is WCZYTANY.
-wczytaniemodelu otworzmodel(const std::string &sciezka, int &plik, std::uint64_t &rozmiar);
+// The file opened for reading as przeczytajmodel opens and checks it, what
+// fstat said of it and the size it says; the descriptor is the caller's to
+// close when the state is WCZYTANY.
+wczytaniemodelu otworzmodel(const std::string &sciezka, int &plik, struct stat &opis, std::uint64_t &rozmiar);
 #endif

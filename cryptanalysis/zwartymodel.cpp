@@ -57,6 +57,9 @@ struct czytnik {
         return true;
     }
 
+    // Everything is in memory already.
+    bool zbuforuj(std::uint64_t ile) const { return ile <= zostalo; }
+
     template <typename T> bool wez(std::vector<T> &wartosci, std::uint64_t ile)
     {
         if (ile > zostalo / sizeof(T))
@@ -72,16 +75,17 @@ struct czytnik {
 };
 
 #ifndef _WIN32
-// Reads from a model file in order from an offset, the header (when there
-// is one) from a block read first, each array straight into its vector: no
-// copy of the file in memory. By offset, so that the tables are read later
-// from the same descriptor wherever a read left it.
+// Reads from a model file in order from an offset: the header (when there
+// is one) from a block read first, the arrays after it either from one more
+// block (the first part's, zbuforuj) or each straight into its vector. By
+// offset, so that the tables are read later from the same descriptor
+// wherever a read left it.
 struct czytnikpliku {
     int plik;
-    std::uint64_t miejsce;  // the file's offset of the next array
+    std::uint64_t miejsce;  // the file's offset of the next byte not in the block
     std::uint64_t zostalo;  // what the file holds yet, by its size
-    char naglowek[DLUGOSCNAGLOWKA];
-    std::size_t wnaglowku = 0, pozycja = 0;
+    std::unique_ptr<char[]> blok;
+    std::size_t wbloku = 0, pozycja = 0;
 
     static bool czytaj(int plik, char *gdzie, std::size_t ile, std::uint64_t od)
     {
@@ -99,18 +103,30 @@ struct czytnikpliku {
     czytnikpliku(int deskryptor, std::uint64_t rozmiar, std::uint64_t od, std::size_t dlugoscnaglowka)
         : plik(deskryptor), miejsce(od), zostalo(rozmiar >= od ? rozmiar - od : 0)
     {
-        const std::size_t ile = static_cast<std::size_t>(std::min<std::uint64_t>(zostalo, dlugoscnaglowka));
-        wnaglowku = czytaj(plik, naglowek, ile, miejsce) ? ile : 0;
-        if (wnaglowku != ile)
+        if (!zbuforuj(std::min<std::uint64_t>(zostalo, dlugoscnaglowka)))
             zostalo = 0;
-        miejsce += wnaglowku;
+    }
+
+    // The next ile bytes read at once into the block, once the last block
+    // has been taken whole.
+    bool zbuforuj(std::uint64_t ile)
+    {
+        if (pozycja != wbloku || ile > zostalo)
+            return false;
+        blok.reset(new char[static_cast<std::size_t>(ile)]);
+        wbloku = pozycja = 0;
+        if (!czytaj(plik, blok.get(), static_cast<std::size_t>(ile), miejsce))
+            return false;
+        wbloku = static_cast<std::size_t>(ile);
+        miejsce += ile;
+        return true;
     }
 
     bool wezbajty(void *gdzie, std::size_t ile)
     {
-        if (wnaglowku - pozycja < ile)
+        if (wbloku - pozycja < ile)
             return false;
-        std::memcpy(gdzie, naglowek + pozycja, ile);
+        std::memcpy(gdzie, blok.get() + pozycja, ile);
         pozycja += ile;
         zostalo -= ile;
         return true;
@@ -118,10 +134,21 @@ struct czytnikpliku {
 
     template <typename T> bool wez(std::vector<T> &wartosci, std::uint64_t ile)
     {
-        if (ile > zostalo / sizeof(T) || pozycja != wnaglowku)
+        if (ile > zostalo / sizeof(T))
             return false;
+        const std::size_t bajtow = static_cast<std::size_t>(ile) * sizeof(T);
+        // From the block, which holds it whole, or from the file after it.
+        if (pozycja != wbloku) {
+            if (bajtow > wbloku - pozycja)
+                return false;
+            wartosci.resize(static_cast<std::size_t>(ile));
+            if (bajtow != 0)
+                std::memcpy(wartosci.data(), blok.get() + pozycja, bajtow);
+            pozycja += bajtow;
+            zostalo -= bajtow;
+            return true;
+        }
         wartosci.resize(static_cast<std::size_t>(ile));
-        const std::size_t bajtow = wartosci.size() * sizeof(T);
         if (bajtow != 0 && !czytaj(plik, reinterpret_cast<char *>(wartosci.data()), bajtow, miejsce))
             return false;
         miejsce += bajtow;
@@ -283,8 +310,10 @@ bool czytajpierwsza(Czytnik &c, modeljezyka &model, std::uint64_t &rozmiartekstu
     // The length must be the sum of the parts, not a byte more.
     const std::uint64_t symbole = std::uint64_t{litery} + 1;
     const std::uint64_t jednostek = znaki != 0 ? std::uint64_t{kodow} + PIERWSZYZNAK : 0;
-    const std::uint64_t reszta = rozlozzwarty(n).koniec - DLUGOSCNAGLOWKA;
-    if (c.zostalo != reszta || !c.wez(m.wystapienia, litery) || !c.wez(m.litery, litery) ||
+    const ukladzwartego u = rozlozzwarty(n);
+    // The first part in one read, the tables left where they are.
+    if (c.zostalo != u.koniec - DLUGOSCNAGLOWKA || !c.zbuforuj(u.kluczengramow - DLUGOSCNAGLOWKA) ||
+        !c.wez(m.wystapienia, litery) || !c.wez(m.litery, litery) ||
         !c.wez(m.pary, symbole * symbole) || !c.wez(m.znaki.kody, kodow) ||
         !c.wez(m.znaki.pojedyncze, jednostek) || !c.wez(m.znaki.powrot, jednostek) ||
         !c.wez(m.znaki.pary, parznakow) || !c.wez(m.znaki.wartoscipar, parznakow) || !c.wez(m.zlozenia, zlozen) ||
@@ -405,9 +434,7 @@ std::shared_ptr<odroczonetablice> wczytajpierwszaczesc(const std::string &sciezk
     auto o = std::make_shared<odroczonetablice>();
 #ifndef _WIN32
     std::uint64_t rozmiar = 0;
-    if (otworzmodel(sciezka, o->plik, rozmiar).stan != stanmodelu::WCZYTANY)
-        return nullptr;
-    if (fstat(o->plik, &o->opis) != 0 || rozmiar > MAKSMODELU)
+    if (otworzmodel(sciezka, o->plik, o->opis, rozmiar).stan != stanmodelu::WCZYTANY || rozmiar > MAKSMODELU)
         return nullptr;
     czytnikpliku c(o->plik, rozmiar, 0, DLUGOSCNAGLOWKA);
     if (!czytajpierwsza(c, m, rozmiartekstu, o->czesci))

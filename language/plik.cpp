@@ -42,10 +42,11 @@ int otworzzwykly(const std::string &sciezka, otwarciepliku &o)
         blad(o, errno);
         return -1;
     }
-    int flagi = 0;
+    // Back to blocking: F_SETFL sets only the status flags (O_APPEND,
+    // O_NONBLOCK and the like), and none but O_NONBLOCK was asked for.
     if (fstat(plik, &o.opis) != 0)
         blad(o, errno);
-    else if (zwykly(o) && ((flagi = fcntl(plik, F_GETFL)) == -1 || fcntl(plik, F_SETFL, flagi & ~O_NONBLOCK) == -1))
+    else if (zwykly(o) && fcntl(plik, F_SETFL, 0) == -1)
         blad(o, errno);
     if (o.odmowa == odmowapliku::ZADNA)
         return plik;
