@@ -117,20 +117,33 @@ bool dobreznaki(const modelznakow &m)
     if (m.kody.size() > MAKSZNAKOW || m.pojedyncze.size() != jednostek || m.powrot.size() != jednostek ||
         m.wartoscipar.size() != m.pary.size())
         return false;
+    // Every element is looked at, without a branch on what it holds, so
+    // that the loops run in vectors: a model file is checked at each load.
     const std::uint32_t przestrzen = m.utf8 ? KODBAJTU + 256 : 256;
+    std::uint32_t zle = 0;
+    const std::uint32_t *kody = m.kody.data();
     for (std::size_t i = 0; i < m.kody.size(); ++i)
-        if (m.kody[i] >= przestrzen || (i > 0 && m.kody[i] <= m.kody[i - 1]))
-            return false;
+        zle |= static_cast<std::uint32_t>(kody[i] >= przestrzen);
+    for (std::size_t i = 1; i < m.kody.size(); ++i)
+        zle |= static_cast<std::uint32_t>(kody[i] <= kody[i - 1]);
+    const std::uint32_t *pary = m.pary.data();
+    const auto ilejednostek = static_cast<std::uint32_t>(jednostek);
     for (std::size_t i = 0; i < m.pary.size(); ++i) {
-        const std::uint32_t a = m.pary[i] >> 16, b = m.pary[i] & 0xFFFF;
-        if ((i > 0 && m.pary[i] <= m.pary[i - 1]) || a >= jednostek || b >= jednostek || a == ZNAKKONIEC ||
-            a == ZNAKNIEWIDZIANY || b == ZNAKSTART || b == ZNAKPOCZATEK || b == ZNAKNIEWIDZIANY)
-            return false;
+        const std::uint32_t a = pary[i] >> 16, b = pary[i] & 0xFFFF;
+        zle |= static_cast<std::uint32_t>((a >= ilejednostek) | (b >= ilejednostek) | (a == ZNAKKONIEC) |
+                                          (a == ZNAKNIEWIDZIANY) | (b == ZNAKSTART) | (b == ZNAKPOCZATEK) |
+                                          (b == ZNAKNIEWIDZIANY));
     }
-    for (const auto *v : {&m.pojedyncze, &m.powrot, &m.wartoscipar})
-        for (const float x : *v)
-            if (!dobrylog(x))
-                return false;
+    for (std::size_t i = 1; i < m.pary.size(); ++i)
+        zle |= static_cast<std::uint32_t>(pary[i] <= pary[i - 1]);
+    for (const auto *v : {&m.pojedyncze, &m.powrot, &m.wartoscipar}) {
+        const float *x = v->data();
+        // As dobrylog, a NaN refused by either comparison.
+        for (std::size_t i = 0; i < v->size(); ++i)
+            zle |= static_cast<std::uint32_t>(!(x[i] <= 0.0f)) | static_cast<std::uint32_t>(!(x[i] >= NAJMNIEJ));
+    }
+    if (zle != 0)
+        return false;
     for (const auto &k : m.wielkosc)
         if (!dobrylog(k[0]) || !dobrylog(k[1]))
             return false;
@@ -151,8 +164,14 @@ std::uint32_t szukajnumeru(const modelznakow &m, std::uint32_t kod)
 
 void zaindeksujznaki(modelznakow &m)
 {
-    for (std::uint32_t kod = 0; kod < 128; ++kod)
-        m.ascii[kod] = szukajnumeru(m, kod);
+    // The codes are ascending: one walk gives each ASCII code its number.
+    std::size_t k = 0;
+    for (std::uint32_t kod = 0; kod < 128; ++kod) {
+        while (k < m.kody.size() && m.kody[k] < kod)
+            ++k;
+        m.ascii[kod] = k < m.kody.size() && m.kody[k] == kod ? PIERWSZYZNAK + static_cast<std::uint32_t>(k)
+                                                             : ZNAKNIEWIDZIANY;
+    }
     const std::size_t jednostek = PIERWSZYZNAK + m.kody.size();
     m.odpary.assign(jednostek + 1, 0);
     std::size_t p = 0;
