@@ -195,7 +195,16 @@ double logznaku(const modelznakow &m, std::uint32_t przed, std::uint32_t po)
     // Among the pairs of the unit before alone, when they are indexed.
     const auto od = m.pary.begin() + static_cast<std::ptrdiff_t>(m.odpary.empty() ? 0 : m.odpary[przed]);
     const auto doo = m.odpary.empty() ? m.pary.end() : m.pary.begin() + static_cast<std::ptrdiff_t>(m.odpary[przed + 1]);
-    const auto p = std::lower_bound(od, doo, klucz);
+    // The first pair not below the key, by halves without a branch: which
+    // half holds it depends on the text, and no predictor guesses it.
+    auto p = od;
+    for (auto ile = doo - od; ile > 1;) {
+        const auto polowa = ile / 2;
+        p += static_cast<std::ptrdiff_t>(p[polowa - 1] < klucz) * polowa;
+        ile -= polowa;
+    }
+    if (p != doo && *p < klucz)
+        ++p;
     if (p != doo && *p == klucz)
         return m.wartoscipar[static_cast<std::size_t>(p - m.pary.begin())];
     return double{m.powrot[przed]} + m.pojedyncze[po];
