@@ -51,6 +51,9 @@ tekstmodelu naformy(const std::string &tekst, const zbiorliter &zbior)
 {
     tekstmodelu wynik;
     wynik.utf8 = zbior.utf8;
+    // A unit a byte at most: room for all at once.
+    wynik.formy.reserve(tekst.size() + 1);
+    wynik.jednostki.reserve(tekst.size());
     wynik.formy.push_back(-1);
     const auto *p = reinterpret_cast<const unsigned char *>(tekst.data());
     przejdzjednostki(zbior, p, tekst.size(), true, [&](int numer, std::size_t poczatek, std::size_t dlugosc) {

@@ -44,6 +44,11 @@ constexpr double WAGACYFR = 0.5;
 std::vector<odczyt> odczyty(const std::vector<jezykdolamania> &jezyki, const wyniklamania &w)
 {
     std::vector<odczyt> lista;
+    // A reading a key at least: room for them at once.
+    std::size_t kluczy = 0;
+    for (const wynikjezyka &o : w.wyniki)
+        kluczy += o.oceny.size() + 1;
+    lista.reserve(kluczy);
     for (std::size_t i = 0; i < w.wyniki.size(); ++i) {
         const wynikjezyka &o = w.wyniki[i];
         // An alphabet none of whose letters the text has reads it as no
