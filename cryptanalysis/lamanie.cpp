@@ -61,9 +61,8 @@ bool modelsluzy(const modeljezyka &model, const alfabet &a)
     return wspolne * 2 >= litery && (pozaascii || poza <= razem / 100);
 }
 
-std::vector<double> aprioryczne(const std::vector<jezykdolamania> &jezyki, const std::string &probka)
+std::vector<double> aprioryczne(const std::vector<jezykdolamania> &jezyki, bool utf8)
 {
-    const bool utf8 = jakutf8(reinterpret_cast<const unsigned char *>(probka.data()), probka.size());
     std::vector<std::string> nazwy;
     for (const jezykdolamania &j : jezyki)
         nazwy.push_back(j.alfabetnazwa);
@@ -126,6 +125,8 @@ przygotowanie przygotujlamanie(const std::vector<jezykdolamania> &jezyki, metoda
             p.litery.push_back(zbierzlitery(j.litery));
     p.zwag.resize(jezyki.size());
     p.oceny.resize(jezyki.size());
+    p.aprior[0] = aprioryczne(jezyki, false);
+    p.aprior[1] = aprioryczne(jezyki, true);
     for (std::size_t i = 0; i < jezyki.size(); ++i) {
         const jezykdolamania &j = jezyki[i];
         // An empty alphabet has no key to score.
@@ -332,7 +333,7 @@ wyniklamania zlamszyfr(const std::vector<jezykdolamania> &jezyki, const przygoto
     // letter of it costs as any non-letter does, so that a few invalid bytes
     // (a cut last character) leave a UTF-8 text to a UTF-8 alphabet.
     wyniklamania w;
-    w.aprior = aprioryczne(jezyki, probka);
+    w.aprior = prz.aprior[jakutf8(reinterpret_cast<const unsigned char *>(probka.data()), probka.size()) ? 1 : 0];
     const wstepnelamanie wst = ocenwstepnie(jezyki, prz, probka, w.aprior, metoda, wybrane);
     // The models to score with are read first, and only they.
     const std::vector<const modeljezyka *> modele = modeledooceny(jezyki, wst, metoda);

@@ -37,8 +37,8 @@ struct jezykdolamania {
 // read, its keys together, by the table of aprioryczne.h: its kind among the
 // alphabets tried, its language's writers, the weight of an alphabet read by
 // several languages' models shared among them by theirs; a code page's lower
-// when the text is UTF-8. The weights sum to 1.
-std::vector<double> aprioryczne(const std::vector<jezykdolamania> &jezyki, const std::string &probka);
+// when the sample is UTF-8. The weights sum to 1.
+std::vector<double> aprioryczne(const std::vector<jezykdolamania> &jezyki, bool utf8);
 
 // The log prior of one key of the alphabet, given its alphabet's: shared by
 // its keys alike (premiaklucza says by how much ROT47's own key is more).
@@ -89,6 +89,9 @@ struct przygotowanie {
     // (so that a ring of every printable character without case, ROT47's,
     // does not take a text of digits for a ciphertext).
     std::vector<zbiorliter> litery;
+    // aprioryczne's for a sample that is not UTF-8, and for one that is:
+    // they depend on the alphabets alone besides, and -l asks at every line.
+    std::vector<double> aprior[2];
 };
 
 przygotowanie przygotujlamanie(const std::vector<jezykdolamania> &jezyki, metodaoceny metoda, bool zparami);
