@@ -359,6 +359,9 @@ double ocenaszumu(const modeljezyka &model, const ocenyalfabetu &o, const tekstm
 {
     // The alphabet's own forms are numbered first.
     const auto formalfabetu = static_cast<std::int32_t>(o.formalfabetu);
+    // Each letter's cost, taken once: the same value, subtracted letter by
+    // letter as before.
+    const double kosztlitery = std::log(static_cast<double>(formalfabetu));
     const modelznakow &m = model.znaki;
     double suma = 0;
     std::int64_t zaliterami = 0, politerze = 0;
@@ -389,7 +392,7 @@ double ocenaszumu(const modeljezyka &model, const ocenyalfabetu &o, const tekstm
             suma += logznaku(m, wbiegu ? przed : ZNAKPOCZATEK, ZNAKKONIEC);
         if (poprzedniabylalitera)
             ++politerze;
-        suma -= std::log(static_cast<double>(formalfabetu));
+        suma -= kosztlitery;
         poprzedniabylalitera = true;
         wbiegu = poczatek = false;
     }
