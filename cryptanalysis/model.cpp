@@ -142,7 +142,15 @@ std::vector<symbol> symboleform(const modeljezyka &model, const alfabet &a, cons
         mala[f] = a.male[j];
         zalfabetu[f] = true;
     }
+    // The model's letters below 256 by a table, the first of a letter named
+    // twice winning as in a search from the start; the others by a search.
+    symbol ponizej256[256] = {};
+    for (std::size_t s = model.litery.size(); s-- > 0;)
+        if (model.litery[s] < 256)
+            ponizej256[model.litery[s]] = static_cast<symbol>(s + 1);
     auto symbolformy = [&](std::uint32_t litera) {
+        if (litera < 256)
+            return ponizej256[litera];
         for (std::size_t s = 0; s < model.litery.size(); ++s)
             if (model.litery[s] == litera)
                 return static_cast<symbol>(s + 1);
