@@ -9,6 +9,7 @@
 #include "language/wielkosc.h"
 
 #include <algorithm>
+#include <iterator>
 #include <cctype>
 #include <cmath>
 #include <vector>
@@ -30,19 +31,36 @@ bool modelsluzy(const modeljezyka &model, const alfabet &a)
         return false;
     int litery = 0, wspolne = 0;
     std::vector<bool> walfabecie(model.litery.size(), false);
+    // The model's letters below 256 by a table, the others by a search (a
+    // model names each letter once: both readers see to it).
+    std::int16_t ponizej256[256];
+    std::fill(std::begin(ponizej256), std::end(ponizej256), std::int16_t{-1});
+    for (std::size_t s = 0; s < model.litery.size(); ++s)
+        if (model.litery[s] < 256)
+            ponizej256[model.litery[s]] = static_cast<std::int16_t>(s);
+    auto oznacz = [&](std::uint32_t litera) {
+        if (litera < 256) {
+            if (ponizej256[litera] >= 0)
+                walfabecie[static_cast<std::size_t>(ponizej256[litera])] = true;
+            return ponizej256[litera] >= 0;
+        }
+        bool jest = false;
+        for (std::size_t s = 0; s < model.litery.size(); ++s)
+            if (model.litery[s] == litera) {
+                walfabecie[s] = true;
+                jest = true;
+            }
+        return jest;
+    };
     for (int i = 0; i < a.ile; ++i) {
         const std::uint32_t forma = a.male[i];
         if (forma < 0x80 && std::isalpha(static_cast<int>(forma)) == 0)
             continue;
         ++litery;
-        bool jest = false;
         const std::uint32_t mala = malalitera(a, forma), zwielkiej = malalitera(a, a.duze[i]);
-        for (std::size_t s = 0; s < model.litery.size(); ++s)
-            if (model.litery[s] == mala || model.litery[s] == zwielkiej) {
-                walfabecie[s] = true;
-                jest = true;
-            }
-        wspolne += jest ? 1 : 0;
+        const bool jestmala = oznacz(mala);
+        const bool jestzwielkiej = oznacz(zwielkiej);
+        wspolne += jestmala || jestzwielkiej ? 1 : 0;
     }
     std::uint64_t razem = 0, poza = 0;
     for (std::size_t s = 0; s < model.litery.size(); ++s) {

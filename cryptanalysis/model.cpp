@@ -86,14 +86,25 @@ stanmodelu modelpasuje(const modeljezyka &model, const alfabet &a)
     // Letters beyond ASCII are code points in one and bytes in the other.
     if (a.ile <= 0 || (poza && pozamodelu && a.utf8 != model.utf8))
         return stanmodelu::OBCY;
+    // The alphabet's letters below 256 by a table, the others by a search.
+    bool walfabecie[256] = {};
+    for (int i = 0; i < a.ile; ++i)
+        for (const std::uint32_t litera : {a.male[i], a.duze[i]})
+            if (litera < 256)
+                walfabecie[litera] = true;
+    auto jest = [&](std::uint32_t litera) {
+        if (litera < 256)
+            return walfabecie[litera];
+        for (int i = 0; i < a.ile; ++i)
+            if (a.male[i] == litera || a.duze[i] == litera)
+                return true;
+        return false;
+    };
     std::uint64_t razem = 0, wspolne = 0;
     for (std::size_t s = 0; s < model.litery.size(); ++s) {
         razem = dodajliczby(razem, model.wystapienia[s]);
-        for (int i = 0; i < a.ile; ++i)
-            if (a.male[i] == model.litery[s] || a.duze[i] == model.litery[s]) {
-                wspolne = dodajliczby(wspolne, model.wystapienia[s]);
-                break;
-            }
+        if (jest(model.litery[s]))
+            wspolne = dodajliczby(wspolne, model.wystapienia[s]);
     }
     // Another script's model, or another code page's, shares a few letters
     // at most; a model of the same language, read for an alphabet that
