@@ -9,9 +9,9 @@
 #include "language/wielkosc.h"
 
 #include <algorithm>
-#include <iterator>
 #include <cctype>
 #include <cmath>
+#include <iterator>
 #include <vector>
 
 namespace {
@@ -31,15 +31,19 @@ bool modelsluzy(const modeljezyka &model, const alfabet &a)
         return false;
     int litery = 0, wspolne = 0;
     std::vector<bool> walfabecie(model.litery.size(), false);
-    // The model's letters below 256 by a table, the others by a search (a
-    // model names each letter once: both readers see to it).
+    // The model's letters below 256 by a table, the others by a search (and
+    // every letter, should the model name one twice, which both readers
+    // refuse, so that each of its places is marked).
     std::int16_t ponizej256[256];
     std::fill(std::begin(ponizej256), std::end(ponizej256), std::int16_t{-1});
+    bool dwakroc = false;
     for (std::size_t s = 0; s < model.litery.size(); ++s)
-        if (model.litery[s] < 256)
+        if (model.litery[s] < 256) {
+            dwakroc = dwakroc || ponizej256[model.litery[s]] >= 0;
             ponizej256[model.litery[s]] = static_cast<std::int16_t>(s);
+        }
     auto oznacz = [&](std::uint32_t litera) {
-        if (litera < 256) {
+        if (litera < 256 && !dwakroc) {
             if (ponizej256[litera] >= 0)
                 walfabecie[static_cast<std::size_t>(ponizej256[litera])] = true;
             return ponizej256[litera] >= 0;
