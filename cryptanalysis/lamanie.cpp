@@ -9,6 +9,7 @@
 #include "language/wielkosc.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cmath>
 #include <iterator>
@@ -83,7 +84,7 @@ bool modelsluzy(const modeljezyka &model, const alfabet &a)
     return wspolne * 2 >= litery && (pozaascii || poza <= razem / 100);
 }
 
-std::vector<double> aprioryczne(const std::vector<jezykdolamania> &jezyki, bool utf8)
+std::array<std::vector<double>, 2> aprioryczne(const std::vector<jezykdolamania> &jezyki)
 {
     std::vector<std::string> nazwy;
     for (const jezykdolamania &j : jezyki)
@@ -93,17 +94,28 @@ std::vector<double> aprioryczne(const std::vector<jezykdolamania> &jezyki, bool 
     std::map<std::string, int> czytajacych;
     for (const jezykdolamania &j : jezyki)
         ++czytajacych[j.alfabetnazwa];
-    std::vector<double> wagi;
-    double razem = 0;
+    // What both samples share, reckoned once: each alphabet's kind, its
+    // language's weight and its readers.
+    std::vector<rodzajalfabetu> rodzaje;
+    std::vector<double> jezykow;
+    std::vector<int> czytajacychalfabet;
     for (const jezykdolamania &j : jezyki) {
-        const double w = wagarodzaju(rodzajpoznazwie(j.alfabetnazwa, nazwy), utf8) * wagajezyka(j.jezyk) /
-                         czytajacych[j.alfabetnazwa];
-        wagi.push_back(w);
-        razem += w;
+        rodzaje.push_back(rodzajpoznazwie(j.alfabetnazwa, nazwy));
+        jezykow.push_back(wagajezyka(j.jezyk));
+        czytajacychalfabet.push_back(czytajacych[j.alfabetnazwa]);
     }
-    for (double &w : wagi)
-        w = std::log(w / razem);
-    return wagi;
+    std::array<std::vector<double>, 2> wynik;
+    for (const bool utf8 : {false, true}) {
+        std::vector<double> &wagi = wynik[utf8 ? 1 : 0];
+        double razem = 0;
+        for (std::size_t i = 0; i < jezyki.size(); ++i) {
+            wagi.push_back(wagarodzaju(rodzaje[i], utf8) * jezykow[i] / czytajacychalfabet[i]);
+            razem += wagi.back();
+        }
+        for (double &w : wagi)
+            w = std::log(w / razem);
+    }
+    return wynik;
 }
 
 bool decydujemodel(const jezykdolamania &j, metodaoceny metoda)
@@ -147,8 +159,7 @@ przygotowanie przygotujlamanie(const std::vector<jezykdolamania> &jezyki, metoda
             p.litery.push_back(zbierzlitery(j.litery));
     p.zwag.resize(jezyki.size());
     p.oceny.resize(jezyki.size());
-    p.aprior[0] = aprioryczne(jezyki, false);
-    p.aprior[1] = aprioryczne(jezyki, true);
+    p.aprior = aprioryczne(jezyki);
     for (std::size_t i = 0; i < jezyki.size(); ++i) {
         const jezykdolamania &j = jezyki[i];
         // An empty alphabet has no key to score.

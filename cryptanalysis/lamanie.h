@@ -11,6 +11,7 @@
 #include "cryptanalysis/ocena.h"
 #include "language/jezyk.h"
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -37,8 +38,9 @@ struct jezykdolamania {
 // read, its keys together, by the table of aprioryczne.h: its kind among the
 // alphabets tried, its language's writers, the weight of an alphabet read by
 // several languages' models shared among them by theirs; a code page's lower
-// when the sample is UTF-8. The weights sum to 1.
-std::vector<double> aprioryczne(const std::vector<jezykdolamania> &jezyki, bool utf8);
+// when the sample is UTF-8. The weights sum to 1. By whether the sample is
+// UTF-8: [0] for one that is not, [1] for one that is.
+std::array<std::vector<double>, 2> aprioryczne(const std::vector<jezykdolamania> &jezyki);
 
 // The log prior of one key of the alphabet, given its alphabet's: shared by
 // its keys alike (premiaklucza says by how much ROT47's own key is more).
@@ -91,7 +93,7 @@ struct przygotowanie {
     std::vector<zbiorliter> litery;
     // aprioryczne's for a sample that is not UTF-8, and for one that is:
     // they depend on the alphabets alone besides, and -l asks at every line.
-    std::vector<double> aprior[2];
+    std::array<std::vector<double>, 2> aprior;
 };
 
 przygotowanie przygotujlamanie(const std::vector<jezykdolamania> &jezyki, metodaoceny metoda, bool zparami);
