@@ -82,10 +82,10 @@ struct czytnik {
 // wherever a read left it.
 struct czytnikpliku {
     int plik;
-    std::uint64_t miejsce;  // the file's offset of the next byte not in the block
-    std::uint64_t zostalo;  // what the file holds yet, by its size
-    std::unique_ptr<char[]> blok;
-    std::size_t wbloku = 0, pozycja = 0;
+    std::uint64_t miejsce;  // the file's offset of the next byte not read
+    std::uint64_t zostalo;  // what the file holds yet past what was taken, by its size
+    std::unique_ptr<char[]> bufor;
+    czytnik blok{nullptr, 0}; // the last block read: what of it is not taken yet
 
     static bool czytaj(int plik, char *gdzie, std::size_t ile, std::uint64_t od)
     {
@@ -111,23 +111,20 @@ struct czytnikpliku {
     // has been taken whole.
     bool zbuforuj(std::uint64_t ile)
     {
-        if (pozycja != wbloku || ile > zostalo)
+        if (blok.zostalo != 0 || ile > zostalo)
             return false;
-        blok.reset(new char[static_cast<std::size_t>(ile)]);
-        wbloku = pozycja = 0;
-        if (!czytaj(plik, blok.get(), static_cast<std::size_t>(ile), miejsce))
+        bufor.reset(new char[static_cast<std::size_t>(ile)]);
+        if (!czytaj(plik, bufor.get(), static_cast<std::size_t>(ile), miejsce))
             return false;
-        wbloku = static_cast<std::size_t>(ile);
+        blok = czytnik{bufor.get(), static_cast<std::size_t>(ile)};
         miejsce += ile;
         return true;
     }
 
     bool wezbajty(void *gdzie, std::size_t ile)
     {
-        if (wbloku - pozycja < ile)
+        if (!blok.wezbajty(gdzie, ile))
             return false;
-        std::memcpy(gdzie, blok.get() + pozycja, ile);
-        pozycja += ile;
         zostalo -= ile;
         return true;
     }
@@ -137,21 +134,16 @@ struct czytnikpliku {
         if (ile > zostalo / sizeof(T))
             return false;
         const std::size_t bajtow = static_cast<std::size_t>(ile) * sizeof(T);
-        // From the block, which holds it whole, or from the file after it.
-        if (pozycja != wbloku) {
-            if (bajtow > wbloku - pozycja)
+        // From the block, which must hold it whole, or from the file after it.
+        if (blok.zostalo != 0) {
+            if (!blok.wez(wartosci, ile))
                 return false;
+        } else {
             wartosci.resize(static_cast<std::size_t>(ile));
-            if (bajtow != 0)
-                std::memcpy(wartosci.data(), blok.get() + pozycja, bajtow);
-            pozycja += bajtow;
-            zostalo -= bajtow;
-            return true;
+            if (bajtow != 0 && !czytaj(plik, reinterpret_cast<char *>(wartosci.data()), bajtow, miejsce))
+                return false;
+            miejsce += bajtow;
         }
-        wartosci.resize(static_cast<std::size_t>(ile));
-        if (bajtow != 0 && !czytaj(plik, reinterpret_cast<char *>(wartosci.data()), bajtow, miejsce))
-            return false;
-        miejsce += bajtow;
         zostalo -= bajtow;
         return true;
     }
