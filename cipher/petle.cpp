@@ -5,6 +5,7 @@
 #include "cipher/przeklad.h"
 
 #include "cipher/wektor.h"
+#include "language/procesor.h"
 #include "language/utf8sse2.h"
 
 #include <algorithm>
@@ -283,11 +284,9 @@ bool masciezke(sciezkautf8 sciezka)
         return true;
 #ifdef CEZAR_WEKTOR_UTF8
     case sciezkautf8::ssse3:
-        __builtin_cpu_init();
-        return __builtin_cpu_supports("ssse3");
+        return procesorma(zestawinstrukcji::ssse3);
     case sciezkautf8::avx2:
-        __builtin_cpu_init();
-        return __builtin_cpu_supports("avx2");
+        return procesorma(zestawinstrukcji::avx2);
 #endif
     default:
         return false;

@@ -2,6 +2,7 @@
 #include "cryptanalysis/sprawdzanie.h"
 
 #include "cryptanalysis/sprawdzanie_jadro.h"
+#include "language/procesor.h"
 
 bool masciezkesprawdzania(sciezkasprawdzania sciezka)
 {
@@ -10,8 +11,7 @@ bool masciezkesprawdzania(sciezkasprawdzania sciezka)
         return true;
 #ifdef CEZAR_WEKTOR_TABLIC
     case sciezkasprawdzania::avx2:
-        __builtin_cpu_init();
-        return __builtin_cpu_supports("avx2");
+        return procesorma(zestawinstrukcji::avx2);
 #endif
     default:
         return false;
