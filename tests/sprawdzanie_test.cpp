@@ -48,7 +48,7 @@ tablicangramow losowatablica(std::mt19937 &los, std::size_t ile)
     return uporzadkujtablice(t, ZIARNO);
 }
 
-// A slot taken, its first, and the first empty one after a taken slot.
+// The first slot taken.
 std::size_t zajety(const tablicangramow &t)
 {
     for (std::size_t i = 0; i < t.klucze.size(); ++i)
