@@ -8,6 +8,7 @@ Usage: wejscia_test.py CEZAR [--sanitizers] [--zwarty MAKER] (--sanitizers:
 the build reserves address space of its own, so limits on it say nothing;
 MAKER makes a model's compact form, for a model replaced while it is used)."""
 
+import fcntl
 import os
 import random
 import resource
@@ -189,6 +190,28 @@ class LongPipes(Folder):
         self.assertEqual(result.returncode, 1, result.stderr)
         self.assertTrue(result.stderr.endswith(b"\ncezar: blad zapisu na standardowe wyjscie: Bad file descriptor\n"),
                         result.stderr)
+
+    @unittest.skipUnless(hasattr(fcntl, "F_GETPIPE_SZ"), "a pipe's buffer has no size to ask for here")
+    def test_pipes_on_standard_input_and_output_get_a_larger_buffer(self):
+        # A long input crosses the pipe in fewer turns between the programs.
+        # The pipes outlive cezar here, so their sizes can be asked after.
+        data = shift(prose(self.rng, 4096), KEY)
+        into, feeder = os.pipe()
+        out_reader, out = os.pipe()
+        try:
+            os.write(feeder, data)
+            os.close(feeder)
+            feeder = None
+            result = subprocess.run([CEZAR, "szyfruj", "-d", DANE, "-j", "angielski", "-k", "21"],
+                                    stdin=into, stdout=out, stderr=subprocess.PIPE, timeout=120)
+            self.assertEqual(result.returncode, 0, result.stderr)
+            self.assertEqual(os.read(out_reader, 2 * len(data)), shift(data, 21))
+            self.assertEqual(fcntl.fcntl(into, fcntl.F_GETPIPE_SZ), MIB)
+            self.assertEqual(fcntl.fcntl(out, fcntl.F_GETPIPE_SZ), MIB)
+        finally:
+            for d in (into, feeder, out_reader, out):
+                if d is not None:
+                    os.close(d)
 
     def test_a_temporary_folder_that_cannot_be_used_fails_before_any_output(self):
         missing = os.path.join(self.root, "nie ma")

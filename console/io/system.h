@@ -23,7 +23,8 @@ long bezprzerwy(Wywolanie wywolaj)
 }
 
 // Standard input, when piped, and the outputs carry their bytes as they are
-// (Windows: no CR LF translation, no end of input at ^Z); elsewhere nothing.
+// (Windows: no CR LF translation, no end of input at ^Z); elsewhere a pipe
+// on standard input or output gets a larger buffer.
 void ustawstrumienie();
 
 // read(2) and write(2): the count (0 at the end of a read), or -1 with

@@ -36,9 +36,30 @@ int pozastandardowymi(int plik)
     return przeniesiony;
 }
 
+// A pipe's buffer as large as an unprivileged user may make one (Linux's
+// default limit): a long input or output then crosses it in a sixteenth of
+// the turns between the two programs, which cost more than the copy. A pipe
+// made larger already is left so; where the system refuses, the pipe stays
+// as it was.
+void powiekszpotok(int plik)
+{
+#ifdef F_SETPIPE_SZ
+    constexpr int ROZMIAR = 1 << 20;
+    const int teraz = fcntl(plik, F_GETPIPE_SZ);
+    if (teraz >= 0 && teraz < ROZMIAR)
+        fcntl(plik, F_SETPIPE_SZ, ROZMIAR);
+#else
+    (void)plik;
+#endif
+}
+
 } // namespace
 
-void ustawstrumienie() {}
+void ustawstrumienie()
+{
+    powiekszpotok(STDIN_FILENO);
+    powiekszpotok(STDOUT_FILENO);
+}
 
 long czytajdeskryptor(int plik, char *dane, std::size_t n)
 {
