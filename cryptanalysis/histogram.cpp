@@ -6,43 +6,61 @@
 
 namespace {
 
-// A byte's place in the one pass: the byte, or 256 + the code point for the
-// first byte of a two-byte character; its second byte is counted as itself.
-constexpr std::size_t MIEJSC = 256 + 0x800;
+// The tables of a long count: four of the 256 bytes side by side, each byte
+// of a step to the next, so that a run of one byte does not wait on one
+// counter.
+constexpr std::size_t PASY = 4;
 
-// The bytes and the characters of [p, p+n) in one pass: dodaj(j, place) for
-// every byte, j its place in a step of sixteen, and each character of three
-// or four bytes to h.znaki. A character cut by the end is left unless
-// `ostatni`; returns the bytes used.
+// The two-byte characters whose first bytes are the bits of `pierwsze`, bit
+// k for okno[k].
+inline void policzpierwsze(std::int64_t *dwubajtowe, const unsigned char *okno, std::uint64_t pierwsze)
+{
+    for (; pierwsze != 0; pierwsze &= pierwsze - 1) {
+        const auto k = static_cast<std::size_t>(__builtin_ctzll(pierwsze));
+        ++dwubajtowe[(okno[k] & 0x1Fu) << 6 | (okno[k + 1] & 0x3Fu)];
+    }
+}
+
+// The bytes and the characters of [p, p+n) in one pass: dodaj(j, byte) for
+// every byte, j its place in a step of sixteen, each character of two bytes
+// to h.dwubajtowe and each of three or four to h.znaki. A character cut by
+// the end is left unless `ostatni`; returns the bytes used.
 template <typename F>
 std::size_t policzjednostki(histogramtekstu &h, const unsigned char *p, std::size_t n, bool ostatni, F dodaj)
 {
+    std::int64_t *dwubajtowe = h.dwubajtowe.data();
     std::size_t i = 0;
     while (i < n) {
 #ifdef __SSE2__
         if (i > 0) {
-            const __m128i zero = _mm_setzero_si128();
+            // Each step is tested whether or not it has a byte beyond ASCII
+            // (a branch on that is foreseen no better than a coin in prose
+            // with a few such letters), and its characters of two bytes are
+            // kept as bits for four steps at a time: their loop ends
+            // mispredicted once a window rather than once a step.
+            std::uint64_t pierwsze = 0;
+            unsigned przesuniecie = 0;
+            const unsigned char *okno = p + i;
             for (; i + 17 <= n; i += 16) {
                 const unsigned char *z = p + i;
                 const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i *>(z));
-                if (_mm_movemask_epi8(x) == 0) {
-                    for (unsigned j = 0; j < 16; ++j)
-                        dodaj(j, z[j]);
-                    continue;
-                }
                 const szesnascieutf8 badanie = zbadajutf8(z, x);
                 if (!badanie.proste)
                     break;
-                alignas(16) std::uint16_t miejsca[16];
-                _mm_store_si128(reinterpret_cast<__m128i *>(miejsca),
-                                miejscabajtow(_mm_unpacklo_epi8(x, zero), _mm_unpacklo_epi8(badanie.po, zero)));
-                _mm_store_si128(reinterpret_cast<__m128i *>(miejsca + 8),
-                                miejscabajtow(_mm_unpackhi_epi8(x, zero), _mm_unpackhi_epi8(badanie.po, zero)));
+                pierwsze |= std::uint64_t{badanie.pierwsze} << przesuniecie;
                 for (unsigned j = 0; j < 16; ++j)
-                    dodaj(j, miejsca[j]);
+                    dodaj(j, z[j]);
+                przesuniecie += 16;
+                if (przesuniecie == 64) {
+                    policzpierwsze(dwubajtowe, okno, pierwsze);
+                    pierwsze = 0;
+                    przesuniecie = 0;
+                    okno = z + 16;
+                }
             }
+            policzpierwsze(dwubajtowe, okno, pierwsze);
             // A character whose first byte ended the last sixteen is
-            // counted; its second byte, next, is a unit of its own.
+            // counted; its second byte, next, is counted as a byte alone.
             if (i == n)
                 break;
         }
@@ -57,14 +75,12 @@ std::size_t policzjednostki(histogramtekstu &h, const unsigned char *p, std::siz
             ++i;
             continue;
         }
-        if (d == 2) {
-            dodaj(0, 256 + kod);
-            dodaj(0, p[i + 1]);
-        } else {
-            for (int k = 0; k < d; ++k)
-                dodaj(0, p[i + static_cast<std::size_t>(k)]);
+        for (int k = 0; k < d; ++k)
+            dodaj(0, p[i + static_cast<std::size_t>(k)]);
+        if (d == 2)
+            ++dwubajtowe[kod];
+        else
             ++h.znaki[kod];
-        }
         i += static_cast<std::size_t>(d);
     }
     return i;
@@ -74,18 +90,13 @@ std::size_t policzznaki(histogramtekstu &h, const unsigned char *p, std::size_t 
 {
     if (n < 4096 && h.pasy.empty()) {
         // A short text is not worth the four tables.
-        return policzjednostki(h, p, n, ostatni, [&h](unsigned, std::size_t m) {
-            if (m < 256)
-                ++h.bajty[m];
-            else
-                ++h.dwubajtowe[m - 256];
-        });
+        return policzjednostki(h, p, n, ostatni, [&h](unsigned, unsigned char b) { ++h.bajty[b]; });
     }
     if (h.pasy.empty())
-        h.pasy.assign(4 * MIEJSC, 0);
+        h.pasy.assign(PASY * 256, 0);
     std::int64_t *pasy = h.pasy.data();
     return policzjednostki(h, p, n, ostatni,
-                           [pasy](unsigned j, std::size_t m) { ++pasy[(j & 3) * MIEJSC + m]; });
+                           [pasy](unsigned j, unsigned char b) { ++pasy[(j % PASY) * 256 + b]; });
 }
 
 } // namespace
@@ -133,16 +144,11 @@ void zakonczhistogram(histogramtekstu &h)
     const std::string reszta = h.urwany;
     h.urwany.clear();
     policzznaki(h, reinterpret_cast<const unsigned char *>(reszta.data()), reszta.size(), true);
-    for (std::size_t pas = 0; pas < h.pasy.size(); pas += MIEJSC) {
-        for (std::size_t b = 0; b < 256; ++b)
-            h.bajty[b] += h.pasy[pas + b];
-        for (std::size_t kod = 0; kod < 0x800; ++kod)
-            h.dwubajtowe[kod] += h.pasy[pas + 256 + kod];
-    }
+    for (std::size_t b = 0; b < h.pasy.size(); ++b)
+        h.bajty[b % 256] += h.pasy[b];
     h.pasy.clear();
     for (std::uint32_t kod = 0x80; kod < 0x800; ++kod)
         if (h.dwubajtowe[kod] != 0) {
-            h.bajty[0xC0 | kod >> 6] += h.dwubajtowe[kod];
             h.znaki[kod] += h.dwubajtowe[kod];
             h.dwubajtowe[kod] = 0;
         }

@@ -17,15 +17,13 @@ struct histogramtekstu {
     std::unordered_map<std::uint32_t, std::int64_t> znaki; // characters beyond ASCII
     std::string urwany;                                    // a character cut by the block's end
     // Characters of two bytes by code point, until zakonczhistogram moves
-    // them to znaki (and their first bytes to bajty, which until then
-    // counts every other byte): a lookup in a map for each would cost more
-    // than the rest of the count.
+    // them to znaki: a lookup in a map for each would cost more than the
+    // rest of the count.
     std::vector<std::int64_t> dwubajtowe = std::vector<std::int64_t>(0x800, 0);
-    // Four such pairs of tables side by side, a byte at 0..255 and a
-    // two-byte character at 256 + its code point, for long blocks: each
-    // byte of a step goes to the next, so that a run of one byte does not
-    // wait on one counter. Taken at the first long block, and added to the
-    // others by zakonczhistogram.
+    // Four byte tables side by side for long blocks: each byte of a step
+    // goes to the next, so that a run of one byte does not wait on one
+    // counter. Taken at the first long block, and added to bajty by
+    // zakonczhistogram.
     std::vector<std::int64_t> pasy;
 };
 
