@@ -66,11 +66,16 @@ def few_descriptors():
     resource.setrlimit(resource.RLIMIT_NOFILE, (16, 16))
 
 
-def feed(path, data):
-    """Writes data into the FIFO at path from a thread."""
+def feed(path, data, pieces=None):
+    """Writes data into the FIFO at path from a thread: at once, or in
+    writes of the sizes `pieces` draws, so that reads end where they fall."""
     def write():
-        with open(path, "wb") as fifo:
-            fifo.write(data)
+        with open(path, "wb", buffering=0) as fifo:
+            rest = memoryview(data)
+            while rest:
+                n = len(rest) if pieces is None else pieces()
+                fifo.write(rest[:n])
+                rest = rest[n:]
     thread = threading.Thread(target=write, daemon=True)
     thread.start()
     return thread
@@ -143,6 +148,7 @@ class LongPipes(Folder):
             "a pipe between files": [("file", big[2]), ("pipe", big[1]), ("file", big[3])],
             "FIFOs, a pipe and files": [("fifo", big[1]), ("file", big[2]), ("pipe", big[1]),
                                         ("fifo", big[2]), ("again", b""), ("fifo", big[3])],
+            "a FIFO written in odd pieces": [("fifo in pieces", big[1])],
         }
         for name, inputs in cases.items():
             with self.subTest(name), tempfile.TemporaryDirectory() as tmpdir:
@@ -161,10 +167,11 @@ class LongPipes(Folder):
                         plain = plain[start:]
                     elif kind == "again":
                         args.append("-")
-                    elif kind == "fifo":
-                        args.append(os.path.join(self.root, f"fifo{i}"))
+                    elif kind.startswith("fifo"):
+                        args.append(os.path.join(self.root, f"fifo{len(os.listdir(self.root))}"))
                         os.mkfifo(args[-1])
-                        threads.append(feed(args[-1], cipher))
+                        pieces = (lambda: self.rng.randint(1, 70_000)) if kind == "fifo in pieces" else None
+                        threads.append(feed(args[-1], cipher, pieces))
                     else:
                         args.append(self.file(f"plik{i}", cipher))
                     expected += plain

@@ -181,6 +181,24 @@ std::vector<jezykdolamania> dobierzmodeleplikow(const polecenie &p, const miejsc
 
 namespace {
 
+// Reads into the block until it is full or the input ends (koniec), or a
+// read ends off a 64-byte line, where the next read's copy would be slow: a
+// pipe gives what its writer last wrote, often far less than a block, and
+// the spool is written faster in whole blocks.
+bool napelnijblok(plikwejsciowy &z, char *blok, std::size_t &n, bool &koniec, niepowodzenie &blad)
+{
+    n = 0;
+    koniec = false;
+    do {
+        std::size_t ile = 0;
+        if (!czytajblok(z, blok + n, BLOK - n, ile, blad))
+            return false;
+        koniec = ile == 0;
+        n += ile;
+    } while (!koniec && n < BLOK && n % LINIA == 0);
+    return true;
+}
+
 // The first reading of the inputs: each one's length, the whole input's
 // counts when liczcalosc, and the spool of what cannot be read again. A
 // file that can be read again is, without counts, measured and not read:
@@ -204,11 +222,10 @@ bool przeczytajzrodla(std::vector<plikwejsciowy> &zrodla, bool liczcalosc, histo
             zamknijzrodlo(z);
             continue;
         }
-        for (std::size_t n = 0;;) {
-            if (!czytajblok(z, blok.dane, BLOK, n, blad))
+        for (bool koniec = false; !koniec;) {
+            std::size_t n = 0;
+            if (!napelnijblok(z, blok.dane, n, koniec, blad))
                 return false;
-            if (n == 0)
-                break;
             if (liczcalosc)
                 dodajdohistogramu(h, blok.dane, n);
             z.dlugosc += n;
