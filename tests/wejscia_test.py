@@ -199,26 +199,33 @@ class LongPipes(Folder):
                         result.stderr)
 
     @unittest.skipUnless(hasattr(fcntl, "F_GETPIPE_SZ"), "a pipe's buffer has no size to ask for here")
-    def test_pipes_on_standard_input_and_output_get_a_larger_buffer(self):
-        # A long input crosses the pipe in fewer turns between the programs.
-        # The pipes outlive cezar here, so their sizes can be asked after.
-        data = shift(prose(self.rng, 4096), KEY)
-        into, feeder = os.pipe()
-        out_reader, out = os.pipe()
-        try:
-            os.write(feeder, data)
-            os.close(feeder)
-            feeder = None
-            result = subprocess.run([CEZAR, "szyfruj", "-d", DANE, "-j", "angielski", "-k", "21"],
-                                    stdin=into, stdout=out, stderr=subprocess.PIPE, timeout=120)
-            self.assertEqual(result.returncode, 0, result.stderr)
-            self.assertEqual(os.read(out_reader, 2 * len(data)), shift(data, 21))
-            self.assertEqual(fcntl.fcntl(into, fcntl.F_GETPIPE_SZ), MIB)
-            self.assertEqual(fcntl.fcntl(out, fcntl.F_GETPIPE_SZ), MIB)
-        finally:
-            for d in (into, feeder, out_reader, out):
-                if d is not None:
-                    os.close(d)
+    def test_pipes_that_a_stream_fills_get_a_larger_buffer(self):
+        # A long stream crosses a larger pipe in fewer turns between the
+        # programs; a short one leaves its pipes as they were, since the
+        # system counts a user's pipe buffers against a limit. The pipes
+        # outlive cezar here, so their sizes can be asked after. A pipe
+        # holds 64 KiB unless it was made larger: the input is written whole
+        # before cezar starts, and the output fits too.
+        for size, expected in ((4096, 64 * 1024), (64 * 1024, MIB)):
+            with self.subTest(size=size):
+                data = shift(prose(self.rng, size), KEY)
+                into, feeder = os.pipe()
+                out_reader, out = os.pipe()
+                try:
+                    self.assertEqual(fcntl.fcntl(into, fcntl.F_GETPIPE_SZ), 64 * 1024)
+                    os.write(feeder, data)
+                    os.close(feeder)
+                    feeder = None
+                    result = subprocess.run([CEZAR, "szyfruj", "-d", DANE, "-j", "angielski", "-k", "21"],
+                                            stdin=into, stdout=out, stderr=subprocess.PIPE, timeout=120)
+                    self.assertEqual(result.returncode, 0, result.stderr)
+                    self.assertEqual(os.read(out_reader, 2 * len(data)), shift(data, 21))
+                    self.assertEqual(fcntl.fcntl(into, fcntl.F_GETPIPE_SZ), expected)
+                    self.assertEqual(fcntl.fcntl(out, fcntl.F_GETPIPE_SZ), expected)
+                finally:
+                    for d in (into, feeder, out_reader, out):
+                        if d is not None:
+                            os.close(d)
 
     def test_a_temporary_folder_that_cannot_be_used_fails_before_any_output(self):
         missing = os.path.join(self.root, "nie ma")

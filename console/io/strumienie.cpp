@@ -113,6 +113,11 @@ bool czytajblok(plikwejsciowy &z, char *blok, std::size_t n, std::size_t &ile, n
     if (przeczytane < 0)
         return bladpliku(z.nazwa, errno, blad);
     ile = static_cast<std::size_t>(przeczytane);
+    // A full pipe: a stream worth a larger one.
+    if (ile >= PELNYPOTOK && !z.przewijalne && !z.powiekszony) {
+        powiekszpotok(fileno(z.plik));
+        z.powiekszony = true;
+    }
     return true;
 }
 
@@ -145,6 +150,11 @@ bool czytajfragment(plikwejsciowy &z, std::uint64_t od, std::size_t n, std::stri
 
 bool zapiszwynik(stanwyjscia &wy, std::string_view tekst, niepowodzenie &blad)
 {
+    // A block that fills a pipe: a stream worth a larger one.
+    if (tekst.size() >= PELNYPOTOK && !wy.powiekszony) {
+        powiekszpotok(1);
+        wy.powiekszony = true;
+    }
     zapiszbajty(wy, tekst);
     // Each block goes out whole: a reader of the pipe sees it at once.
     return sprawdzwyjscie(wy, blad);

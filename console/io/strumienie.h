@@ -20,6 +20,7 @@ struct plikwejsciowy {
     bool przewijalne = false;   // it can be read again, from poczatek
     std::uint64_t poczatek = 0; // where its bytes begin: in the file, or in the spool
     std::uint64_t dlugosc = 0;  // the bytes its first reading gave
+    bool powiekszony = false;   // a read filled it, and its pipe (if it is one) was made larger
 };
 
 // Checks every input (standard input when the list is empty) before any is

@@ -23,9 +23,21 @@ long bezprzerwy(Wywolanie wywolaj)
 }
 
 // Standard input, when piped, and the outputs carry their bytes as they are
-// (Windows: no CR LF translation, no end of input at ^Z); elsewhere a pipe
-// on standard input or output gets a larger buffer.
+// (Windows: no CR LF translation, no end of input at ^Z); elsewhere nothing.
 void ustawstrumienie();
+
+// A pipe's buffer made as large as any user may make one (Linux's default
+// limit, 1 MiB): a long stream then crosses it in a sixteenth of the turns
+// between the two programs, which cost more than the copies. Asked only of
+// a pipe that a stream has filled, since the system counts every user's
+// pipe buffers against a limit, past which that user's new pipes get a
+// page or two. A larger one is left so; a refusal, or a descriptor that is
+// no pipe, leaves it as it was. Elsewhere nothing.
+void powiekszpotok(int plik);
+
+// What a pipe holds unless it was made larger (Linux's, and more than
+// Windows' default): a read or a write of this much fills one.
+constexpr std::size_t PELNYPOTOK = std::size_t{1} << 16;
 
 // read(2) and write(2): the count (0 at the end of a read), or -1 with
 // errno set.

@@ -36,11 +36,10 @@ int pozastandardowymi(int plik)
     return przeniesiony;
 }
 
-// A pipe's buffer as large as an unprivileged user may make one (Linux's
-// default limit): a long input or output then crosses it in a sixteenth of
-// the turns between the two programs, which cost more than the copy. A pipe
-// made larger already is left so; where the system refuses, the pipe stays
-// as it was.
+} // namespace
+
+void ustawstrumienie() {}
+
 void powiekszpotok(int plik)
 {
 #ifdef F_SETPIPE_SZ
@@ -51,14 +50,6 @@ void powiekszpotok(int plik)
 #else
     (void)plik;
 #endif
-}
-
-} // namespace
-
-void ustawstrumienie()
-{
-    powiekszpotok(STDIN_FILENO);
-    powiekszpotok(STDOUT_FILENO);
 }
 
 long czytajdeskryptor(int plik, char *dane, std::size_t n)

@@ -16,6 +16,8 @@
 #include <thread>
 #include <windows.h>
 
+void powiekszpotok(int) {}
+
 void ustawstrumienie()
 {
     // Piped bytes in and all bytes out exactly as they are: no CR LF

@@ -25,6 +25,9 @@ struct stanwyjscia {
     // the end of a write wait in `urwany` for the rest of it.
     bool konsola = jestkonsola(1);
     std::string urwany;
+    // A block written filled a pipe, and standard output's (if it is one)
+    // was made larger.
+    bool powiekszony = false;
     // Once a check has found that a write failed, its message: nothing more
     // is written, and every later check fails with it again.
     std::string awaria;
