@@ -226,6 +226,23 @@ class LongPipes(Folder):
                     for d in (into, feeder, out_reader, out):
                         if d is not None:
                             os.close(d)
+        # The menu reads its input as it goes: a line that fills the pipe.
+        ending = b"\nangielski\n3\n0\n"
+        line = shift(prose(self.rng, 64 * 1024), KEY).replace(b"\n", b" ")[:64 * 1024 - 2 - len(ending)]
+        into, feeder = os.pipe()
+        try:
+            os.write(feeder, b"1\n" + line + ending)
+            os.close(feeder)
+            feeder = None
+            result = subprocess.run([CEZAR, "-d", DANE], stdin=into, stdout=subprocess.PIPE,
+                                    stderr=subprocess.PIPE, timeout=120)
+            self.assertEqual(result.returncode, 0, result.stderr)
+            self.assertIn(shift(line, 3), result.stdout)
+            self.assertEqual(fcntl.fcntl(into, fcntl.F_GETPIPE_SZ), MIB)
+        finally:
+            for d in (into, feeder):
+                if d is not None:
+                    os.close(d)
 
     def test_a_temporary_folder_that_cannot_be_used_fails_before_any_output(self):
         missing = os.path.join(self.root, "nie ma")

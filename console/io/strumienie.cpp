@@ -150,11 +150,6 @@ bool czytajfragment(plikwejsciowy &z, std::uint64_t od, std::size_t n, std::stri
 
 bool zapiszwynik(stanwyjscia &wy, std::string_view tekst, niepowodzenie &blad)
 {
-    // A block that fills a pipe: a stream worth a larger one.
-    if (tekst.size() >= PELNYPOTOK && !wy.powiekszony) {
-        powiekszpotok(1);
-        wy.powiekszony = true;
-    }
     zapiszbajty(wy, tekst);
     // Each block goes out whole: a reader of the pipe sees it at once.
     return sprawdzwyjscie(wy, blad);

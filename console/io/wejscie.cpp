@@ -60,6 +60,11 @@ bool dolej(stanwejscia &we, stanwyjscia &wy)
         return skoncz(we);
     we.poz = 0;
     we.koniec = static_cast<std::size_t>(n);
+    // A full pipe: a stream worth a larger one.
+    if (we.koniec >= PELNYPOTOK && !we.powiekszony) {
+        powiekszpotok(we.deskryptor);
+        we.powiekszony = true;
+    }
     return true;
 }
 
@@ -103,6 +108,7 @@ void ustawwejscie(stanwejscia &we, int deskryptor, bool edycja)
     we.skonczone = false;
     we.blad = 0;
     we.terminal = edycja;
+    we.powiekszony = false;
     we.konsola = jestkonsola(deskryptor);
     we.edycja = odczytterminala{};
     we.wpisane = wpisanewkonsoli{};

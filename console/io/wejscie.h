@@ -25,6 +25,7 @@ struct stanwejscia {
     std::size_t poz = 0, koniec = 0;
     bool skonczone = false;     // once the input has ended it is not asked again
     int blad = 0;               // the read error that ended it
+    bool powiekszony = false;   // a read filled it, and its pipe (if it is one) was made larger
     odczytterminala edycja;     // what the line editor has read
     wpisanewkonsoli wpisane;    // what a Windows console gave and is not yet read
 };
