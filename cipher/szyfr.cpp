@@ -22,9 +22,7 @@ obrazjednostki obrazformy(bool utf8, std::uint32_t forma)
 {
     obrazjednostki obraz{};
     if (utf8) {
-        const std::string bajty = zakodujznak(forma);
-        std::memcpy(obraz.bajty, bajty.data(), bajty.size());
-        obraz.dlugosc = static_cast<std::uint8_t>(bajty.size());
+        obraz.dlugosc = static_cast<std::uint8_t>(zakodujznak(forma, obraz.bajty));
     } else {
         obraz.bajty[0] = static_cast<char>(forma);
         obraz.dlugosc = 1;
@@ -171,7 +169,8 @@ void tabliceutf8(przeklad &tablica, const std::vector<std::uint32_t> &cel, F baj
     tablica.dwubajtowe.assign(0x800 - 0x80, -1);
     for (std::size_t f = 0; f < ileform; ++f) {
         const std::uint32_t forma = tablica.zbior.formy[f];
-        const std::size_t dlugosc = zakodujznak(forma).size();
+        char bajty[4];
+        const std::size_t dlugosc = zakodujznak(forma, bajty);
         if (forma >= 0x80 && forma < 0x800)
             tablica.dwubajtowe[forma - 0x80] = static_cast<std::int16_t>(f);
         const std::size_t wzrost = (tablica.obrazy[f].dlugosc + dlugosc - 1) / dlugosc;

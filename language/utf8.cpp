@@ -67,24 +67,33 @@ bool jakutf8(const unsigned char *p, std::size_t n)
     return zle == 0 || dobre >= zle;
 }
 
+std::size_t zakodujznak(std::uint32_t kod, char *bajty)
+{
+    auto bajt = [](std::uint32_t b) { return static_cast<char>(b); };
+    if (kod < 0x80) {
+        bajty[0] = bajt(kod);
+        return 1;
+    }
+    if (kod < 0x800) {
+        bajty[0] = bajt(0xC0 | kod >> 6);
+        bajty[1] = bajt(0x80 | (kod & 0x3F));
+        return 2;
+    }
+    if (kod < 0x10000) {
+        bajty[0] = bajt(0xE0 | kod >> 12);
+        bajty[1] = bajt(0x80 | (kod >> 6 & 0x3F));
+        bajty[2] = bajt(0x80 | (kod & 0x3F));
+        return 3;
+    }
+    bajty[0] = bajt(0xF0 | kod >> 18);
+    bajty[1] = bajt(0x80 | (kod >> 12 & 0x3F));
+    bajty[2] = bajt(0x80 | (kod >> 6 & 0x3F));
+    bajty[3] = bajt(0x80 | (kod & 0x3F));
+    return 4;
+}
+
 std::string zakodujznak(std::uint32_t kod)
 {
-    std::string bajty;
-    auto dodaj = [&](std::uint32_t b) { bajty += static_cast<char>(b); };
-    if (kod < 0x80) {
-        dodaj(kod);
-    } else if (kod < 0x800) {
-        dodaj(0xC0 | kod >> 6);
-        dodaj(0x80 | (kod & 0x3F));
-    } else if (kod < 0x10000) {
-        dodaj(0xE0 | kod >> 12);
-        dodaj(0x80 | (kod >> 6 & 0x3F));
-        dodaj(0x80 | (kod & 0x3F));
-    } else {
-        dodaj(0xF0 | kod >> 18);
-        dodaj(0x80 | (kod >> 12 & 0x3F));
-        dodaj(0x80 | (kod >> 6 & 0x3F));
-        dodaj(0x80 | (kod & 0x3F));
-    }
-    return bajty;
+    char bajty[4];
+    return std::string(bajty, zakodujznak(kod, bajty));
 }

@@ -72,5 +72,8 @@ inline bool plikwutf8(const unsigned char *p, std::size_t n, bool dalej)
 // none (a cut last character, a stray byte).
 bool jakutf8(const unsigned char *p, std::size_t n);
 
-// The UTF-8 bytes of a code point (which must be a scalar value).
+// The UTF-8 bytes of a code point (which must be a scalar value); or
+// written to `bajty`, room for four, their count returned: a table of every
+// character's image is built without a string for each.
 std::string zakodujznak(std::uint32_t kod);
+std::size_t zakodujznak(std::uint32_t kod, char *bajty);
