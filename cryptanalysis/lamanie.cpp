@@ -167,8 +167,13 @@ przygotowanie przygotujlamanie(const std::vector<jezykdolamania> &jezyki, metoda
             continue;
         if (decydujemodel(j, metoda)) {
             p.oceny[i] = przygotujoceny(*j.model, j.litery);
+            // A model's own pairs outlive the preparation, as the model
+            // itself does: held without an owner.
             if (zparami && p.pary.count(j.model) == 0)
-                p.pary.emplace(j.model, j.model->pary.empty() ? zbudujpary(*j.model) : j.model->pary);
+                p.pary.emplace(j.model, j.model->pary.empty()
+                                            ? std::make_shared<const std::vector<double>>(zbudujpary(*j.model))
+                                            : std::shared_ptr<const std::vector<double>>(
+                                                  std::shared_ptr<const std::vector<double>>(), &j.model->pary));
             continue;
         }
         p.zwag[i] = modelzwag(j.litery);
@@ -276,7 +281,7 @@ wstepnelamanie ocenwstepnie(const std::vector<jezykdolamania> &jezyki, const prz
         const modeljezyka &model = *jezyki[i].model;
         const ocenyalfabetu &o = prz.oceny[i];
         std::vector<double> &wstepne = w.wstepne[i];
-        wstepne = ocenywstepne(o, pary->second, model.symbole, w.teksty[i]);
+        wstepne = ocenywstepne(o, *pary->second, model.symbole, w.teksty[i]);
         const double stale = o.znakistale ? ocenaznakow(model, o, w.teksty[i], 0) : ocenastalychznakow(model, w.teksty[i]);
         const bool rot47 = jestrot47(jezyki[i].alfabetnazwa, jezyki[i].litery.ile);
         for (std::size_t k = 0; k < wstepne.size(); ++k)

@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -81,11 +82,13 @@ struct wynikjezyka {
 // of many texts (the lines of -l): the tables of each one's model, or of its
 // model of single letters from the weights when the letter frequencies
 // decide it, and, for a search that scores only the keys that may matter,
-// each model's table of pairs (zbudujpary).
+// each model's table of pairs (zbudujpary): the model's own where its
+// compact file holds it (shared, not copied: some sixty models' tables are
+// half a megabyte), else built here and owned with the rest.
 struct przygotowanie {
     std::vector<modeljezyka> zwag;    // by alphabet: modelzwag, where it has no model
     std::vector<ocenyalfabetu> oceny; // by alphabet, over its model or zwag's
-    std::map<const modeljezyka *, std::vector<double>> pary;
+    std::map<const modeljezyka *, std::shared_ptr<const std::vector<double>>> pary;
     // The letters a text must have for there to be something to break: of
     // every alphabet with case, when there is one, else of every alphabet
     // (so that a ring of every printable character without case, ROT47's,

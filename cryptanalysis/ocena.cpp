@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -208,12 +209,24 @@ void stalezakluczy(ocenyalfabetu &o)
     }
 }
 
+// How many forms the alphabet's letters have: zbior numbers them first, so
+// one more than the highest number among them (no second table to count
+// them by).
+std::size_t ileformalfabetu(const alfabet &a, const zbiorliter &zbior)
+{
+    std::size_t ile = 0;
+    for (int j = 0; j < a.ile; ++j)
+        for (const std::uint32_t forma : {a.male[j], a.duze[j]})
+            ile = std::max(ile, static_cast<std::size_t>(numerformy(zbior, forma)) + 1);
+    return ile;
+}
+
 // The tables over the units given, of every key.
-ocenyalfabetu przygotuj(const modeljezyka &model, const alfabet &a, const zbiorliter &zbior)
+ocenyalfabetu przygotuj(const modeljezyka &model, const alfabet &a, zbiorliter zbior)
 {
     ocenyalfabetu o;
-    o.zbior = zbior;
-    o.formalfabetu = zbierzlitery(a).formy.size();
+    o.zbior = std::move(zbior);
+    o.formalfabetu = ileformalfabetu(a, o.zbior);
     o.symbole = symboleform(model, a, o.zbior);
     wielkoscform(model, o);
     kosztyobrazow(model, o);

@@ -11,9 +11,19 @@ zbiorliter zbierzlitery(const alfabet &a, bool utf8, const std::vector<std::uint
     zbiorliter zbior;
     zbior.utf8 = utf8;
     zbior.bajty.fill(-1);
-    // More than twice the forms: short probe runs.
-    const std::size_t form = 2 * static_cast<std::size_t>(a.ile > 0 ? a.ile : 0) + inne.size();
-    std::uint32_t rozmiar = 512;
+    // The table holds only the forms that no byte's entry does (code points
+    // beyond ASCII in UTF-8, none in a single-byte alphabet's ring): more
+    // than twice their slots, for short probe runs, and one empty slot at
+    // least, where a probe for a code point of no letter ends. Sized by
+    // them, as an alphabet of single bytes is prepared for every model that
+    // reads it and would carry 3 KiB that no look-up reads.
+    auto wtablicy = [utf8](std::uint32_t kod) { return !(kod < 256 && (kod < 128 || !utf8)); };
+    std::size_t form = 0;
+    for (int j = 0; j < a.ile; ++j)
+        form += static_cast<std::size_t>(wtablicy(a.male[j])) + static_cast<std::size_t>(wtablicy(a.duze[j]));
+    for (const std::uint32_t kod : inne)
+        form += static_cast<std::size_t>(wtablicy(kod));
+    std::uint32_t rozmiar = 1;
     while (rozmiar < 2 * form)
         rozmiar *= 2;
     zbior.maska = rozmiar - 1;
@@ -24,7 +34,7 @@ zbiorliter zbierzlitery(const alfabet &a, bool utf8, const std::vector<std::uint
             return;
         const auto numer = static_cast<std::int16_t>(zbior.formy.size());
         zbior.formy.push_back(kod);
-        if (kod < 256 && (kod < 128 || !utf8)) {
+        if (!wtablicy(kod)) {
             zbior.bajty[kod] = numer;
             return;
         }
