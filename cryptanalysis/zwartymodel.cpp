@@ -19,6 +19,8 @@
 #include <utility>
 
 #ifndef _WIN32
+#include <climits>
+#include <sys/uio.h>
 #include <unistd.h>
 #endif
 
@@ -36,7 +38,7 @@ template <typename T> void dopisz(std::string &bajty, const T &wartosc)
     bajty.append(reinterpret_cast<const char *>(&wartosc), sizeof wartosc);
 }
 
-template <typename T> void dopisz(std::string &bajty, const std::vector<T> &wartosci)
+template <typename T, typename A> void dopisz(std::string &bajty, const std::vector<T, A> &wartosci)
 {
     if (!wartosci.empty())
         bajty.append(reinterpret_cast<const char *>(wartosci.data()), wartosci.size() * sizeof(T));
@@ -59,8 +61,9 @@ struct czytnik {
 
     // Everything is in memory already.
     bool zbuforuj(std::uint64_t ile) const { return ile <= zostalo; }
+    bool zbierz() const { return true; }
 
-    template <typename T> bool wez(std::vector<T> &wartosci, std::uint64_t ile)
+    template <typename T, typename A> bool wez(std::vector<T, A> &wartosci, std::uint64_t ile)
     {
         if (ile > zostalo / sizeof(T))
             return false;
@@ -76,16 +79,23 @@ struct czytnik {
 
 #ifndef _WIN32
 // Reads from a model file in order from an offset: the header (when there
-// is one) from a block read first, the arrays after it either from one more
-// block (the first part's, zbuforuj) or each straight into its vector. By
-// offset, so that the tables are read later from the same descriptor
-// wherever a read left it.
+// is one) from a block read first, the arrays after it straight into their
+// vectors, those of one part (zbuforuj) gathered into one read when the
+// part is complete (zbierz). By offset, so that the tables are read later
+// from the same descriptor wherever a read left it. No block in between:
+// sixty models' first parts copied through one would be 1.3 MB of fresh
+// pages and copies for a short message.
 struct czytnikpliku {
     int plik;
     std::uint64_t miejsce;  // the file's offset of the next byte not read
     std::uint64_t zostalo;  // what the file holds yet past what was taken, by its size
     std::unique_ptr<char[]> bufor;
-    czytnik blok{nullptr, 0}; // the last block read: what of it is not taken yet
+    czytnik blok{nullptr, 0}; // the header's block: what of it is not taken yet
+    // The part being gathered: what of it is not taken yet, and the room of
+    // each array taken, in the file's order.
+    bool zbiera = false;
+    std::uint64_t czesc = 0;
+    std::vector<iovec> miejsca;
 
     static bool czytaj(int plik, char *gdzie, std::size_t ile, std::uint64_t od)
     {
@@ -100,24 +110,67 @@ struct czytnikpliku {
         return true;
     }
 
+    // Every room filled from the offset on, however the reads fall short.
+    static bool czytaj(int plik, iovec *m, std::size_t ile, std::uint64_t od)
+    {
+        while (ile > 0) {
+            const ssize_t n = preadv(plik, m, static_cast<int>(std::min<std::size_t>(ile, IOV_MAX)),
+                                     static_cast<off_t>(od));
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0)
+                return false;
+            od += static_cast<std::uint64_t>(n);
+            auto reszta = static_cast<std::size_t>(n);
+            for (; ile > 0 && reszta >= m->iov_len; --ile, ++m)
+                reszta -= m->iov_len;
+            if (ile > 0) {
+                m->iov_base = static_cast<char *>(m->iov_base) + reszta;
+                m->iov_len -= reszta;
+            }
+        }
+        return true;
+    }
+
     czytnikpliku(int deskryptor, std::uint64_t rozmiar, std::uint64_t od, std::size_t dlugoscnaglowka)
         : plik(deskryptor), miejsce(od), zostalo(rozmiar >= od ? rozmiar - od : 0)
     {
-        if (!zbuforuj(std::min<std::uint64_t>(zostalo, dlugoscnaglowka)))
+        const auto ile = static_cast<std::size_t>(std::min<std::uint64_t>(zostalo, dlugoscnaglowka));
+        bufor.reset(new char[ile]);
+        if (ile > 0 && !czytaj(plik, bufor.get(), ile, miejsce)) {
             zostalo = 0;
+            return;
+        }
+        blok = czytnik{bufor.get(), ile};
+        miejsce += ile;
     }
 
-    // The next ile bytes read at once into the block, once the last block
-    // has been taken whole.
+    // The next ile bytes are one part, whose arrays are read together once
+    // all are taken, after the header's block has been taken whole.
     bool zbuforuj(std::uint64_t ile)
     {
-        if (blok.zostalo != 0 || ile > zostalo)
+        if (blok.zostalo != 0 || zbiera || ile > zostalo)
             return false;
-        bufor.reset(new char[static_cast<std::size_t>(ile)]);
-        if (!czytaj(plik, bufor.get(), static_cast<std::size_t>(ile), miejsce))
+        zbiera = true;
+        czesc = ile;
+        miejsca.clear();
+        return true;
+    }
+
+    // The part's arrays read, each into the room taken for it: false when
+    // the part is not taken whole or the file gives less.
+    bool zbierz()
+    {
+        if (!zbiera || czesc != 0)
             return false;
-        blok = czytnik{bufor.get(), static_cast<std::size_t>(ile)};
-        miejsce += ile;
+        zbiera = false;
+        std::uint64_t bajtow = 0;
+        for (const iovec &m : miejsca)
+            bajtow += m.iov_len;
+        if (!czytaj(plik, miejsca.data(), miejsca.size(), miejsce))
+            return false;
+        miejsce += bajtow;
+        miejsca.clear();
         return true;
     }
 
@@ -129,20 +182,30 @@ struct czytnikpliku {
         return true;
     }
 
-    template <typename T> bool wez(std::vector<T> &wartosci, std::uint64_t ile)
+    // The room for the array, read at once when no part is being gathered.
+    template <typename T, typename A> bool wez(std::vector<T, A> &wartosci, std::uint64_t ile)
     {
         if (ile > zostalo / sizeof(T))
             return false;
         const std::size_t bajtow = static_cast<std::size_t>(ile) * sizeof(T);
-        // From the block, which must hold it whole, or from the file after it.
+        // From the header's block, which must hold it whole, or from the file after it.
         if (blok.zostalo != 0) {
             if (!blok.wez(wartosci, ile))
                 return false;
+        } else if (zbiera && bajtow > czesc) {
+            return false;
         } else {
             wartosci.resize(static_cast<std::size_t>(ile));
-            if (bajtow != 0 && !czytaj(plik, reinterpret_cast<char *>(wartosci.data()), bajtow, miejsce))
-                return false;
-            miejsce += bajtow;
+            if (zbiera) {
+                czesc -= bajtow;
+                // A model of no letters has an empty array, whose data may be null.
+                if (bajtow != 0)
+                    miejsca.push_back(iovec{wartosci.data(), bajtow});
+            } else {
+                if (bajtow != 0 && !czytaj(plik, reinterpret_cast<char *>(wartosci.data()), bajtow, miejsce))
+                    return false;
+                miejsce += bajtow;
+            }
         }
         zostalo -= bajtow;
         return true;
@@ -309,7 +372,7 @@ bool czytajpierwsza(Czytnik &c, modeljezyka &model, std::uint64_t &rozmiartekstu
         !c.wez(m.pary, symbole * symbole) || !c.wez(m.znaki.kody, kodow) ||
         !c.wez(m.znaki.pojedyncze, jednostek) || !c.wez(m.znaki.powrot, jednostek) ||
         !c.wez(m.znaki.pary, parznakow) || !c.wez(m.znaki.wartoscipar, parznakow) || !c.wez(m.zlozenia, zlozen) ||
-        !c.wez(m.logzlozen, zlozen))
+        !c.wez(m.logzlozen, zlozen) || !c.zbierz())
         return false;
     m.rzad = static_cast<int>(o.rzad);
     m.symbole = static_cast<int>(symbole);
@@ -330,9 +393,10 @@ template <typename Czytnik>
 bool czytajtablice(Czytnik &c, const opisczesci &o, int symbole, tablicangramow &ngramy, tablicangramow &konteksty)
 {
     tablicangramow n, k;
-    if (c.zostalo != std::uint64_t{8} * o.on.rozmiar + std::uint64_t{8} * o.ok.rozmiar ||
-        !c.wez(n.klucze, o.on.rozmiar) || !c.wez(n.wartosci, o.on.rozmiar) || !c.wez(k.klucze, o.ok.rozmiar) ||
-        !c.wez(k.wartosci, o.ok.rozmiar))
+    const std::uint64_t bajtow = std::uint64_t{8} * o.on.rozmiar + std::uint64_t{8} * o.ok.rozmiar;
+    if (c.zostalo != bajtow || !c.zbuforuj(bajtow) || !c.wez(n.klucze, o.on.rozmiar) ||
+        !c.wez(n.wartosci, o.on.rozmiar) || !c.wez(k.klucze, o.ok.rozmiar) || !c.wez(k.wartosci, o.ok.rozmiar) ||
+        !c.zbierz())
         return false;
     std::uint64_t kluczy = 0, kontekstow = 0;
     if (!dobratablica(n, 1, o.rzad, static_cast<std::uint32_t>(symbole), kluczy) ||
