@@ -44,7 +44,7 @@ std::uint64_t ziarnoprocesu()
 // with room for two numbers, sized by the keys it is to hold (the lines that
 // parse, never the lines of the file) and grown when more come.
 struct liczniki {
-    std::vector<std::uint32_t> klucze;
+    niezerowany<std::uint32_t> klucze;
     std::vector<std::uint64_t> pierwsze;
     std::vector<std::uint32_t> drugie;
     std::uint32_t maska = 0;
@@ -85,7 +85,7 @@ struct liczniki {
 
     void powieksz()
     {
-        const std::vector<std::uint32_t> stare = std::move(klucze);
+        const niezerowany<std::uint32_t> stare = std::move(klucze);
         const std::vector<std::uint64_t> starepierwsze = std::move(pierwsze);
         const std::vector<std::uint32_t> staredrugie = std::move(drugie);
         zaloz(stare.size() * 2);
@@ -128,7 +128,7 @@ std::uint32_t kontekst(std::uint32_t klucz)
     return (dlugosc - 1) | (klucz >> 3 & ((1u << (7 * (dlugosc - 1))) - 1)) << 3;
 }
 
-tablicangramow natablice(liczniki &l, std::vector<float> &wartosci)
+tablicangramow natablice(liczniki &l, niezerowany<float> &wartosci)
 {
     tablicangramow t;
     t.klucze = std::move(l.klucze);
@@ -161,7 +161,7 @@ modeljezyka zmodelu(int rzad, std::vector<std::uint32_t> litery, liczniki &ngram
     auto mianownik = [&](std::size_t k) {
         return static_cast<double>(konteksty.pierwsze[k]) + static_cast<double>(konteksty.drugie[k]);
     };
-    std::vector<float> wagi(konteksty.klucze.size(), 0.0f), czesci(ngramy.klucze.size(), 0.0f);
+    niezerowany<float> wagi(konteksty.klucze.size(), 0.0f), czesci(ngramy.klucze.size(), 0.0f);
     for (std::size_t k = 0; k < konteksty.klucze.size(); ++k)
         if (konteksty.klucze[k] != PUSTY)
             wagi[k] = static_cast<float>(static_cast<double>(konteksty.drugie[k]) / mianownik(k));

@@ -6,6 +6,7 @@
 // the language's letters. Scoring reads nothing and changes nothing.
 #pragma once
 
+#include "cryptanalysis/niezerowany.h"
 #include "cryptanalysis/znaki.h"
 #include "language/jezyk.h"
 #include "language/litery.h"
@@ -26,8 +27,8 @@ constexpr int MAKSSYMBOLI = 126;
 // writes a model file can choose keys that crowd one run of slots; no key
 // lies further than `najdalej` slots past its home.
 struct tablicangramow {
-    std::vector<std::uint32_t> klucze; // UINT32_MAX: empty
-    std::vector<float> wartosci;
+    niezerowany<std::uint32_t> klucze; // UINT32_MAX: empty
+    niezerowany<float> wartosci;
     std::uint32_t maska = 0;
     std::uint32_t najdalej = 0;
     std::uint64_t ziarno = 0;

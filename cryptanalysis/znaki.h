@@ -6,6 +6,8 @@
 // and no reading gains by having fewer letters to score.
 #pragma once
 
+#include "cryptanalysis/niezerowany.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -34,10 +36,10 @@ struct modelznakow {
     bool jest = false;      // the model's file counted them; else each byte costs as one of 256
     bool utf8 = false;      // codes are code points, else bytes
     std::vector<std::uint32_t> kody;      // the units seen, ascending: unit PIERWSZYZNAK + i
-    std::vector<float> pojedyncze;        // by unit: log P of it alone (what a pair falls back to)
-    std::vector<float> powrot;            // by unit: log of the share a unit after it falls back
-    std::vector<std::uint32_t> pary;      // (before << 16 | after), ascending
-    std::vector<float> wartoscipar;       // log P(after | before) of each pair
+    niezerowany<float> pojedyncze;        // by unit: log P of it alone (what a pair falls back to)
+    niezerowany<float> powrot;            // by unit: log of the share a unit after it falls back
+    niezerowany<std::uint32_t> pary;      // (before << 16 | after), ascending
+    niezerowany<float> wartoscipar;       // log P(after | before) of each pair
     float wielkosc[KONTEKSTOW][2] = {};   // log P(uppercase), log P(lowercase)
     // Made from the above by zaindeksujznaki, for the lookups: where each
     // unit's pairs begin among pary (one more, their end), and the number
