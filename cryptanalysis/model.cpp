@@ -142,16 +142,16 @@ std::vector<symbol> symboleform(const modeljezyka &model, const alfabet &a, cons
     const std::size_t ileform = zbior.formy.size();
     // The lowercase form that each form is read as.
     std::vector<std::uint32_t> mala(ileform);
-    std::vector<bool> zalfabetu(ileform, false);
+    std::vector<std::uint8_t> zalfabetu(ileform, 0);
     for (int j = a.ile - 1; j >= 0; --j) {
         const auto f = static_cast<std::size_t>(numerformy(zbior, a.duze[j]));
         mala[f] = a.male[j];
-        zalfabetu[f] = true;
+        zalfabetu[f] = 1;
     }
     for (int j = a.ile - 1; j >= 0; --j) {
         const auto f = static_cast<std::size_t>(numerformy(zbior, a.male[j]));
         mala[f] = a.male[j];
-        zalfabetu[f] = true;
+        zalfabetu[f] = 1;
     }
     // The model's letters below 256 by a table, the first of a letter named
     // twice winning as in a search from the start; the others by a search.
@@ -170,14 +170,17 @@ std::vector<symbol> symboleform(const modeljezyka &model, const alfabet &a, cons
     std::vector<symbol> symbole(ileform, 0);
     for (std::size_t f = 0; f < ileform; ++f) {
         const std::uint32_t forma = zbior.formy[f];
-        const std::uint32_t wlasna =
-            zbior.utf8 ? malaforma(forma)
-                       : forma < 0x80 ? static_cast<std::uint32_t>(std::tolower(static_cast<int>(forma))) : forma;
-        symbole[f] = symbolformy(zalfabetu[f] ? mala[f] : wlasna);
+        // Its own lowercase form, looked up only where the alphabet's does
+        // not give its symbol: most forms are the alphabet's letters.
+        auto wlasna = [&] {
+            return zbior.utf8 ? malaforma(forma)
+                              : forma < 0x80 ? static_cast<std::uint32_t>(std::tolower(static_cast<int>(forma))) : forma;
+        };
+        symbole[f] = symbolformy(zalfabetu[f] != 0 ? mala[f] : wlasna());
         // A ring without case (ROT47's) has 'A' and 'a' as letters of their
         // own: the model reads 'A' as its 'a', uppercase.
-        if (symbole[f] == 0 && zalfabetu[f])
-            symbole[f] = symbolformy(wlasna);
+        if (symbole[f] == 0 && zalfabetu[f] != 0)
+            symbole[f] = symbolformy(wlasna());
         // A letter with diacritics as its base letter, to a model of none.
         if (symbole[f] == 0 && zbior.utf8 && literabazowa(forma) != 0)
             symbole[f] = symbolformy(static_cast<std::uint32_t>(std::tolower(static_cast<int>(literabazowa(forma)))));

@@ -98,8 +98,9 @@ void wielkoscform(const modeljezyka &model, ocenyalfabetu &o)
         if (o.symbole[f] == 0)
             continue;
         const std::uint32_t forma = o.zbior.formy[f], litera = model.litery[o.symbole[f] - 1];
-        // (Every letter with diacritics is beyond ASCII.)
-        const std::uint32_t baza = o.zbior.utf8 && forma >= 0x80 ? literabazowa(forma) : 0;
+        // (Every letter with diacritics is beyond ASCII; a form that is its
+        // letter is not read as another, and its base is not looked up.)
+        const std::uint32_t baza = o.zbior.utf8 && forma >= 0x80 && litera != forma ? literabazowa(forma) : 0;
         const bool zlozona =
             baza != 0 && litera != forma && std::tolower(static_cast<int>(baza)) == static_cast<int>(litera);
         if (zlozona)
