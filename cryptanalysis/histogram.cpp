@@ -11,6 +11,7 @@ namespace {
 // counter.
 constexpr std::size_t PASY = 4;
 
+#ifdef __SSE2__
 // The two-byte characters whose first bytes are the bits of `pierwsze`, bit
 // k for okno[k].
 inline void policzpierwsze(std::int64_t *dwubajtowe, const unsigned char *okno, std::uint64_t pierwsze)
@@ -20,6 +21,7 @@ inline void policzpierwsze(std::int64_t *dwubajtowe, const unsigned char *okno, 
         ++dwubajtowe[(okno[k] & 0x1Fu) << 6 | (okno[k + 1] & 0x3Fu)];
     }
 }
+#endif
 
 // The bytes and the characters of [p, p+n) in one pass: dodaj(j, byte) for
 // every byte, j its place in a step of sixteen, each character of two bytes
