@@ -115,7 +115,7 @@ void bloki(benchmark::internal::Benchmark *b)
 {
     for (int n : {26, 99})
         b->Args({n, 1L << 18, 0});
-    for (auto sciezka : {sciezkautf8::zwykla, sciezkautf8::ssse3, sciezkautf8::avx2})
+    for (auto sciezka : {sciezkautf8::zwykla, sciezkautf8::ssse3, sciezkautf8::avx2, sciezkautf8::avx512})
         b->Args({35, 1L << 18, static_cast<long>(sciezka)});
     b->ArgNames({"N", "bajty", "sciezka"})->Unit(benchmark::kMicrosecond);
 }

@@ -93,7 +93,8 @@ void przelozbajty(sciezkautf8 sciezka, const przeklad &tablica, const unsigned c
         i = obroc(tablica.obrot, z, do_, n);
 #endif
 #ifdef CEZAR_WEKTOR_UTF8
-    if (tablica.obrot < 0 && sciezka == sciezkautf8::avx2)
+    // A single-byte alphabet has no AVX-512 body: the AVX2 one serves.
+    if (tablica.obrot < 0 && (sciezka == sciezkautf8::avx2 || sciezka == sciezkautf8::avx512))
         i = przelozbajtyavx2(tablica.wektorbajtow, z, do_, n);
     else if (tablica.obrot < 0 && sciezka == sciezkautf8::ssse3)
         i = przelozbajtyssse3(tablica.wektorbajtow, z, do_, n);
@@ -287,6 +288,8 @@ bool masciezke(sciezkautf8 sciezka)
         return procesorma(zestawinstrukcji::ssse3);
     case sciezkautf8::avx2:
         return procesorma(zestawinstrukcji::avx2);
+    case sciezkautf8::avx512:
+        return procesorma(zestawinstrukcji::avx512);
 #endif
     default:
         return false;
@@ -295,7 +298,8 @@ bool masciezke(sciezkautf8 sciezka)
 
 sciezkautf8 najlepszasciezka()
 {
-    static const sciezkautf8 najlepsza = masciezke(sciezkautf8::avx2)    ? sciezkautf8::avx2
+    static const sciezkautf8 najlepsza = masciezke(sciezkautf8::avx512)  ? sciezkautf8::avx512
+                                         : masciezke(sciezkautf8::avx2)  ? sciezkautf8::avx2
                                          : masciezke(sciezkautf8::ssse3) ? sciezkautf8::ssse3
                                                                          : sciezkautf8::zwykla;
     return najlepsza;
@@ -318,7 +322,9 @@ std::size_t przelozdosciezka(sciezkautf8 sciezka, const przeklad &tablica, const
         if (tablica.obrot >= 0)
             obrocascii(s);
 #ifdef CEZAR_WEKTOR_UTF8
-        if (sciezka == sciezkautf8::avx2)
+        if (sciezka == sciezkautf8::avx512)
+            zly = przelozutf8avx512(tablica.wektor, p, s.i, n, do_, s.poz);
+        else if (sciezka == sciezkautf8::avx2)
             zly = przelozutf8avx2(tablica.wektor, p, s.i, n, do_, s.poz);
         else if (sciezka == sciezkautf8::ssse3)
             zly = przelozutf8ssse3(tablica.wektor, p, s.i, n, do_, s.poz);

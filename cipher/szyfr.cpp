@@ -67,6 +67,8 @@ void grupyascii(const przeklad &tablica, tabliceutf8wektor &w)
             hi[j] = o.dlugosc == 2 ? static_cast<unsigned char>(o.bajty[1]) : 0;
             cos = cos || lo[j] != 0 || hi[j] != 0;
         }
+        std::memcpy(w.calyasciilo + (g << 4), lo, 16);
+        std::memcpy(w.calyasciihi + (g << 4), hi, 16);
         if (!cos)
             continue;
         std::memcpy(w.asciilo[w.ilegrup], lo, 16);
@@ -140,6 +142,8 @@ void tablicewektora(przeklad &tablica)
                 ++stron;
                 nowa = false;
             }
+            std::memcpy(w.calestronylo[stron - 1] + szesnastka * 16, lo, 16);
+            std::memcpy(w.calestronyhi[stron - 1] + szesnastka * 16, hi, 16);
             std::memcpy(w.parylo[w.ilepar], lo, 16);
             std::memcpy(w.paryhi[w.ilepar], hi, 16);
             w.pary[w.ilepar++] = static_cast<unsigned char>(((stron - 1) * 4 + szesnastka) << 4);

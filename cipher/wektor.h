@@ -25,6 +25,13 @@ struct tabliceutf8wektor {
     // lead itself, 0xFF where no lead with letters has it.
     alignas(16) unsigned char strony[16];
     alignas(16) unsigned char wiodace[16];
+    // The same entries whole, for the AVX-512 look-ups of 64 and 128 bytes:
+    // every ASCII byte's, and each page's by its continuation's low six
+    // bits (zeros where no letter is).
+    alignas(64) unsigned char calyasciilo[128];
+    alignas(64) unsigned char calyasciihi[128];
+    alignas(64) unsigned char calestronylo[3][64];
+    alignas(64) unsigned char calestronyhi[3][64];
     unsigned char grupy[8]; // each group's high nibble, as g << 4
     unsigned char pary[12]; // each pair's code: page * 4 + sixteen, << 4
     std::uint8_t ilegrup, ilepar;
@@ -43,13 +50,15 @@ struct tablicebajtowwektor {
 
 // The loops' paths: the plain one, and the vector ones, the best the
 // CPU has chosen at run time.
-enum class sciezkautf8 { zwykla, ssse3, avx2 };
+enum class sciezkautf8 { zwykla, ssse3, avx2, avx512 };
 
-// The vector loop over p[i..n): while 32 (AVX2) or 16 (SSSE3) bytes before
+// The vector loop over p[i..n): while 32 (AVX2, AVX-512) or 16 (SSSE3) bytes before
 // n - 1 are ASCII bytes and whole two-byte characters, their images go to
 // do_ + poz. i must be at least 1 and begin a unit; on return i and poz are
 // moved past what was written, and the result is the first byte at or
 // after i that the vector loop cannot take (n when none stopped it).
+std::size_t przelozutf8avx512(const tabliceutf8wektor &t, const unsigned char *p, std::size_t &i,
+                              std::size_t n, char *do_, std::size_t &poz);
 std::size_t przelozutf8avx2(const tabliceutf8wektor &t, const unsigned char *p, std::size_t &i,
                             std::size_t n, char *do_, std::size_t &poz);
 std::size_t przelozutf8ssse3(const tabliceutf8wektor &t, const unsigned char *p, std::size_t &i,

@@ -12,6 +12,8 @@ struct ssse3 {
     static constexpr std::size_t N = 16;
     static constexpr unsigned POLOWY = 1;
     static constexpr std::uint32_t WSZYSTKIE = 0xFFFFu;
+    static constexpr bool SZEROKIE = false;
+    using szerokie = bezszerokich;
     static R wczytaj(const unsigned char *p) { return _mm_loadu_si128(reinterpret_cast<const __m128i *>(p)); }
     static R tablica(const unsigned char *t) { return _mm_load_si128(reinterpret_cast<const __m128i *>(t)); }
     static R bajt(int b) { return _mm_set1_epi8(static_cast<char>(b)); }

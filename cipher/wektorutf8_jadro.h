@@ -57,8 +57,13 @@ inline void zbierz(__m128i v, unsigned m, char *do_, std::size_t &poz)
     poz += ZBIERANIE.ile[m1];
 }
 
+// What a path without the AVX-512 look-ups keeps of them: nothing.
+struct bezszerokich {
+    explicit bezszerokich(const tabliceutf8wektor &) {}
+};
+
 // The tables of one call in registers (or on the stack), with the
-// constants of a step.
+// constants of a step; V::szerokie those of a path's own look-ups.
 template <typename V>
 struct rejestry {
     using R = typename V::R;
@@ -67,9 +72,11 @@ struct rejestry {
     R strony, wiodace;
     R c70 = V::bajt(0x70), c0f = V::bajt(0x0F), c3f = V::bajt(0x3F), ff = V::bajt(0xFF), zero = V::bajt(0),
       minus63 = V::bajt(-63), minus32 = V::bajt(-32), minus64 = V::bajt(-64);
+    typename V::szerokie szerokie;
 
     explicit rejestry(const tabliceutf8wektor &t)
-        : ilegrup(t.ilegrup), ilepar(t.ilepar), strony(V::tablica(t.strony)), wiodace(V::tablica(t.wiodace))
+        : ilegrup(t.ilegrup), ilepar(t.ilepar), strony(V::tablica(t.strony)), wiodace(V::tablica(t.wiodace)),
+          szerokie(t)
     {
         for (unsigned g = 0; g < ilegrup; ++g) {
             alo[g] = V::tablica(t.asciilo[g]);
@@ -115,6 +122,10 @@ template <typename V>
     const R niski = V::i(x, r.c0f);
     const R jest = V::rowne(V::tasuj(r.wiodace, niski), x);
     const R klucz = V::lub(V::lub(V::tasuj(r.strony, niski), V::i(po, r.c3f)), V::albo(jest, r.ff));
+    if constexpr (V::SZEROKIE) {
+        V::pary(r.szerokie, klucz, jest, d.dlo, d.dhi);
+        return 0;
+    }
     for (unsigned k = 0; k < r.ilepar; ++k) {
         const R indeks = V::dodajnasyc(V::albo(klucz, r.para[k]), r.c70);
         d.dlo = V::lub(d.dlo, V::tasuj(r.plo[k], indeks));
@@ -162,11 +173,14 @@ std::size_t przelozwektorem(const tabliceutf8wektor &t, const unsigned char *p, 
                 break;
             }
         }
-        for (unsigned g = 0; g < r.ilegrup; ++g) {
-            const R indeks = V::dodajnasyc(V::albo(x, r.grupa[g]), r.c70);
-            d.dlo = V::lub(d.dlo, V::tasuj(r.alo[g], indeks));
-            d.dhi = V::lub(d.dhi, V::tasuj(r.ahi[g], indeks));
-        }
+        if constexpr (V::SZEROKIE)
+            V::ascii(r.szerokie, x, d.dlo, d.dhi);
+        else
+            for (unsigned g = 0; g < r.ilegrup; ++g) {
+                const R indeks = V::dodajnasyc(V::albo(x, r.grupa[g]), r.c70);
+                d.dlo = V::lub(d.dlo, V::tasuj(r.alo[g], indeks));
+                d.dhi = V::lub(d.dhi, V::tasuj(r.ahi[g], indeks));
+            }
         const R lo = V::albo(x, d.dlo);
         const R hi = V::albo(V::i(po, d.wiodacy), d.dhi);
         const R jeden = V::rowne(hi, r.zero);
@@ -181,7 +195,10 @@ std::size_t przelozwektorem(const tabliceutf8wektor &t, const unsigned char *p, 
             poz += W;
             continue;
         }
-        zapiszobrazy<V>(lo, hi, jeden, d.dalszy, do_, poz);
+        if constexpr (V::SZEROKIE)
+            V::scisnij(lo, hi, jeden, d.dalszy, do_, poz);
+        else
+            zapiszobrazy<V>(lo, hi, jeden, d.dalszy, do_, poz);
     }
     // A character whose first byte ended the last step is written.
     if (i > start && i < n && (p[i] & 0xC0) == 0x80 && p[i - 1] - 0xC2u < 0x1Eu) {

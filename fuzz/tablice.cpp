@@ -73,7 +73,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *dane, std::size_t ile)
 
     // Each vector path of the UTF-8 loop that this CPU has, whole and cut
     // where the plain loop was: the plain loop's bytes.
-    for (sciezkautf8 sciezka : {sciezkautf8::ssse3, sciezkautf8::avx2}) {
+    for (sciezkautf8 sciezka : {sciezkautf8::ssse3, sciezkautf8::avx2, sciezkautf8::avx512}) {
         if (!masciezke(sciezka))
             continue;
         std::string obraz;

@@ -10,6 +10,10 @@ bool procesorma(zestawinstrukcji zestaw)
         return __builtin_cpu_supports("ssse3");
     case zestawinstrukcji::avx2:
         return __builtin_cpu_supports("avx2");
+    case zestawinstrukcji::avx512:
+        return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("popcnt") && __builtin_cpu_supports("avx512f") &&
+               __builtin_cpu_supports("avx512bw") && __builtin_cpu_supports("avx512vl") &&
+               __builtin_cpu_supports("avx512vbmi") && __builtin_cpu_supports("avx512vbmi2");
     }
     return false;
 #else

@@ -20,7 +20,7 @@
 inline std::vector<sciezkautf8> sciezkiwektorowe()
 {
     std::vector<sciezkautf8> wynik;
-    for (sciezkautf8 s : {sciezkautf8::ssse3, sciezkautf8::avx2})
+    for (sciezkautf8 s : {sciezkautf8::ssse3, sciezkautf8::avx2, sciezkautf8::avx512})
         if (masciezke(s))
             wynik.push_back(s);
     return wynik;
