@@ -266,6 +266,28 @@ class MenuAtTerminal(TerminalCase):
                          "litera; takiego szyfru nie da sie odwrocic")
 
 
+class EditorLoading(unittest.TestCase):
+    def test_the_line_editor_is_loaded_only_for_a_terminal(self):
+        # Loading libedit (and the libraries it needs) cost every run half a
+        # millisecond; only the menu at a terminal edits lines, which the
+        # tests above show it still does. The dynamic linker says what it
+        # loads (glibc's LD_DEBUG).
+        runs = {
+            "--version": (["--version"], b""),
+            "a command on a pipe": (["szyfruj", "-d", "dane", "-j", "angielski", "-k", "3"], b"abc\n"),
+            "the menu on a pipe": (["-d", "dane"], b"1\nabc\nangielski\n3\n0\n"),
+        }
+        for name, (args, data) in runs.items():
+            with self.subTest(name), tempfile.TemporaryDirectory() as tmp:
+                env = dict(os.environ, LD_DEBUG="libs", LD_DEBUG_OUTPUT=os.path.join(tmp, "ld"))
+                result = subprocess.run([CEZAR, *args], input=data, capture_output=True, env=env, timeout=CZEKAJ)
+                self.assertEqual(result.returncode, 0, result.stderr)
+                said = b"".join(open(os.path.join(tmp, f), "rb").read() for f in os.listdir(tmp))
+                if b"libc.so" not in said:
+                    self.skipTest("the dynamic linker says nothing of what it loads")
+                self.assertNotIn(b"libedit", said)
+
+
 def installed(name):
     """Whether the C library knows the locale (None: no locale set at all)."""
     if name is None:

@@ -1,6 +1,9 @@
 // Line editing through libedit (BSD licence), through its readline interface;
 // it shows the prompt, so that it can redraw it while the line is edited.
-// Windows consoles edit lines themselves (console/io/system_windows.cpp).
+// The library is loaded when a terminal's line is first to be edited: with
+// the three it needs, it cost every run of the command line half a
+// millisecond at start-up. Windows consoles edit lines themselves
+// (console/io/system_windows.cpp).
 #include "console/io/terminal.h"
 
 #include "language/plik.h"
@@ -13,11 +16,55 @@
 #include <cwchar>
 #include <string>
 
+#include <dlfcn.h>
 #include <editline/readline.h>
 #include <langinfo.h>
 #include <unistd.h>
 
 namespace {
+
+// What of libedit the editing calls, looked up once it is loaded. Its
+// readline interface is the process's own (one terminal, one history), so
+// these are too.
+struct edytor {
+    decltype(&rl_instream) wejscie = nullptr;
+    decltype(&rl_outstream) wyjscie = nullptr;
+    decltype(&rl_getc_function) czytanieznaku = nullptr;
+    decltype(&rl_initialize) zacznij = nullptr;
+    decltype(&rl_bind_key) przypisz = nullptr;
+    decltype(&rl_insert) wstaw = nullptr;
+    decltype(&readline) czytaj = nullptr;
+    decltype(&add_history) zapamietaj = nullptr;
+};
+edytor ed;
+
+// Each name's address, or null when one is missing.
+template <typename T> bool znajdz(void *biblioteka, const char *nazwa, T &gdzie)
+{
+    gdzie = reinterpret_cast<T>(dlsym(biblioteka, nazwa));
+    return gdzie != nullptr;
+}
+
+// Loads libedit once; false when it cannot be had whole, and the terminal's
+// lines are then read as from a pipe.
+bool zaladujedytor()
+{
+    if (ed.czytaj != nullptr)
+        return true;
+    void *biblioteka = dlopen(CEZAR_LIBEDIT, RTLD_NOW | RTLD_LOCAL);
+    if (biblioteka == nullptr)
+        return false;
+    edytor e;
+    if (!znajdz(biblioteka, "rl_instream", e.wejscie) || !znajdz(biblioteka, "rl_outstream", e.wyjscie) ||
+        !znajdz(biblioteka, "rl_getc_function", e.czytanieznaku) || !znajdz(biblioteka, "rl_initialize", e.zacznij) ||
+        !znajdz(biblioteka, "rl_bind_key", e.przypisz) || !znajdz(biblioteka, "rl_insert", e.wstaw) ||
+        !znajdz(biblioteka, "readline", e.czytaj) || !znajdz(biblioteka, "add_history", e.zapamietaj)) {
+        dlclose(biblioteka);
+        return false;
+    }
+    ed = e;
+    return true;
+}
 
 // The input's reading, for the editor's hook, which libedit calls with no
 // context of its own: set only while readline runs.
@@ -88,22 +135,23 @@ bool wlaczedycje()
     if (!isatty(0) || !isatty(1))
         return false;
     std::setlocale(LC_CTYPE, "");
-    if (!kodowaniedoedycji()) {
-        // The terminal's line mode hands over bytes, read as from a pipe.
+    // The terminal's line mode hands over bytes, read as from a pipe, where
+    // the editor would lose some or cannot be loaded.
+    if (!kodowaniedoedycji() || !zaladujedytor()) {
         std::setlocale(LC_CTYPE, "C");
         return false;
     }
-    rl_instream = stdin;
-    rl_outstream = stdout;
-    rl_getc_function = czytajznak;
-    rl_initialize();
+    *ed.wejscie = stdin;
+    *ed.wyjscie = stdout;
+    *ed.czytanieznaku = czytajznak;
+    ed.zacznij();
     // TAB is a character of the text, not file-name completion; so are the
     // characters 128 to 255, which libedit leaves bound to meta commands
     // where they are not printable (the C1 controls, bytes 128 to 159 of an
     // ISO 8859 code page): every character typed then goes into the line.
-    rl_bind_key('\t', rl_insert);
+    ed.przypisz('\t', ed.wstaw);
     for (int znak = 0x80; znak <= 0xff; ++znak)
-        rl_bind_key(znak, rl_insert);
+        ed.przypisz(znak, ed.wstaw);
     return true;
 }
 
@@ -111,13 +159,13 @@ bool czytajwierszterminala(odczytterminala &odczyt, const std::string &zacheta, 
 {
     std::fflush(stdout);
     czytana = &odczyt;
-    char *linia = readline(zacheta.c_str());
+    char *linia = ed.czytaj(zacheta.c_str());
     czytana = nullptr;
     if (linia == nullptr)
         return false;
     wiersz = linia;
     if (!wiersz.empty())
-        add_history(linia);
+        ed.zapamietaj(linia);
     std::free(linia);
     return true;
 }
