@@ -113,11 +113,9 @@ bool czytajblok(plikwejsciowy &z, char *blok, std::size_t n, std::size_t &ile, n
     if (przeczytane < 0)
         return bladpliku(z.nazwa, errno, blad);
     ile = static_cast<std::size_t>(przeczytane);
-    // A full pipe: a stream worth a larger one.
-    if (ile >= PELNYPOTOK && !z.przewijalne && !z.powiekszony) {
-        powiekszpotok(fileno(z.plik));
-        z.powiekszony = true;
-    }
+    // A file that can be read again is no pipe.
+    if (!z.przewijalne)
+        powiekszpelny(fileno(z.plik), ile, z.powiekszony);
     return true;
 }
 

@@ -39,6 +39,17 @@ void powiekszpotok(int plik);
 // Windows' default): a read or a write of this much fills one.
 constexpr std::size_t PELNYPOTOK = std::size_t{1} << 16;
 
+// After a read or a write of `ile` bytes through the descriptor: the first
+// that fills a pipe shows a stream, and its pipe (if it is one) is made
+// larger, `powiekszony` then set so that it is asked once.
+inline void powiekszpelny(int plik, std::size_t ile, bool &powiekszony)
+{
+    if (ile >= PELNYPOTOK && !powiekszony) {
+        powiekszpotok(plik);
+        powiekszony = true;
+    }
+}
+
 // read(2) and write(2): the count (0 at the end of a read), or -1 with
 // errno set.
 long czytajdeskryptor(int plik, char *dane, std::size_t n);

@@ -60,11 +60,7 @@ bool dolej(stanwejscia &we, stanwyjscia &wy)
         return skoncz(we);
     we.poz = 0;
     we.koniec = static_cast<std::size_t>(n);
-    // A full pipe: a stream worth a larger one.
-    if (we.koniec >= PELNYPOTOK && !we.powiekszony) {
-        powiekszpotok(we.deskryptor);
-        we.powiekszony = true;
-    }
+    powiekszpelny(we.deskryptor, we.koniec, we.powiekszony);
     return true;
 }
 

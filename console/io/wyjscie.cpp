@@ -60,11 +60,7 @@ void zapiszbajty(stanwyjscia &w, std::string_view tekst)
             w.bladzapisu = EIO;
         return;
     }
-    // A write that fills a pipe: a stream worth a larger one.
-    if (tekst.size() >= PELNYPOTOK && !w.powiekszony) {
-        powiekszpotok(1);
-        w.powiekszony = true;
-    }
+    powiekszpelny(1, tekst.size(), w.powiekszony);
     if (!tekst.empty() && std::fwrite(tekst.data(), 1, tekst.size(), stdout) < tekst.size() &&
         w.bladzapisu == 0)
         w.bladzapisu = errno;
