@@ -12,7 +12,6 @@
 #include <array>
 #include <cctype>
 #include <cmath>
-#include <iterator>
 #include <vector>
 
 namespace {
@@ -35,19 +34,13 @@ bool modelsluzy(const modeljezyka &model, const alfabet &a)
     // The model's letters below 256 by a table, the others by a search (and
     // every letter, should the model name one twice, which both readers
     // refuse, so that each of its places is marked).
-    std::int16_t ponizej256[256];
-    std::fill(std::begin(ponizej256), std::end(ponizej256), std::int16_t{-1});
-    bool dwakroc = false;
-    for (std::size_t s = 0; s < model.litery.size(); ++s)
-        if (model.litery[s] < 256) {
-            dwakroc = dwakroc || ponizej256[model.litery[s]] >= 0;
-            ponizej256[model.litery[s]] = static_cast<std::int16_t>(s);
-        }
+    const literyponizej256 ponizej256 = zindeksujlitery(model);
     auto oznacz = [&](std::uint32_t litera) {
-        if (litera < 256 && !dwakroc) {
-            if (ponizej256[litera] >= 0)
-                walfabecie[static_cast<std::size_t>(ponizej256[litera])] = true;
-            return ponizej256[litera] >= 0;
+        if (litera < 256 && !ponizej256.dwakroc) {
+            const symbol s = ponizej256.symbole[litera];
+            if (s != 0)
+                walfabecie[s - 1u] = true;
+            return s != 0;
         }
         bool jest = false;
         for (std::size_t s = 0; s < model.litery.size(); ++s)

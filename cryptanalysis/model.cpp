@@ -137,6 +137,17 @@ zbiorliter zbiorocen(const modeljezyka &model, const alfabet &a)
     return zbierzlitery(a, utf8, inne);
 }
 
+literyponizej256 zindeksujlitery(const modeljezyka &model)
+{
+    literyponizej256 t;
+    for (std::size_t s = model.litery.size(); s-- > 0;)
+        if (model.litery[s] < 256) {
+            t.dwakroc = t.dwakroc || t.symbole[model.litery[s]] != 0;
+            t.symbole[model.litery[s]] = static_cast<symbol>(s + 1);
+        }
+    return t;
+}
+
 std::vector<symbol> symboleform(const modeljezyka &model, const alfabet &a, const zbiorliter &zbior)
 {
     const std::size_t ileform = zbior.formy.size();
@@ -155,13 +166,10 @@ std::vector<symbol> symboleform(const modeljezyka &model, const alfabet &a, cons
     }
     // The model's letters below 256 by a table, the first of a letter named
     // twice winning as in a search from the start; the others by a search.
-    symbol ponizej256[256] = {};
-    for (std::size_t s = model.litery.size(); s-- > 0;)
-        if (model.litery[s] < 256)
-            ponizej256[model.litery[s]] = static_cast<symbol>(s + 1);
+    const literyponizej256 ponizej256 = zindeksujlitery(model);
     auto symbolformy = [&](std::uint32_t litera) {
         if (litera < 256)
-            return ponizej256[litera];
+            return ponizej256.symbole[litera];
         for (std::size_t s = 0; s < model.litery.size(); ++s)
             if (model.litery[s] == litera)
                 return static_cast<symbol>(s + 1);

@@ -137,6 +137,17 @@ stanmodelu modelpasuje(const modeljezyka &model, const alfabet &a);
 // the alphabet or the model is.
 zbiorliter zbiorocen(const modeljezyka &model, const alfabet &a);
 
+// The model's letters below 256 by a table, for the look-ups of each form
+// and letter of an alphabet: the symbol (letter s's is s + 1) of the first
+// place of each, 0 where the model has none; and whether it names a letter
+// twice, which both readers refuse, so that a caller that marks every place
+// searches instead.
+struct literyponizej256 {
+    symbol symbole[256] = {};
+    bool dwakroc = false;
+};
+literyponizej256 zindeksujlitery(const modeljezyka &model);
+
 // The model's symbol of each form of zbior (one of zbiorocen): a letter of
 // the alphabet is read as its lowercase form, where it first stands, else a
 // form is read by its lowercase (Unicode's simple mapping in UTF-8, ASCII's

@@ -2,6 +2,7 @@
 // another language's model; counts past any integer; and tables that only
 // the n-grams read can size.
 #include "cryptanalysis/wczytajmodel.h"
+#include "cryptanalysis/lamanie.h"
 #include "cryptanalysis/model.h"
 #include "cryptanalysis/ocena.h"
 #include "language/jezyk.h"
@@ -146,6 +147,21 @@ TEST_F(PlikModelu, AModelServesTheAlphabetsThatHaveMostOfItsLetters)
         ASSERT_EQ(wczytajmodel(zapisz("pasuje.ngramy", NAGLOWEK + p.model), model).stan, stanmodelu::WCZYTANY);
         EXPECT_EQ(modelpasuje(model, a), p.stan);
     }
+}
+
+// A model that names a letter twice (which no reader gives) is looked up at
+// every place of it, as a search from the start would find them: a table
+// of first places alone would leave the second 'a' out of the alphabet.
+TEST_F(PlikModelu, ALetterNamedTwiceIsTheAlphabetsAtEveryPlace)
+{
+    alfabet a{};
+    ASSERT_EQ(wczytajalfabet(plik("abc.txt"), a).odmowa, odmowajezyka::ZADNA);
+    modeljezyka model;
+    model.litery = {'a', 'b', 'c', 'a'};
+    model.wystapienia = {100, 1, 1, 100};
+    EXPECT_EQ(modelpasuje(model, a), stanmodelu::WCZYTANY);
+    EXPECT_TRUE(modelsluzy(model, a));
+    EXPECT_EQ(symboleform(model, a, zbiorocen(model, a))[0], 1);
 }
 
 #ifndef _WIN32
